@@ -1,0 +1,337 @@
+#include "app/console.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "platform/reflection.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/store/prefs.hpp"
+#include "platform/ui.hpp"
+#include "state/statics.hpp"
+
+namespace velkaro {
+namespace {
+
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void need(const std::vector<std::string>& args, size_t low, size_t high, const char* usage) {
+    if (args.size() < low || args.size() > high) throw CommandError(std::string("usage: ") + usage);
+}
+
+float parse_float(const std::string& s) {
+    float f = 0.f;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), f);
+    if (ec != std::errc() || ptr != s.data() + s.size()) throw CommandError("not a number: " + s);
+    return f;
+}
+
+int parse_int(const std::string& s) {
+    int i = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), i);
+    if (ec != std::errc() || ptr != s.data() + s.size()) throw CommandError("not a whole number: " + s);
+    return i;
+}
+
+std::string unquote(const std::string& s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
+        std::string out;
+        for (size_t i = 1; i + 1 < s.size(); ++i) {
+            if (s[i] == '\\' && i + 2 < s.size()) ++i;
+            out += s[i];
+        }
+        return out;
+    }
+    return s;
+}
+
+// "Type.member" split at its first dot.
+std::pair<std::string, std::string> split_member(const std::string& s) {
+    const auto dot = s.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == s.size())
+        throw CommandError("expected Type.member, got " + s);
+    return {s.substr(0, dot), s.substr(dot + 1)};
+}
+
+Component* component_of_type(GameObject& o, const std::string& type) {
+    for (auto& c : o.components())
+        if (c->type().name == type) return c.get();
+    throw CommandError(o.path() + " has no " + type);
+}
+
+}  // namespace
+
+std::vector<std::string> split_command(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, in_word = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            word += c;
+            if (c == '\\' && i + 1 < line.size()) word += line[++i];
+            else if (c == '"') quoted = false;
+        } else if (c == '"') {
+            word += c;
+            quoted = in_word = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (in_word) words.push_back(word);
+            word.clear();
+            in_word = false;
+        } else {
+            word += c;
+            in_word = true;
+        }
+    }
+    if (quoted) throw CommandError("unterminated string");
+    if (in_word) words.push_back(word);
+    return words;
+}
+
+Value parse_console_value(const std::string& word) {
+    if (word == "true") return true;
+    if (word == "false") return false;
+    if (word == "none") return {};
+    if (!word.empty() && word.front() == '"') return unquote(word);
+    if (word.find(',') != std::string::npos) {
+        std::vector<float> parts;
+        size_t start = 0;
+        while (start <= word.size()) {
+            const auto comma = word.find(',', start);
+            parts.push_back(parse_float(word.substr(start, comma - start)));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        if (parts.size() == 3) return Vec3(parts[0], parts[1], parts[2]);
+        if (parts.size() == 4) return Color(parts[0], parts[1], parts[2], parts[3]);
+        throw CommandError("a vector is x,y,z: " + word);
+    }
+    if (word.find_first_of(".eE") != std::string::npos) return parse_float(word);
+    return parse_int(word);
+}
+
+GameObject* Console::resolve(const std::string& path) const {
+    GameObject* o = path.rfind("tag:", 0) == 0 ? engine_.find_with_tag(path.substr(4))
+                                               : engine_.find_any(unquote(path));
+    if (!o) throw CommandError("no object " + path);
+    return o;
+}
+
+void Console::step() { engine_.tick(dt_); }
+
+std::vector<std::string> Console::execute(const std::string& line) {
+    try {
+        const auto args = split_command(line);
+        if (args.empty() || args[0][0] == '#') return {};
+        return dispatch(args);
+    } catch (const std::exception& e) {
+        return {std::string("error: ") + e.what()};
+    }
+}
+
+std::vector<std::string> Console::dispatch(const std::vector<std::string>& args) {
+    const std::string& cmd = args[0];
+    auto ok = [](std::string rest = "") { return std::vector<std::string>{rest.empty() ? "ok" : "ok " + rest}; };
+
+    if (cmd == "load") {
+        need(args, 2, 2, "load SCENE | load #N");
+        const std::string target = unquote(args[1]);
+        const bool loaded = target.size() > 1 && target[0] == '#'
+                                ? engine_.scenes().load(parse_int(target.substr(1)))
+                                : engine_.scenes().load(target);
+        if (!loaded) {
+            auto lines = take_log_lines();
+            throw CommandError(lines.empty() ? "cannot load " + target : lines.back());
+        }
+        return ok(engine_.scenes().active_name());
+    }
+    if (cmd == "scene") return {engine_.scenes().active_name()};
+    if (cmd == "frames") {
+        need(args, 2, 2, "frames N");
+        const int n = parse_int(args[1]);
+        for (int i = 0; i < n && !quit_; ++i) step();
+        return ok();
+    }
+    if (cmd == "seconds") {
+        need(args, 2, 2, "seconds S");
+        const int n = int(std::ceil(parse_float(args[1]) / dt_ - 1e-4));
+        for (int i = 0; i < n && !quit_; ++i) step();
+        return ok();
+    }
+    if (cmd == "dt") {
+        need(args, 2, 2, "dt SECONDS");
+        const float dt = parse_float(args[1]);
+        if (!(dt > 0.f)) throw CommandError("a frame lasts more than 0 s");
+        dt_ = dt;
+        return ok();
+    }
+    if (cmd == "timescale") {
+        need(args, 1, 2, "timescale [X]");
+        if (args.size() == 2) engine_.set_time_scale(parse_float(args[1]));
+        return {format_number(engine_.time().time_scale)};
+    }
+    if (cmd == "exists") {
+        need(args, 2, 2, "exists PATH");
+        const std::string& p = args[1];
+        const bool found = p.rfind("tag:", 0) == 0 ? engine_.find_with_tag(p.substr(4)) != nullptr
+                                                   : engine_.find_any(unquote(p)) != nullptr;
+        return {found ? "true" : "false"};
+    }
+    if (cmd == "active") {
+        need(args, 2, 2, "active PATH");
+        return {resolve(args[1])->active_in_hierarchy() ? "true" : "false"};
+    }
+    if (cmd == "text") {
+        need(args, 2, 2, "text PATH");
+        GameObject* o = resolve(args[1]);
+        auto* label = o->get_component<TextLabel>();
+        if (!label) throw CommandError(o->path() + " has no text label");
+        return {format_value(label->text)};
+    }
+    if (cmd == "find") {
+        need(args, 2, 2, "find tag:TAG | find type:Type");
+        std::vector<std::string> lines;
+        if (args[1].rfind("tag:", 0) == 0) {
+            for (GameObject* o : engine_.find_all_with_tag(args[1].substr(4))) lines.push_back(o->path());
+        } else if (args[1].rfind("type:", 0) == 0) {
+            const std::string type = args[1].substr(5);
+            if (!TypeRegistry::instance().find(type)) throw CommandError("no component type " + type);
+            std::vector<GameObject*> stack;
+            for (auto it = engine_.roots().rbegin(); it != engine_.roots().rend(); ++it) stack.push_back(it->get());
+            while (!stack.empty()) {
+                GameObject* o = stack.back();
+                stack.pop_back();
+                if (!o->active_self()) continue;
+                for (auto& c : o->components())
+                    if (c->type().name == type) {
+                        lines.push_back(o->path());
+                        break;
+                    }
+                for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+            }
+        } else {
+            throw CommandError("usage: find tag:TAG | find type:Type");
+        }
+        lines.push_back("ok");
+        return lines;
+    }
+    if (cmd == "get" || cmd == "set") {
+        need(args, cmd == "get" ? 3 : 4, cmd == "get" ? 3 : 4,
+             cmd == "get" ? "get PATH Type.field" : "set PATH Type.field VALUE");
+        GameObject* o = resolve(args[1]);
+        auto [type, field_name] = split_member(args[2]);
+        Component* c = component_of_type(*o, type);
+        const FieldInfo* field = c->type().find_field(field_name);
+        if (!field) throw CommandError(type + " has no field " + field_name);
+        if (cmd == "get") return {format_value(field->get(*c))};
+        Value v = parse_console_value(args[3]);
+        if (args[3] == "none") v = Value();
+        else if (v.is<std::string>() && args[3].front() == '"') {
+            // A quoted word may name an object for a reference field.
+            if (GameObject* target = engine_.find_any(v.as_string()); target && !field->set(*c, v))
+                v = target;
+        }
+        if (!field->set(*c, v)) throw CommandError("value does not fit " + type + "." + field_name);
+        return ok();
+    }
+    if (cmd == "call" || cmd == "send") {
+        need(args, 3, 4, cmd == "call" ? "call PATH Type.operation [ARG]" : "send PATH message [ARG]");
+        GameObject* o = resolve(args[1]);
+        const Value arg = args.size() == 4 ? parse_console_value(args[3]) : Value();
+        if (cmd == "send") {
+            engine_.send_message(*o, args[2], arg);
+            return ok();
+        }
+        auto [type, op_name] = split_member(args[2]);
+        Component* c = component_of_type(*o, type);
+        if (!c->call(op_name, arg)) throw CommandError(type + " has no operation " + op_name);
+        return ok();
+    }
+    if (cmd == "press") {
+        need(args, 2, 2, "press PATH");
+        GameObject* o = resolve(args[1]);
+        auto* button = o->get_component<Button>();
+        if (!button) throw CommandError(o->path() + " has no button");
+        if (!button->click()) throw CommandError("not pressable");
+        return ok();
+    }
+    if (cmd == "slide") {
+        need(args, 3, 3, "slide PATH VALUE");
+        GameObject* o = resolve(args[1]);
+        auto* slider = o->get_component<Slider>();
+        if (!slider) throw CommandError(o->path() + " has no slider");
+        if (!slider->interactable || !slider->active_and_enabled()) throw CommandError("not slidable");
+        slider->set_value(parse_float(args[2]));
+        return {format_number(slider->value())};
+    }
+    if (cmd == "move") {
+        need(args, 5, 6, "move PATH X Y Z [HEADING]");
+        GameObject* o = resolve(args[1]);
+        o->set_position({parse_float(args[2]), parse_float(args[3]), parse_float(args[4])});
+        if (args.size() == 6) o->set_rotation(quat_from_euler_degrees({0, parse_float(args[5]), 0}));
+        return ok();
+    }
+    if (cmd == "prefs") {
+        need(args, 3, 5, "prefs get KEY | prefs has KEY | prefs set int|float|string KEY VALUE");
+        const std::string key = unquote(args[2]);
+        if (args[1] == "has") return {prefs().has_key(key) ? "true" : "false"};
+        if (args[1] == "get") {
+            need(args, 3, 3, "prefs get KEY");
+            for (auto& [k, type, text] : prefs().entries())
+                if (k == key) return {type == "string" ? format_value(text) : text};
+            return {"absent"};
+        }
+        if (args[1] == "set") {
+            need(args, 5, 5, "prefs set int|float|string KEY VALUE");
+            const std::string& type = args[2];
+            const std::string name = unquote(args[3]);
+            if (type == "int") prefs().set_int(name, parse_int(args[4]));
+            else if (type == "float") prefs().set_float(name, parse_float(args[4]));
+            else if (type == "string") prefs().set_string(name, unquote(args[4]));
+            else throw CommandError("a stored entry is int, float or string");
+            return ok();
+        }
+        throw CommandError("usage: prefs get KEY | prefs has KEY | prefs set int|float|string KEY VALUE");
+    }
+    if (cmd == "static") {
+        need(args, 2, 3, "static Class.field [VALUE]");
+        const StaticField* field = StaticsRegistry::instance().find(args[1]);
+        if (!field) throw CommandError("no static " + args[1]);
+        if (args.size() == 3 && !field->set(parse_console_value(args[2])))
+            throw CommandError("value does not fit " + args[1]);
+        return {format_value(field->get())};
+    }
+    if (cmd == "log") {
+        auto lines = take_log_lines();
+        lines.push_back("ok");
+        return lines;
+    }
+    if (cmd == "quit") {
+        quit_ = true;
+        return ok();
+    }
+    for (auto& [name, command] : extra_)
+        if (name == cmd) return command(args);
+    throw CommandError("unknown command " + cmd);
+}
+
+bool Console::run(std::istream& in, std::ostream& out) {
+    bool all_ok = true;
+    std::string line;
+    while (!quit_ && std::getline(in, line)) {
+        for (auto& answer : execute(line)) {
+            out << answer << '\n';
+            if (answer.rfind("error:", 0) == 0) all_ok = false;
+        }
+        out.flush();
+    }
+    return all_ok;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,137 @@
+#include "app/run.hpp"
+
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/console.hpp"
+#include "platform/application.hpp"
+#include "platform/audio/openal_output.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/store/prefs.hpp"
+#include "state/statics.hpp"
+
+namespace velkaro {
+namespace {
+
+struct Options {
+    bool headless = false;
+    bool console = false;
+    std::string script;
+    std::string data_dir;
+    std::string game_data;
+    std::string scene;
+    int seed = -1;
+    std::vector<std::string> overrides;
+    bool dev = false;
+};
+
+// The game's own data/ folder: beside the build folder, or in the working folder.
+std::filesystem::path find_game_data(const char* argv0, const std::string& given) {
+    if (!given.empty()) return given;
+    std::error_code ec;
+    const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    for (auto dir : {exe.parent_path().parent_path() / "data", std::filesystem::path("data")})
+        if (std::filesystem::exists(dir / "scenes")) return dir;
+    (void)argv0;
+    return "data";
+}
+
+// Sound advances with the frame and pauses with the game.
+class SoundSystem final : public EngineSystem {
+public:
+    SoundSystem(Engine& engine, AudioBackend& output) : engine_(engine), output_(output) {}
+    void frame_end(float real_dt) override {
+        output_.set_paused(engine_.time().time_scale == 0.f);
+        output_.advance(real_dt);
+    }
+
+private:
+    Engine& engine_;
+    AudioBackend& output_;
+};
+
+}  // namespace
+
+int run_game(int argc, char** argv) {
+    CLI::App cli{"Velkaro: a driving game of career races, taxi fares and level races"};
+    Options o;
+    cli.add_flag("--headless", o.headless, "run without a window");
+    cli.add_flag("--console", o.console, "read console commands from standard input");
+    cli.add_option("--script", o.script, "run console commands from a file")->check(CLI::ExistingFile);
+    cli.add_option("--data-dir", o.data_dir, "folder of the player's store and log");
+    cli.add_option("--game-data", o.game_data, "folder of the game's scenes and assets")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--scene", o.scene, "start on this scene instead of the first");
+    cli.add_option("--seed", o.seed, "seed of the random source")->check(CLI::NonNegativeNumber);
+    cli.add_option("--set", o.overrides, "override a setting: key=value");
+    cli.add_flag("--dev", o.dev, "development build: debug defaults");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+
+    const std::filesystem::path user_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+    std::error_code ec;
+    std::filesystem::create_directories(user_dir, ec);
+    log_to_file(user_dir / "velkaro.log");
+
+    Engine engine(find_game_data(argv[0], o.game_data));
+    Settings& settings = engine.settings();
+    settings.load(engine.assets().data_dir() / "settings.json");
+    for (auto& assignment : o.overrides)
+        if (!settings.apply_override(assignment)) {
+            std::cerr << "--set expects key=value, got \"" << assignment << "\"\n";
+            return 2;
+        }
+    if (o.dev) settings.set("development_build", "true");
+    if (o.seed >= 0) settings.set("random_seed", std::to_string(o.seed));
+    engine.random().seed(std::uint32_t(settings.get_int("random_seed", 1)));
+    engine.app().set_platform(Application::platform_from_name(settings.get("platform", "desktop")));
+    StaticsRegistry::instance().reset_all();
+    install_prefs(std::make_unique<PrefsStore>(user_dir / "prefs.sqlite"));
+
+    // Headless runs mix into OpenAL's loopback device, so play state is the same.
+    auto sound = o.headless ? OpenAlOutput::open_loopback() : OpenAlOutput::open_default();
+    std::unique_ptr<SoundSystem> sound_system;
+    if (sound) {
+        engine.set_audio(sound.get());
+        sound_system = std::make_unique<SoundSystem>(engine, *sound);
+        engine.add_system(sound_system.get());
+    }
+
+    engine.scenes().scan(engine.assets().data_dir() / "scenes");
+    if (engine.scenes().scene_count() == 0) {
+        std::cerr << "no scenes in " << (engine.assets().data_dir() / "scenes").string() << "\n";
+        return 1;
+    }
+
+    int status = 0;
+    if (o.console || !o.script.empty()) {
+        Console console(engine);
+        if (!o.scene.empty() && !engine.scenes().load(o.scene)) return 1;
+        if (!o.script.empty()) {
+            std::ifstream in(o.script);
+            status = console.run(in, std::cout) ? 0 : 1;
+        } else {
+            status = console.run(std::cin, std::cout) ? 0 : 1;
+        }
+    } else {
+        const bool started = o.scene.empty() ? engine.scenes().load(0) : engine.scenes().load(o.scene);
+        if (!started) return 1;
+        std::cout << "velkaro: no window exists yet; running scene \"" << engine.scenes().active_name()
+                  << "\" headless for 5 seconds (use --headless --console to drive it)\n";
+        for (int frame = 0; frame < 300 && !engine.app().quit_requested(); ++frame) engine.tick(1.f / 60);
+        std::cout << "velkaro: scene \"" << engine.scenes().active_name() << "\" ran "
+                  << engine.time().frame << " frames\n";
+    }
+    if (sound_system) engine.remove_system(sound_system.get());
+    engine.set_audio(nullptr);
+    return status;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,73 @@
+// A sound emitter on an object: one main clip (played, stopped, looped) and
+// any number of one-shot plays on top of it, which never stop what the
+// source already plays. With a sound output each play is a voice of it;
+// without one the source keeps the same play state against the game clock.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/assets.hpp"
+#include "platform/audio_backend.hpp"
+#include "platform/component.hpp"
+#include "platform/reflection.hpp"
+
+namespace velkaro {
+
+class AudioSource final : public Component {
+public:
+    std::shared_ptr<AudioClip> clip;
+    float volume = 1.f;
+    float pitch = 1.f;
+    bool mute = false;
+    bool loop = false;
+    bool play_on_awake = false;
+    bool spatial = false;  // heard from where the object stands
+
+    void play();
+    void stop();
+    void pause();
+    void un_pause();
+    void play_one_shot(const std::shared_ptr<AudioClip>& one_shot, float volume_scale = 1.f);
+    // The main clip or any one-shot is still sounding (a paused game counts as playing).
+    bool is_playing() const;
+    bool main_playing() const { return main_.active; }
+    // Seconds into the main clip.
+    float time() const { return main_.elapsed; }
+
+    void on_create() override;
+    void on_enable() override;
+    void on_update() override;
+    void on_disable() override;
+    void on_destroy() override;
+
+    static void describe(Description<AudioSource>& d) {
+        d.field("clip", &AudioSource::clip)
+            .field("volume", &AudioSource::volume)
+            .field("pitch", &AudioSource::pitch)
+            .field("mute", &AudioSource::mute)
+            .field("loop", &AudioSource::loop)
+            .field("play_on_awake", &AudioSource::play_on_awake)
+            .field("spatial", &AudioSource::spatial);
+        d.operation("Play", &AudioSource::play).operation("Stop", &AudioSource::stop);
+    }
+
+private:
+    struct Playback {
+        std::shared_ptr<AudioClip> clip;
+        float scale = 1.f;
+        float elapsed = 0.f;
+        bool active = false;
+        bool paused = false;
+        AudioBackend::Voice voice = 0;
+    };
+    void start(Playback& p, bool looping);
+    void finish(Playback& p);
+    void advance(Playback& p, float dt, bool looping);
+    float gain(const Playback& p) const { return mute ? 0.f : volume * p.scale; }
+    void push_state(Playback& p, bool looping);
+
+    Playback main_;
+    std::vector<Playback> one_shots_;
+};
+
+}  // namespace velkaro

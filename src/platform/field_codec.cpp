@@ -1,0 +1,224 @@
+#include "platform/field_codec.hpp"
+
+#include "platform/engine.hpp"
+#include "platform/game_object.hpp"
+
+namespace velkaro {
+
+void LoadContext::fail(const std::string& what) const {
+    std::string message = file + ": object \"" + object_path + "\"";
+    if (!field.empty()) message += ", field \"" + field + "\"";
+    throw SceneError(message + ": " + what);
+}
+
+GameObject* RemapContext::remap(GameObject* o) const {
+    auto it = objects.find(o);
+    return it == objects.end() ? o : it->second;
+}
+
+Component* RemapContext::remap(Component* c) const {
+    auto it = components.find(c);
+    return it == components.end() ? c : it->second;
+}
+
+void FieldCodec<bool>::read(const nlohmann::json& j, bool& out, LoadContext& ctx) {
+    if (!j.is_boolean()) ctx.fail("expected true or false");
+    out = j.get<bool>();
+}
+bool FieldCodec<bool>::from_value(const Value& v, bool& out) {
+    if (!v.is<bool>() && !v.is<int>()) return false;
+    out = v.as_bool();
+    return true;
+}
+
+void FieldCodec<int>::read(const nlohmann::json& j, int& out, LoadContext& ctx) {
+    if (!j.is_number_integer()) ctx.fail("expected a whole number");
+    out = j.get<int>();
+}
+bool FieldCodec<int>::from_value(const Value& v, int& out) {
+    if (v.is<float>() && v.as_float() != float(int(v.as_float()))) return false;
+    if (!v.is<int>() && !v.is<float>() && !v.is<bool>()) return false;
+    out = v.as_int();
+    return true;
+}
+
+void FieldCodec<float>::read(const nlohmann::json& j, float& out, LoadContext& ctx) {
+    if (!j.is_number()) ctx.fail("expected a number");
+    out = j.get<float>();
+}
+bool FieldCodec<float>::from_value(const Value& v, float& out) {
+    if (!v.is<int>() && !v.is<float>()) return false;
+    out = v.as_float();
+    return true;
+}
+
+void FieldCodec<std::string>::read(const nlohmann::json& j, std::string& out, LoadContext& ctx) {
+    if (!j.is_string()) ctx.fail("expected a string");
+    out = j.get<std::string>();
+}
+bool FieldCodec<std::string>::from_value(const Value& v, std::string& out) {
+    if (!v.is<std::string>()) return false;
+    out = v.as_string();
+    return true;
+}
+
+namespace {
+
+std::vector<float> read_numbers(const nlohmann::json& j, size_t low, size_t high, LoadContext& ctx) {
+    if (!j.is_array() || j.size() < low || j.size() > high)
+        ctx.fail("expected a list of " + std::to_string(low) +
+                 (high != low ? " to " + std::to_string(high) : std::string()) + " numbers");
+    std::vector<float> out;
+    for (auto& n : j) {
+        if (!n.is_number()) ctx.fail("expected numbers");
+        out.push_back(n.get<float>());
+    }
+    return out;
+}
+
+}  // namespace
+
+void FieldCodec<Vec2>::read(const nlohmann::json& j, Vec2& out, LoadContext& ctx) {
+    auto n = read_numbers(j, 2, 2, ctx);
+    out = {n[0], n[1]};
+}
+bool FieldCodec<Vec2>::from_value(const Value& v, Vec2& out) {
+    if (!v.is<Vec3>()) return false;
+    out = Vec2(v.as_vec3());
+    return true;
+}
+
+void FieldCodec<Vec3>::read(const nlohmann::json& j, Vec3& out, LoadContext& ctx) {
+    auto n = read_numbers(j, 3, 3, ctx);
+    out = {n[0], n[1], n[2]};
+}
+bool FieldCodec<Vec3>::from_value(const Value& v, Vec3& out) {
+    if (!v.is<Vec3>()) return false;
+    out = v.as_vec3();
+    return true;
+}
+
+void FieldCodec<Quat>::read(const nlohmann::json& j, Quat& out, LoadContext& ctx) {
+    auto n = read_numbers(j, 3, 3, ctx);
+    out = quat_from_euler_degrees({n[0], n[1], n[2]});
+}
+Value FieldCodec<Quat>::to_value(const Quat& q) { return euler_degrees(q); }
+bool FieldCodec<Quat>::from_value(const Value& v, Quat& out) {
+    if (!v.is<Vec3>()) return false;
+    out = quat_from_euler_degrees(v.as_vec3());
+    return true;
+}
+
+void FieldCodec<Color>::read(const nlohmann::json& j, Color& out, LoadContext& ctx) {
+    if (j.is_string()) {
+        // "#rrggbb" or "#rrggbbaa"
+        const std::string s = j.get<std::string>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') ctx.fail("expected #rrggbb or #rrggbbaa");
+        auto byte = [&](size_t at) {
+            try {
+                return float(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.f;
+            } catch (...) {
+                ctx.fail("not a colour: " + s);
+            }
+        };
+        out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.f};
+        return;
+    }
+    auto n = read_numbers(j, 3, 4, ctx);
+    out = {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.f};
+}
+bool FieldCodec<Color>::from_value(const Value& v, Color& out) {
+    if (!v.is<Color>() && !v.is<Vec3>()) return false;
+    out = v.as_color();
+    return true;
+}
+
+void FieldCodec<Ref<GameObject>>::read(const nlohmann::json& j, Ref<GameObject>& out, LoadContext& ctx) {
+    if (j.is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!j.is_string()) ctx.fail("expected the path of an object");
+    GameObject* o = ctx.find_object(j.get<std::string>());
+    if (!o) ctx.fail("no object \"" + j.get<std::string>() + "\" in this file");
+    out = o;
+}
+Value FieldCodec<Ref<GameObject>>::to_value(const Ref<GameObject>& r) { return r.get(); }
+bool FieldCodec<Ref<GameObject>>::from_value(const Value& v, Ref<GameObject>& out) {
+    if (!v.is<GameObject*>() && !v.is_none()) return false;
+    out = v.as_object();
+    return true;
+}
+void FieldCodec<Ref<GameObject>>::copy(const Ref<GameObject>& from, Ref<GameObject>& to,
+                                       const RemapContext& remap) {
+    to = remap.remap(from.get());
+}
+
+namespace {
+
+template <class A, class Find>
+void read_asset(const nlohmann::json& j, std::shared_ptr<A>& out, LoadContext& ctx, const char* kind,
+                Find find) {
+    if (j.is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!j.is_string()) ctx.fail(std::string("expected the name of a ") + kind);
+    out = find(j.get<std::string>());
+    if (!out) ctx.fail(std::string("no ") + kind + " \"" + j.get<std::string>() + "\"");
+}
+
+template <class A, class Find>
+bool asset_from_value(const Value& v, std::shared_ptr<A>& out, Find find) {
+    if (v.is_none() || (v.is<std::string>() && v.as_string().empty())) {
+        out = nullptr;
+        return true;
+    }
+    if (!v.is<std::string>()) return false;
+    auto found = find(v.as_string());
+    if (!found) return false;
+    out = found;
+    return true;
+}
+
+AssetLibrary& library() { return Engine::current().assets(); }
+
+}  // namespace
+
+#define VELKARO_ASSET_CODEC(Type, kind, getter)                                                  \
+    void FieldCodec<Type>::read(const nlohmann::json& j, Type& out, LoadContext& ctx) {          \
+        read_asset(j, out, ctx, kind, [&](const std::string& n) { return ctx.assets->getter(n); }); \
+    }                                                                                            \
+    bool FieldCodec<Type>::from_value(const Value& v, Type& out) {                               \
+        return asset_from_value(v, out, [](const std::string& n) { return library().getter(n); }); \
+    }
+
+VELKARO_ASSET_CODEC(std::shared_ptr<AudioClip>, "sound clip", audio_clip)
+VELKARO_ASSET_CODEC(std::shared_ptr<Picture>, "picture", picture)
+VELKARO_ASSET_CODEC(std::shared_ptr<Material>, "material", material)
+VELKARO_ASSET_CODEC(std::shared_ptr<const AnimatorController>, "animator", animator)
+VELKARO_ASSET_CODEC(std::shared_ptr<const TextAsset>, "text asset", text)
+VELKARO_ASSET_CODEC(TemplateRef, "template", template_named)
+
+#undef VELKARO_ASSET_CODEC
+
+Value value_from_json(const nlohmann::json& j, LoadContext& ctx) {
+    if (j.is_null()) return {};
+    if (j.is_boolean()) return j.get<bool>();
+    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_number()) return j.get<float>();
+    if (j.is_string()) return j.get<std::string>();
+    if (j.is_array() && j.size() == 3 && j[0].is_number()) {
+        Vec3 v;
+        FieldCodec<Vec3>::read(j, v, ctx);
+        return v;
+    }
+    if (j.is_object() && j.contains("object") && j.size() == 1) {
+        Ref<GameObject> o;
+        FieldCodec<Ref<GameObject>>::read(j["object"], o, ctx);
+        return o.get();
+    }
+    ctx.fail("an argument is a number, true/false, a string, [x, y, z] or {\"object\": path}");
+}
+
+}  // namespace velkaro

@@ -1,0 +1,23 @@
+// The game clock: real time scaled by the global time scale (0 paused,
+// 1 normal, 0.3 slow motion), with a frame's game time capped so a stall
+// does not explode the physics.
+#pragma once
+#include <cstdint>
+
+namespace velkaro {
+
+struct GameTime {
+    static constexpr float fixed_delta = 0.02f;  // one physics step
+    static constexpr float max_delta = 0.333f;
+
+    float time_scale = 1.f;
+    float delta = 0.f;       // game seconds of this frame
+    float real_delta = 0.f;  // real seconds of this frame
+    double time = 0.0;       // game seconds since the start
+    double real_time = 0.0;  // real seconds since the start
+    double fixed_time = 0.0; // game time of the last physics step
+    std::uint64_t frame = 0;
+    float smooth_real_delta = 1.f / 60.f;  // for frame-rate readings
+};
+
+}  // namespace velkaro

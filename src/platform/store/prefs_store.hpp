@@ -1,0 +1,60 @@
+// The persistent key-value store of the game's settings and progress (spec Part 1.1):
+// typed int, float and string entries by name in an SQLite database in the user's
+// data folder. Reads come from an in-memory copy; every set is written at once.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+namespace velkaro {
+
+// The user's data folder: $XDG_DATA_HOME/velkaro, else $HOME/.local/share/velkaro
+// (created when missing).
+std::filesystem::path default_data_dir();
+
+class PrefsStore {
+public:
+    // Opens or creates the database file (its folder is created). A file that is not a
+    // usable store (not SQLite, corrupt, wrong schema) is moved aside to "<file>.damaged"
+    // (or "<file>.damaged.N" if that exists) with exactly one log line naming both paths,
+    // and a fresh store is used. A store that cannot be opened at all falls back to an
+    // in-memory store with one log line, so the game goes on.
+    explicit PrefsStore(const std::filesystem::path& file);
+    static PrefsStore in_memory();  // for tests and fixtures
+
+    PrefsStore(PrefsStore&&) noexcept;
+    PrefsStore& operator=(PrefsStore&&) noexcept;
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+    ~PrefsStore();
+
+    bool has_key(const std::string& key) const;
+    // A reader of another type than the entry's gets its fallback, as for an absent entry.
+    int get_int(const std::string& key, int fallback = 0) const;
+    float get_float(const std::string& key, float fallback = 0.f) const;
+    std::string get_string(const std::string& key, const std::string& fallback = "") const;
+    // Setting a key with another type replaces the entry.
+    void set_int(const std::string& key, int value);
+    void set_float(const std::string& key, float value);
+    void set_string(const std::string& key, const std::string& value);
+    // Every key with its type ("int", "float", "string") and value as text, sorted by key
+    // (for the console).
+    std::vector<std::tuple<std::string, std::string, std::string>> entries() const;
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    struct Db;
+
+    PrefsStore();
+    void write(const std::string& key, Value value);
+
+    std::unique_ptr<Db> db_;  // null: in-memory only
+    std::map<std::string, Value> cache_;
+    bool write_failing_ = false;  // a failed write was logged; quiet until one succeeds
+};
+
+}  // namespace velkaro

@@ -1,0 +1,11 @@
+#include "state/game_manager1.hpp"
+
+#include "state/statics.hpp"
+
+namespace velkaro {
+
+VELKARO_STATIC(GameManager1, sound_volume)
+VELKARO_STATIC(GameManager1, music_volume)
+VELKARO_STATIC(GameManager1, make_character_selection)
+
+}  // namespace velkaro
