@@ -75,7 +75,8 @@ int run_game(int argc, char** argv) {
         return cli.exit(e);
     }
 
-    const std::filesystem::path user_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+    const std::filesystem::path user_dir =
+        o.data_dir.empty() ? default_data_dir() : std::filesystem::path(o.data_dir);
     std::error_code ec;
     std::filesystem::create_directories(user_dir, ec);
     log_to_file(user_dir / "velkaro.log");

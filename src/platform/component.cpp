@@ -10,7 +10,11 @@ namespace velkaro {
 Component::~Component() = default;
 
 const TypeInfo& Component::type() const {
-    static const TypeInfo undescribed{"(undescribed)"};
+    static const TypeInfo undescribed = [] {
+        TypeInfo t;
+        t.name = "(undescribed)";
+        return t;
+    }();
     return type_ ? *type_ : undescribed;
 }
 
