@@ -61,6 +61,18 @@ private:
     std::unordered_map<std::type_index, const TypeInfo*> by_cpp_;
 };
 
+// An operation's argument from a message or wiring value.
+template <class A>
+std::decay_t<A> argument_as(const Value& v) {
+    using Plain = std::decay_t<A>;
+    if constexpr (std::is_same_v<Plain, int>) return v.as_int();
+    else if constexpr (std::is_same_v<Plain, float>) return v.as_float();
+    else if constexpr (std::is_same_v<Plain, bool>) return v.as_bool();
+    else if constexpr (std::is_same_v<Plain, std::string>) return v.as_string();
+    else if constexpr (std::is_same_v<Plain, GameObject*>) return v.as_object();
+    else static_assert(sizeof(Plain) == 0, "operations take int, float, bool, string or GameObject*");
+}
+
 template <class T>
 class Description {
 public:
@@ -87,43 +99,13 @@ public:
         return *this;
     }
 
-    Description& operation(const std::string& name, void (T::*fn)()) {
-        info_.operations.push_back(
-            {name, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
-        return *this;
-    }
-    Description& operation(const std::string& name, void (T::*fn)(int)) {
-        info_.operations.push_back(
-            {name, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(v.as_int()); }});
-        return *this;
-    }
-    Description& operation(const std::string& name, void (T::*fn)(float)) {
+    // An operation takes nothing or one int, float, bool, string or object;
+    // what it returns is not used by messages.
+    template <class R, class... A>
+    Description& operation(const std::string& name, R (T::*fn)(A...)) {
+        static_assert(sizeof...(A) <= 1, "an operation takes at most one argument");
         info_.operations.push_back({name, [fn](Component& c, const Value& v) {
-                                        (static_cast<T&>(c).*fn)(v.as_float());
-                                    }});
-        return *this;
-    }
-    Description& operation(const std::string& name, void (T::*fn)(bool)) {
-        info_.operations.push_back({name, [fn](Component& c, const Value& v) {
-                                        (static_cast<T&>(c).*fn)(v.as_bool());
-                                    }});
-        return *this;
-    }
-    Description& operation(const std::string& name, void (T::*fn)(std::string)) {
-        info_.operations.push_back({name, [fn](Component& c, const Value& v) {
-                                        (static_cast<T&>(c).*fn)(v.as_string());
-                                    }});
-        return *this;
-    }
-    Description& operation(const std::string& name, void (T::*fn)(const std::string&)) {
-        info_.operations.push_back({name, [fn](Component& c, const Value& v) {
-                                        (static_cast<T&>(c).*fn)(v.as_string());
-                                    }});
-        return *this;
-    }
-    Description& operation(const std::string& name, void (T::*fn)(GameObject*)) {
-        info_.operations.push_back({name, [fn](Component& c, const Value& v) {
-                                        (static_cast<T&>(c).*fn)(v.as_object());
+                                        (static_cast<T&>(c).*fn)(argument_as<A>(v)...);
                                     }});
         return *this;
     }

@@ -24,7 +24,7 @@ public:
     static T* mInstance() {
         if (T* stored = live(stored_.get())) return stored;
         std::vector<T*> found;
-        for (T* each : engine().template find_objects_of_type<T>())
+        for (T* each : engine().find_objects_of_type<T>())
             if (live(each)) found.push_back(each);
         if (found.size() == 1) {
             found.front()->object().set_name(type_name());
