@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "platform/collision/colliders.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/reflection.hpp"
@@ -275,6 +276,15 @@ std::vector<std::string> Console::dispatch(const std::vector<std::string>& args)
         GameObject* o = resolve(args[1]);
         o->set_position({parse_float(args[2]), parse_float(args[3]), parse_float(args[4])});
         if (args.size() == 6) o->set_rotation(quat_from_euler_degrees({0, parse_float(args[5]), 0}));
+        return ok();
+    }
+    if (cmd == "enter") {
+        need(args, 3, 3, "enter PATH ZONE");
+        GameObject* o = resolve(args[1]);
+        GameObject* zone = resolve(args[2]);
+        if (!zone->get_component<Collider>()) throw CommandError(zone->path() + " has no collider");
+        // Placed at the zone's centre, the next physics step reports the entry.
+        o->set_position(zone->position());
         return ok();
     }
     if (cmd == "prefs") {

@@ -8,6 +8,7 @@
 #include "app/console.hpp"
 #include "platform/application.hpp"
 #include "platform/audio/openal_output.hpp"
+#include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
@@ -105,6 +106,7 @@ int run_game(int argc, char** argv) {
         engine.add_system(sound_system.get());
     }
 
+    PhysicsSystem physics(engine);
     engine.scenes().scan(engine.assets().data_dir() / "scenes");
     if (engine.scenes().scene_count() == 0) {
         std::cerr << "no scenes in " << (engine.assets().data_dir() / "scenes").string() << "\n";

@@ -1,0 +1,223 @@
+#include "platform/collision/physics_system.hpp"
+
+#include <array>
+
+#include "platform/log.hpp"
+#include "platform/physics/bullet.hpp"
+
+namespace velkaro {
+namespace {
+
+PhysicsSystem* g_physics = nullptr;
+
+// Layer pairs that never touch, kept for every world of the run.
+std::array<std::uint32_t, 32>& ignored_layers() {
+    static std::array<std::uint32_t, 32> masks{};
+    return masks;
+}
+
+std::uint64_t user_id_of(const Component& c) {
+    const Handle h = c.handle();
+    return (std::uint64_t(h.generation) << 32) | h.slot;
+}
+
+Component* component_of(std::uint64_t user_id) {
+    const Handle h{std::uint32_t(user_id & 0xffffffffu), std::uint32_t(user_id >> 32)};
+    return dynamic_cast<Component*>(resolve_handle(h));
+}
+
+bool moved(const Vec3& a, const Vec3& b, const Quat& qa, const Quat& qb) {
+    return glm::distance(a, b) > 1e-5f || std::abs(glm::dot(qa, qb)) < 1.f - 1e-6f;
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine) {
+    g_physics = this;
+    engine_.add_system(this);
+    for (int a = 0; a < 32; ++a)
+        for (int b = 0; b < 32; ++b)
+            if (ignored_layers()[a] & (1u << b)) world_.set_layer_collision(a, b, false);
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    engine_.remove_system(this);
+    if (g_physics == this) g_physics = nullptr;
+}
+
+PhysicsSystem* PhysicsSystem::current() { return g_physics; }
+
+void PhysicsSystem::ignore_layer_collision(int layer_a, int layer_b, bool ignore) {
+    if (layer_a < 0 || layer_a > 31 || layer_b < 0 || layer_b > 31) {
+        log_line("no collision layer " + std::to_string(layer_a) + " or " + std::to_string(layer_b));
+        return;
+    }
+    auto& masks = ignored_layers();
+    if (ignore) {
+        masks[layer_a] |= 1u << layer_b;
+        masks[layer_b] |= 1u << layer_a;
+    } else {
+        masks[layer_a] &= ~(1u << layer_b);
+        masks[layer_b] &= ~(1u << layer_a);
+    }
+    if (g_physics) g_physics->world_.set_layer_collision(layer_a, layer_b, !ignore);
+}
+
+BodyId PhysicsSystem::body_of(const Component& c) const {
+    auto it = bodies_.find(&c);
+    return it == bodies_.end() ? no_body : it->second.id;
+}
+
+void PhysicsSystem::mark_dirty(Component& owner) {
+    for (auto& r : dirty_)
+        if (r.get() == &owner) return;
+    dirty_.push_back(&owner);
+}
+
+void PhysicsSystem::set_body_enabled(Component& owner, bool enabled) {
+    if (const BodyId id = body_of(owner)) world_.set_enabled(id, enabled);
+}
+
+void PhysicsSystem::forget(Component& owner) {
+    auto it = bodies_.find(&owner);
+    if (it == bodies_.end()) return;
+    world_.remove_body(it->second.id);
+    bodies_.erase(it);
+}
+
+void PhysicsSystem::apply_kinematic(Rigidbody& body) {
+    if (const BodyId id = body_of(body)) world_.set_kinematic(id, body.is_kinematic());
+}
+
+void PhysicsSystem::rebuild(Component& owner) {
+    const Vec3 velocity = body_of(owner) ? world_.linear_velocity(body_of(owner)) : Vec3(0);
+    forget(owner);
+    if (!owner.active_and_enabled()) return;
+    GameObject& o = owner.object();
+
+    BodyDesc desc;
+    desc.layer = o.layer();
+    desc.position = o.position();
+    desc.rotation = o.rotation();
+    desc.user_id = user_id_of(owner);
+    bool dynamic = false;
+    if (auto* rb = dynamic_cast<Rigidbody*>(&owner)) {
+        for (Collider* c : o.get_components_in_children<Collider>())
+            if (!c->is_trigger && c->enabled() && c->attached_rigidbody() == rb) {
+                forget(*c);  // it stood alone until its body came
+                desc.shapes.push_back(c->shape(&o));
+            }
+        desc.mass = rb->mass;
+        desc.kinematic = rb->is_kinematic();
+        desc.linear_damping = rb->drag;
+        desc.angular_damping = rb->angular_drag;
+        dynamic = true;
+        if (desc.shapes.empty()) return;  // a body with nothing to collide with
+    } else if (auto* c = dynamic_cast<Collider*>(&owner)) {
+        if (Rigidbody* rb = c->is_trigger ? nullptr : c->attached_rigidbody()) {
+            rebuild(*rb);  // part of that body's shape
+            return;
+        }
+        desc.shapes.push_back(c->shape(nullptr));
+        desc.trigger = c->is_trigger;
+    }
+    const BodyId id = world_.add_body(desc);
+    if (!id) return;
+    if (dynamic) {
+        // Cars and crates never doze off: zones must see them at once.
+        if (btRigidBody* b = world_.bullet_body(id)) b->setActivationState(DISABLE_DEACTIVATION);
+        if (!desc.kinematic) world_.set_linear_velocity(id, velocity);
+    }
+    bodies_[&owner] = Body{id, dynamic && !desc.kinematic, desc.position, desc.rotation};
+}
+
+void PhysicsSystem::push_moved_objects() {
+    for (auto& [owner, body] : bodies_) {
+        const GameObject& o = owner->object();
+        if (!o.active_in_hierarchy()) continue;
+        const Vec3 p = o.position();
+        const Quat q = o.rotation();
+        if (!moved(p, body.last_position, q, body.last_rotation)) continue;
+        // The game moved the object itself: the body jumps there.
+        const bool kinematic = world_.is_kinematic(body.id);
+        world_.set_transform(body.id, p, q, !body.dynamic && !kinematic);
+        body.last_position = p;
+        body.last_rotation = q;
+    }
+}
+
+void PhysicsSystem::pull_dynamic_bodies() {
+    for (auto& [owner, body] : bodies_) {
+        if (!world_.is_enabled(body.id) || world_.is_kinematic(body.id)) continue;
+        if (!dynamic_cast<const Rigidbody*>(owner)) continue;
+        GameObject& o = owner->object();
+        body.last_position = world_.position(body.id);
+        body.last_rotation = world_.rotation(body.id);
+        o.set_position(body.last_position);
+        o.set_rotation(body.last_rotation);
+    }
+}
+
+Collider* PhysicsSystem::collider_for(std::uint64_t user_id) const {
+    Component* c = component_of(user_id);
+    if (auto* collider = dynamic_cast<Collider*>(c)) return collider;
+    if (auto* rb = dynamic_cast<Rigidbody*>(c))
+        for (Collider* collider : rb->object().get_components_in_children<Collider>())
+            if (!collider->is_trigger && collider->attached_rigidbody() == rb) return collider;
+    return nullptr;
+}
+
+void PhysicsSystem::dispatch(const ContactEvent& e, bool trigger) {
+    Component* a_owner = component_of(e.a);
+    Component* b_owner = component_of(e.b);
+    Collider* a = collider_for(e.a);
+    Collider* b = collider_for(e.b);
+    if (!a_owner || !b_owner || !a || !b) return;
+    Ref<GameObject> a_obj(&a_owner->object()), b_obj(&b_owner->object());
+    Ref<Collider> a_ref(a), b_ref(b);
+    auto call = [&](GameObject* target, Ref<Collider>& other) {
+        for (size_t i = 0; target && i < target->components().size(); ++i) {
+            if (!other) return;
+            Component& c = *target->components()[i];
+            if (!c.active_and_enabled()) continue;
+            if (trigger)
+                c.on_trigger_enter(*other);
+            else
+                c.on_collision_enter(*other);
+        }
+    };
+    call(a_obj.get(), b_ref);
+    call(b_obj.get(), a_ref);
+}
+
+void PhysicsSystem::fixed_step(float dt) {
+    auto dirty = std::move(dirty_);
+    dirty_.clear();
+    for (auto& r : dirty)
+        if (Component* c = r.get()) rebuild(*c);
+    for (auto& [owner, body] : bodies_) world_.set_enabled(body.id, owner->active_and_enabled());
+    push_moved_objects();
+    world_.step(dt);
+    pull_dynamic_bodies();
+    const auto triggers = world_.trigger_entries();
+    const auto contacts = world_.collision_entries();
+    for (auto& e : triggers) dispatch(e, true);
+    for (auto& e : contacts) dispatch(e, false);
+}
+
+std::optional<RaycastHit> PhysicsSystem::raycast(const Vec3& origin, const Vec3& direction,
+                                                 float max_distance, std::uint32_t layer_mask) {
+    const float length = glm::length(direction);
+    if (length <= 0.f || max_distance <= 0.f) return std::nullopt;
+    const RayHit hit = world_.raycast(origin, origin + direction / length * max_distance, layer_mask);
+    if (!hit.hit) return std::nullopt;
+    RaycastHit out;
+    out.collider = collider_for(hit.user_id);
+    out.object = out.collider ? &out.collider->object() : nullptr;
+    out.point = hit.point;
+    out.normal = hit.normal;
+    out.distance = hit.distance;
+    return out;
+}
+
+}  // namespace velkaro
