@@ -7,8 +7,11 @@ JOBS  ?= $(shell nproc)
 play: build
 	./$(BUILD)/velkaro
 
+# The drawing tests need a display: without one they run under a virtual one.
+XVFB := $(if $(DISPLAY),,$(shell command -v xvfb-run >/dev/null 2>&1 && echo 'xvfb-run -a -s "-screen 0 1280x720x24"'))
+
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./$(BUILD)/velkaro_bench

@@ -1,0 +1,145 @@
+// Frame time of a city under the software renderer: 500 buildings, a road
+// loop, grass, four cars with their wheels, sky and fog, seen by a chase
+// camera plus a minimap camera in a corner. Needs a display (xvfb-run).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/render/car_shapes.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/scenery_shapes.hpp"
+
+namespace {
+
+using namespace velkaro::render;
+
+struct City {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    Material facade, asphalt, grass, sky;
+    Material paints[4];
+    std::vector<DrawItem> scenery;  // buildings, road and ground
+    std::vector<glm::vec3> lap;     // the road's centre line
+};
+
+City* city() {
+    static std::unique_ptr<City> c = [] {
+        auto c = std::make_unique<City>();
+        c->window = Window::open("velkaro render bench");
+        if (c->window) c->renderer = Renderer::create(*c->window);
+        if (!c->renderer) return std::unique_ptr<City>();
+        Renderer& r = *c->renderer;
+        c->facade.texture = r.procedural_texture(ProceduralTexture::building_windows);
+        c->asphalt.texture = r.procedural_texture(ProceduralTexture::road);
+        c->grass.texture = r.procedural_texture(ProceduralTexture::grass);
+        c->grass.texture_transforms["_MainTex"].scale = {60, 60};
+        c->sky.color = {0.35f, 0.55f, 0.85f, 1};
+        const glm::vec4 paint_colors[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.8f, 0.1f, 1}, {0.9f, 0.9f, 0.9f, 1}};
+        for (int i = 0; i < 4; ++i) c->paints[i].color = paint_colors[i];
+
+        std::vector<MeshId> blocks;
+        for (int v = 0; v < 8; ++v)
+            blocks.push_back(r.add_mesh(building_mesh({12.f + float(v % 3) * 4.f, 15.f + float(v) * 6.f, 12.f + float(v % 2) * 5.f})));
+        for (int i = 0; i < 64; ++i) {
+            const float a = float(i) / 64.f * 6.2831853f;
+            c->lap.push_back({std::cos(a) * 165.f, 0.05f, std::sin(a) * 105.f});
+        }
+        // 500 blocks on a 30-unit grid, leaving the road loop clear.
+        const auto near_road = [&](glm::vec3 p) {
+            for (const glm::vec3& q : c->lap)
+                if (glm::distance(glm::vec2(p.x, p.z), glm::vec2(q.x, q.z)) < 24.f) return true;
+            return false;
+        };
+        for (int row = 0; row < 30 && c->scenery.size() < 500; ++row)
+            for (int col = 0; col < 25 && c->scenery.size() < 500; ++col) {
+                const glm::vec3 at(float(col - 12) * 30.f, 0.f, float(row - 12) * 30.f);
+                if (near_road(at)) continue;
+                glm::mat4 model = glm::translate(glm::mat4(1.f), at);
+                model = glm::rotate(model, glm::radians(float((row * 7 + col * 3) % 4) * 90.f), glm::vec3(0, 1, 0));
+                c->scenery.push_back({blocks[std::size_t((row * 5 + col) % 8)], &c->facade, model});
+            }
+        c->scenery.push_back({r.add_mesh(road_mesh(c->lap, 10.f, true)), &c->asphalt, glm::mat4(1.f)});
+        c->scenery.push_back({r.builtin_mesh(BuiltinMesh::plane), &c->grass,
+                              glm::scale(glm::mat4(1.f), glm::vec3(90.f, 1.f, 100.f))});
+        return c;
+    }();
+    return c.get();
+}
+
+// The four cars at `t` seconds along the loop, each body with four wheels.
+std::vector<DrawItem> cars_at(City& c, float t) {
+    std::vector<DrawItem> items;
+    Renderer& r = *c.renderer;
+    for (int car = 0; car < 4; ++car) {
+        const float a = t * 0.2f + float(car) * 0.08f;
+        const glm::vec3 at(std::cos(a) * 165.f, 0.f, std::sin(a) * 105.f);
+        const glm::vec3 heading = glm::normalize(glm::vec3(-std::sin(a) * 165.f, 0.f, std::cos(a) * 105.f));
+        glm::mat4 body = glm::translate(glm::mat4(1.f), at);
+        body = glm::rotate(body, std::atan2(heading.x, heading.z), glm::vec3(0, 1, 0));
+        items.push_back({r.builtin_mesh(BuiltinMesh::car_body), &c.paints[car], body});
+        for (const glm::vec3& w : car_wheel_positions())
+            items.push_back({r.builtin_mesh(BuiltinMesh::wheel), nullptr,
+                             glm::rotate(glm::translate(body, w), t * 20.f, glm::vec3(1, 0, 0))});
+    }
+    return items;
+}
+
+View chase_view(City& c, const DrawItem& lead_car) {
+    View v;
+    const glm::vec3 car(lead_car.model[3]);
+    const glm::vec3 forward = glm::normalize(glm::vec3(lead_car.model[2]));
+    v.position = car - forward * 8.f + glm::vec3(0, 3, 0);
+    v.rotation = glm::quatLookAtLH(glm::normalize(car + glm::vec3(0, 1, 0) - v.position), glm::vec3(0, 1, 0));
+    v.sky = &c.sky;
+    v.fog = {true, FogMode::linear, -7.f, 129.f, 0.f, {150 / 255.f, 186 / 255.f, 205 / 255.f, 1}};
+    return v;
+}
+
+View minimap_view(const DrawItem& lead_car) {
+    View v;
+    v.position = glm::vec3(lead_car.model[3]) + glm::vec3(0, 170, 0);
+    v.rotation = glm::angleAxis(glm::radians(90.f), glm::vec3(1, 0, 0));
+    v.orthographic = true;
+    v.orthographic_size = 60.f;
+    v.viewport = {0.78f, 0.03f, 0.2f, 0.3f};
+    v.clear = ClearMode::solid_color;
+    return v;
+}
+
+void draw_city_frames(benchmark::State& state, bool batched) {
+    City* c = city();
+    if (!c) {
+        state.SkipWithError("no display for a window; run under xvfb-run");
+        return;
+    }
+    Renderer& r = *c->renderer;
+    const StaticBatchId batch = batched ? r.add_static_batch(c->scenery) : StaticBatchId::none;
+    float t = 0.f;
+    for (auto _ : state) {
+        std::vector<DrawItem> items = cars_at(*c, t);
+        if (!batched) items.insert(items.end(), c->scenery.begin(), c->scenery.end());
+        r.begin_frame();
+        r.draw_view(chase_view(*c, items[0]), items);
+        const int main_calls = r.stats().draw_calls;
+        r.draw_view(minimap_view(items[0]), items);
+        glFinish();  // count the drawing itself, not just handing it over
+        state.counters["main_view_draw_calls"] = main_calls;
+        state.counters["draw_calls"] = r.stats().draw_calls;
+        t += 1.f / 60.f;
+    }
+    if (batched) r.remove_static_batch(batch);
+}
+
+void BM_CityFrameStaticBatched(benchmark::State& state) { draw_city_frames(state, true); }
+void BM_CityFrameEveryItemDrawn(benchmark::State& state) { draw_city_frames(state, false); }
+
+BENCHMARK(BM_CityFrameStaticBatched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CityFrameEveryItemDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "platform/render/procedural_textures.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
+
+namespace velkaro::render {
+namespace {
+
+// A repeatable pseudo-random value in 0..1 for a lattice point.
+float lattice_noise(int x, int y, int period) {
+    x = ((x % period) + period) % period;
+    y = ((y % period) + period) % period;
+    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return float((h ^ (h >> 16)) & 0xffffu) / 65535.f;
+}
+
+// Smooth noise that wraps every `period` lattice cells.
+float value_noise(float x, float y, int period) {
+    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    const float fx = x - float(x0), fy = y - float(y0);
+    const float sx = fx * fx * (3.f - 2.f * fx), sy = fy * fy * (3.f - 2.f * fy);
+    const float top = glm::mix(lattice_noise(x0, y0, period), lattice_noise(x0 + 1, y0, period), sx);
+    const float bottom = glm::mix(lattice_noise(x0, y0 + 1, period), lattice_noise(x0 + 1, y0 + 1, period), sx);
+    return glm::mix(top, bottom, sy);
+}
+
+glm::u8vec4 to_pixel(glm::vec3 c) {
+    const glm::vec3 b = glm::clamp(c, 0.f, 1.f) * 255.f + 0.5f;
+    return {std::uint8_t(b.r), std::uint8_t(b.g), std::uint8_t(b.b), 255};
+}
+
+}  // namespace
+
+Image make_procedural_texture(ProceduralTexture kind) {
+    switch (kind) {
+        case ProceduralTexture::checker: return checker_image();
+        case ProceduralTexture::road: return road_image();
+        case ProceduralTexture::building_windows: return building_windows_image();
+        case ProceduralTexture::grass: return grass_image();
+    }
+    return checker_image();
+}
+
+Image checker_image(int size) {
+    Image image(size, size);
+    const int half = size / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const bool dark = (x < half) == (y < half);
+            const std::uint8_t v = dark ? 0 : 255;
+            image.set_pixel(x, y, {v, v, v, 255});
+        }
+    return image;
+}
+
+Image road_image(int size) {
+    Image image(size, size);
+    const float line_width = 0.03f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = (float(x) + 0.5f) / float(size);
+            const float v = (float(y) + 0.5f) / float(size);
+            const float grit = value_noise(u * 32.f, v * 32.f, 32) * 0.08f;
+            glm::vec3 c(0.22f + grit);
+            const bool edge_line = std::abs(u - 0.06f) < line_width * 0.5f ||
+                                   std::abs(u - 0.94f) < line_width * 0.5f;
+            const bool centre_dash = std::abs(u - 0.5f) < line_width * 0.5f && v < 0.5f;
+            if (edge_line || centre_dash) c = glm::vec3(0.92f);
+            image.set_pixel(x, y, to_pixel(c));
+        }
+    return image;
+}
+
+Image building_windows_image(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = (float(x) + 0.5f) / float(size);
+            const float v = (float(y) + 0.5f) / float(size);
+            const bool window = u > 0.25f && u < 0.75f && v > 0.2f && v < 0.7f;
+            const bool frame = !window && u > 0.22f && u < 0.78f && v > 0.17f && v < 0.73f;
+            glm::vec3 c(0.78f, 0.74f, 0.68f);
+            if (frame) c = glm::vec3(0.35f);
+            if (window) c = glm::mix(glm::vec3(0.25f, 0.35f, 0.45f), glm::vec3(0.55f, 0.68f, 0.8f), 1.f - v);
+            image.set_pixel(x, y, to_pixel(c));
+        }
+    return image;
+}
+
+Image grass_image(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = float(x) / float(size), v = float(y) / float(size);
+            const float n = value_noise(u * 8.f, v * 8.f, 8) * 0.6f + value_noise(u * 32.f, v * 32.f, 32) * 0.4f;
+            image.set_pixel(x, y, to_pixel(glm::mix(glm::vec3(0.16f, 0.36f, 0.1f), glm::vec3(0.32f, 0.55f, 0.18f), n)));
+        }
+    return image;
+}
+
+}  // namespace velkaro::render

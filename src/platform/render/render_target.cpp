@@ -1,0 +1,53 @@
+#include "platform/render/render_target.hpp"
+
+#include <string>
+
+#include "platform/log.hpp"
+#include "platform/render/framebuffer_pixels.hpp"
+
+namespace velkaro::render {
+
+std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    if (width <= 0 || height <= 0 || width > largest || height > largest) {
+        log_line("renderer: render target size " + std::to_string(width) + "x" + std::to_string(height) +
+                 " is not possible (1 to " + std::to_string(largest) + " per side)");
+        return nullptr;
+    }
+    std::unique_ptr<RenderTarget> target(new RenderTarget(width, height));
+    glGenTextures(1, &target->color_);
+    glBindTexture(GL_TEXTURE_2D, target->color_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    glGenRenderbuffers(1, &target->depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, target->depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+
+    glGenFramebuffers(1, &target->framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->color_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target->depth_);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        log_line("renderer: render target " + std::to_string(width) + "x" + std::to_string(height) +
+                 " is not usable on this graphics card");
+        return nullptr;
+    }
+    return target;
+}
+
+RenderTarget::~RenderTarget() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &depth_);
+    glDeleteTextures(1, &color_);
+}
+
+Image RenderTarget::read_pixels() const { return read_framebuffer(framebuffer_, width_, height_); }
+
+}  // namespace velkaro::render

@@ -1,0 +1,35 @@
+// An off-screen picture of a given size that views can be drawn into; its
+// texture can go on a material or into the interface as an image (a
+// minimap, a showroom preview).
+#pragma once
+#include <memory>
+
+#include <epoxy/gl.h>
+
+#include "platform/render/image.hpp"
+#include "platform/render/render_ids.hpp"
+
+namespace velkaro::render {
+
+class RenderTarget {
+public:
+    // Null, with one log line, for a size the graphics card cannot hold.
+    static std::unique_ptr<RenderTarget> create(int width, int height);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureId texture() const { return TextureId(color_); }
+    GLuint framebuffer() const { return framebuffer_; }
+
+    Image read_pixels() const;
+
+private:
+    RenderTarget(int width, int height) : width_(width), height_(height) {}
+    int width_, height_;
+    GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
+};
+
+}  // namespace velkaro::render

@@ -1,0 +1,63 @@
+#include "platform/render/static_batching.hpp"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+
+namespace velkaro::render {
+namespace {
+
+using ChunkKey = std::tuple<const Material*, std::uint32_t, int, int>;
+
+void append_in_world(MeshData& into, const MeshData& part, const glm::mat4& model) {
+    const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.f;
+    const std::uint32_t base = std::uint32_t(into.vertices.size());
+    for (Vertex v : part.vertices) {
+        v.position = glm::vec3(model * glm::vec4(v.position, 1.f));
+        v.normal = glm::normalize(normal_matrix * v.normal);
+        into.vertices.push_back(v);
+    }
+    for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+        const std::uint32_t a = base + part.indices[i];
+        const std::uint32_t b = base + part.indices[i + 1];
+        const std::uint32_t c = base + part.indices[i + 2];
+        // A mirroring transform turns faces inside out; turning them back keeps them front.
+        if (mirrored) into.indices.insert(into.indices.end(), {a, c, b});
+        else into.indices.insert(into.indices.end(), {a, b, c});
+    }
+}
+
+}  // namespace
+
+std::vector<MergedChunk> merge_static_items(std::span<const DrawItem> items,
+                                            const std::function<const MeshData*(MeshId)>& mesh_of,
+                                            float cell_size) {
+    if (!(cell_size > 0.f)) cell_size = 100.f;
+    std::map<ChunkKey, MergedChunk> chunks;
+    for (const DrawItem& item : items) {
+        const MeshData* mesh = mesh_of(item.mesh);
+        if (!mesh || mesh->empty()) continue;
+        const glm::vec3 where(item.model[3]);
+        const ChunkKey key{item.material, item.layer, int(std::floor(where.x / cell_size)),
+                           int(std::floor(where.z / cell_size))};
+        MergedChunk& chunk = chunks[key];
+        chunk.material = item.material;
+        chunk.layer = item.layer;
+        append_in_world(chunk.mesh, *mesh, item.model);
+    }
+    std::vector<MergedChunk> out;
+    out.reserve(chunks.size());
+    for (auto& [key, chunk] : chunks) {
+        chunk.bounds = bounding_sphere(chunk.mesh);
+        out.push_back(std::move(chunk));
+    }
+    return out;
+}
+
+}  // namespace velkaro::render

@@ -1,0 +1,27 @@
+// Static scenery merged ahead of time: items that never move are baked into
+// world space and joined per material, layer and ground cell, so a city of
+// hundreds of blocks costs a few draw calls while far cells still drop out
+// of the frustum.
+#pragma once
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/render/view.hpp"
+
+namespace velkaro::render {
+
+struct MergedChunk {
+    const Material* material = nullptr;
+    std::uint32_t layer = 0;
+    MeshData mesh;  // in world space
+    Sphere bounds;
+};
+
+// `mesh_of` gives the geometry of a mesh id, or null for an unknown one
+// (such items are left out). Cells are `cell_size` squares on the ground.
+std::vector<MergedChunk> merge_static_items(std::span<const DrawItem> items,
+                                            const std::function<const MeshData*(MeshId)>& mesh_of,
+                                            float cell_size);
+
+}  // namespace velkaro::render

@@ -1,0 +1,50 @@
+// The game window: an SDL2 window with an OpenGL 3.3 core context, resizable,
+// vsync off (the engine paces frames), the screen saver held off while open.
+// One window at a time.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/input_event.hpp"
+
+struct SDL_Window;
+struct _SDL_GameController;
+union SDL_Event;
+
+namespace velkaro::render {
+
+class Window {
+public:
+    // Null, with the reason in one log line, when there is no display or no
+    // OpenGL 3.3 (the game then runs headless).
+    static std::unique_ptr<Window> open(const std::string& title, int width = 1280, int height = 720);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Everything that happened since the last call. Game controllers are
+    // opened as they are plugged in. A live interface layer sees the events too.
+    std::vector<InputEvent> poll_events();
+
+    void swap_buffers();
+
+    glm::ivec2 size() const;           // in window coordinates (pointer positions)
+    glm::ivec2 drawable_size() const;  // in pixels (drawing)
+
+    SDL_Window* sdl_window() const { return window_; }
+    void* gl_context() const { return context_; }
+
+private:
+    Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    void translate(const SDL_Event& event, std::vector<InputEvent>& out);
+
+    SDL_Window* window_;
+    void* context_;
+    std::map<int, _SDL_GameController*> controllers_;  // by joystick instance
+};
+
+}  // namespace velkaro::render

@@ -1,0 +1,176 @@
+// The built-in shapes: sound data, faces that look outwards, the sizes scene
+// values rely on, and the uv layouts textures rely on.
+#include <cmath>
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include "platform/render/basic_shapes.hpp"
+#include "platform/render/car_shapes.hpp"
+#include "platform/render/figure_shapes.hpp"
+#include "platform/render/scenery_shapes.hpp"
+
+namespace velkaro::render {
+namespace {
+
+struct Extent {
+    glm::vec3 low{1e9f}, high{-1e9f};
+};
+
+Extent extent_of(const MeshData& mesh) {
+    Extent e;
+    for (const Vertex& v : mesh.vertices) {
+        e.low = glm::min(e.low, v.position);
+        e.high = glm::max(e.high, v.position);
+    }
+    return e;
+}
+
+glm::vec3 face_turn(const MeshData& mesh, std::size_t triangle) {
+    const glm::vec3 a = mesh.vertices[mesh.indices[triangle * 3]].position;
+    const glm::vec3 b = mesh.vertices[mesh.indices[triangle * 3 + 1]].position;
+    const glm::vec3 c = mesh.vertices[mesh.indices[triangle * 3 + 2]].position;
+    return glm::cross(b - a, c - a);
+}
+
+TEST(Shapes, EveryBuiltInShapeIsSoundAndFacesOutwards) {
+    struct Case {
+        const char* name;
+        std::function<MeshData()> make;
+        bool closed;  // a solid: every face must look away from its middle
+    };
+    const Case cases[] = {
+        {"box", [] { return box_mesh(); }, true},
+        {"sphere", [] { return sphere_mesh(); }, true},
+        {"cylinder", [] { return cylinder_mesh(); }, true},
+        {"plane", [] { return plane_mesh(); }, false},
+        {"wheel", [] { return wheel_mesh(); }, true},
+        {"flag", [] { return flag_mesh(); }, false},
+        {"figure limb", [] { return figure_limb_mesh(); }, true},
+        {"car body", [] { return car_body_mesh(); }, false},
+        {"figure body", [] { return figure_body_mesh(); }, false},
+        {"building", [] { return building_mesh({10, 20, 8}); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MeshData mesh = c.make();
+        ASSERT_EQ(mesh_data_problem(mesh), nullptr);
+        const Extent e = extent_of(mesh);
+        const glm::vec3 middle = (e.low + e.high) * 0.5f;
+        for (std::size_t t = 0; t < mesh.indices.size() / 3; ++t) {
+            const glm::vec3 turn = face_turn(mesh, t);
+            ASSERT_GT(glm::length(turn), 0.f) << "triangle " << t << " has no area";
+            const Vertex& first = mesh.vertices[mesh.indices[t * 3]];
+            EXPECT_NEAR(glm::length(first.normal), 1.f, 1e-4f);
+            EXPECT_GT(glm::dot(turn, first.normal), 0.f) << "triangle " << t << " faces away from its normal";
+            if (c.closed) {
+                const glm::vec3 centroid = (first.position + mesh.vertices[mesh.indices[t * 3 + 1]].position +
+                                            mesh.vertices[mesh.indices[t * 3 + 2]].position) / 3.f;
+                EXPECT_GT(glm::dot(turn, centroid - middle), 0.f) << "triangle " << t << " faces inwards";
+            }
+        }
+    }
+}
+
+TEST(Shapes, PrimitivesHaveTheUsualEngineSizes) {
+    struct Case {
+        const char* name;
+        MeshData mesh;
+        glm::vec3 size;
+    };
+    const Case cases[] = {
+        {"box", box_mesh(), {1, 1, 1}},
+        {"sphere", sphere_mesh(), {1, 1, 1}},
+        {"cylinder", cylinder_mesh(), {1, 2, 1}},
+        {"plane", plane_mesh(), {10, 0, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Extent e = extent_of(c.mesh);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(e.high[axis] - e.low[axis], c.size[axis], 1e-3f);
+            EXPECT_NEAR(e.high[axis] + e.low[axis], 0.f, 1e-3f) << "not centred";
+        }
+    }
+}
+
+TEST(Shapes, RoadRibbonFollowsThePathWithUvsAlongIt) {
+    const glm::vec3 path[] = {{0, 0, 0}, {0, 0, 10}, {0, 0, 10}, {10, 0, 20}};
+    const MeshData road = road_mesh(path, 4.f);
+    ASSERT_EQ(mesh_data_problem(road), nullptr);
+    ASSERT_EQ(road.vertices.size(), 6u) << "the repeated point is dropped";
+    // First ring straddles the start, 2 either side across the direction of travel.
+    EXPECT_NEAR(road.vertices[0].position.x, -2.f, 1e-4f);
+    EXPECT_NEAR(road.vertices[1].position.x, 2.f, 1e-4f);
+    EXPECT_FLOAT_EQ(road.vertices[0].uv.x, 0.f);
+    EXPECT_FLOAT_EQ(road.vertices[1].uv.x, 1.f);
+    // v counts road widths travelled.
+    EXPECT_NEAR(road.vertices[2].uv.y, 10.f / 4.f, 1e-4f);
+    EXPECT_NEAR(road.vertices[4].uv.y, (10.f + std::sqrt(200.f)) / 4.f, 1e-4f);
+    for (std::size_t t = 0; t < road.indices.size() / 3; ++t) EXPECT_GT(face_turn(road, t).y, 0.f) << "faces down";
+}
+
+TEST(Shapes, ClosedRoadJoinsItsEnds) {
+    const glm::vec3 square[] = {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 0}};
+    const MeshData loop = road_mesh(square, 2.f, true);
+    ASSERT_EQ(loop.vertices.size(), 10u);  // the first ring again at the end
+    EXPECT_EQ(loop.vertices[8].position, loop.vertices[0].position);
+    EXPECT_NEAR(loop.vertices[8].uv.y, 40.f / 2.f, 1e-4f);
+    EXPECT_EQ(loop.indices.size(), 4u * 6u);
+}
+
+TEST(Shapes, RoadWithoutAPathIsEmpty) {
+    const glm::vec3 one_point[] = {{1, 0, 1}, {1, 0, 1}};
+    EXPECT_TRUE(road_mesh(one_point, 4.f).empty());
+    EXPECT_TRUE(road_mesh({}, 4.f).empty());
+    const glm::vec3 two[] = {{0, 0, 0}, {0, 0, 5}};
+    EXPECT_TRUE(road_mesh(two, 0.f).empty());
+}
+
+TEST(Shapes, BuildingStandsOnTheGroundWithWindowRepeats) {
+    const MeshData block = building_mesh({12, 30, 6}, 3.f);
+    ASSERT_EQ(mesh_data_problem(block), nullptr);
+    const Extent e = extent_of(block);
+    EXPECT_FLOAT_EQ(e.low.y, 0.f);
+    EXPECT_FLOAT_EQ(e.high.y, 30.f);
+    EXPECT_FLOAT_EQ(e.high.x - e.low.x, 12.f);
+    glm::vec2 widest_uv(0.f);
+    for (const Vertex& v : block.vertices)
+        if (v.normal.z < -0.5f) widest_uv = glm::max(widest_uv, v.uv);
+    EXPECT_EQ(widest_uv, glm::vec2(4.f, 10.f));  // 12 / 3 windows across, 30 / 3 storeys
+}
+
+TEST(Shapes, CarWheelsSitUnderTheBodyOnTheGround) {
+    const Extent body = extent_of(car_body_mesh());
+    EXPECT_GT(body.high.z, 0.f);
+    const Extent wheel = extent_of(wheel_mesh());
+    const float radius = wheel.high.y;
+    EXPECT_NEAR(wheel.high.z, radius, 1e-4f) << "round about the x axis";
+    for (const glm::vec3& w : car_wheel_positions()) {
+        EXPECT_NEAR(w.y - radius, 0.f, 1e-4f) << "touches y = 0";
+        EXPECT_LT(std::abs(w.x), body.high.x);
+        EXPECT_LT(std::abs(w.z), body.high.z);
+    }
+}
+
+TEST(Shapes, FigureLimbsHangStillWhenStandingAndSwingOppositeWhenWalking) {
+    const auto foot = [](const glm::mat4& limb) { return glm::vec3(limb * glm::vec4(0, -0.8f, 0, 1)); };
+    const auto standing = figure_limb_transforms(1.3f, 0.f);
+    for (const glm::mat4& limb : standing) {
+        const glm::vec3 joint(limb[3]);
+        EXPECT_NEAR(foot(limb).z, joint.z, 1e-5f);
+    }
+    EXPECT_NEAR(foot(standing[2]).y, 0.f, 1e-3f) << "feet reach the ground";
+
+    const auto stride = figure_limb_transforms(glm::half_pi<float>(), 30.f);
+    const float left_leg = foot(stride[2]).z, right_leg = foot(stride[3]).z;
+    const float left_arm = foot(stride[0]).z;
+    EXPECT_NE(left_leg, 0.f);
+    EXPECT_LT(left_leg * right_leg, 0.f) << "legs swing opposite";
+    EXPECT_LT(left_leg * left_arm, 0.f) << "an arm swings against its leg";
+}
+
+}  // namespace
+}  // namespace velkaro::render

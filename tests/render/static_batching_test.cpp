@@ -1,0 +1,82 @@
+// Merging static scenery ahead of time, without a graphics card.
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/basic_shapes.hpp"
+#include "platform/render/static_batching.hpp"
+
+namespace velkaro::render {
+namespace {
+
+const MeshData unit_box = box_mesh();
+
+const MeshData* only_the_box(MeshId id) { return id == MeshId(1) ? &unit_box : nullptr; }
+
+DrawItem box_at(glm::vec3 p, const Material* m, std::uint32_t layer = 0) {
+    return {MeshId(1), m, glm::translate(glm::mat4(1.f), p), {}, layer};
+}
+
+TEST(StaticBatching, GroupsByMaterialLayerAndCell) {
+    const Material a, b;
+    const DrawItem items[] = {
+        box_at({1, 0, 1}, &a),    box_at({5, 0, 2}, &a),      // same chunk
+        box_at({2, 0, 3}, &b),                                // other material
+        box_at({3, 0, 3}, &a, 4),                             // other layer
+        box_at({150, 0, 3}, &a),                              // other cell
+        {MeshId(99), &a, glm::mat4(1.f), {}, 0},              // unknown mesh: left out
+    };
+    const auto chunks = merge_static_items(items, only_the_box, 100.f);
+    ASSERT_EQ(chunks.size(), 4u);
+    std::size_t vertices = 0;
+    for (const MergedChunk& c : chunks) vertices += c.mesh.vertices.size();
+    EXPECT_EQ(vertices, 5 * unit_box.vertices.size());
+    const auto shared = std::find_if(chunks.begin(), chunks.end(), [&](const MergedChunk& c) {
+        return c.material == &a && c.layer == 0 && c.mesh.vertices.size() == 2 * unit_box.vertices.size();
+    });
+    ASSERT_NE(shared, chunks.end());
+    EXPECT_EQ(mesh_data_problem(shared->mesh), nullptr);
+    // Bounds hold both boxes.
+    EXPECT_GE(shared->bounds.radius, glm::distance(shared->bounds.center, glm::vec3(5.5f, 0.5f, 2.5f)) - 1e-4f);
+    EXPECT_GE(shared->bounds.radius, glm::distance(shared->bounds.center, glm::vec3(0.5f, -0.5f, 0.5f)) - 1e-4f);
+}
+
+TEST(StaticBatching, BakesPlacementIntoWorldSpace) {
+    const Material m;
+    glm::mat4 model = glm::translate(glm::mat4(1.f), glm::vec3(10, 0, 0));
+    model = glm::rotate(model, glm::radians(90.f), glm::vec3(0, 1, 0));
+    model = glm::scale(model, glm::vec3(2, 1, 1));
+    const DrawItem item{MeshId(1), &m, model};
+    const auto chunks = merge_static_items({&item, 1}, only_the_box, 100.f);
+    ASSERT_EQ(chunks.size(), 1u);
+    for (std::size_t i = 0; i < unit_box.vertices.size(); ++i) {
+        const Vertex& before = unit_box.vertices[i];
+        const Vertex& after = chunks[0].mesh.vertices[i];
+        EXPECT_LT(glm::distance(after.position, glm::vec3(model * glm::vec4(before.position, 1))), 1e-4f);
+        EXPECT_NEAR(glm::length(after.normal), 1.f, 1e-4f);
+    }
+}
+
+TEST(StaticBatching, MirroredItemsKeepTheirFacesOutwards) {
+    const Material m;
+    const DrawItem mirrored{MeshId(1), &m, glm::scale(glm::mat4(1.f), glm::vec3(-1, 1, 1))};
+    const auto chunks = merge_static_items({&mirrored, 1}, only_the_box, 100.f);
+    ASSERT_EQ(chunks.size(), 1u);
+    const MeshData& mesh = chunks[0].mesh;
+    for (std::size_t t = 0; t < mesh.indices.size() / 3; ++t) {
+        const glm::vec3 a = mesh.vertices[mesh.indices[t * 3]].position;
+        const glm::vec3 b = mesh.vertices[mesh.indices[t * 3 + 1]].position;
+        const glm::vec3 c = mesh.vertices[mesh.indices[t * 3 + 2]].position;
+        EXPECT_GT(glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.f), 0.f) << "triangle " << t;
+        EXPECT_GT(glm::dot(glm::cross(b - a, c - a), mesh.vertices[mesh.indices[t * 3]].normal), 0.f);
+    }
+}
+
+TEST(StaticBatching, NothingToMergeGivesNoChunks) {
+    EXPECT_TRUE(merge_static_items({}, only_the_box, 100.f).empty());
+    const DrawItem unknown{MeshId(5), nullptr, glm::mat4(1.f)};
+    EXPECT_TRUE(merge_static_items({&unknown, 1}, only_the_box, 100.f).empty());
+}
+
+}  // namespace
+}  // namespace velkaro::render
