@@ -31,17 +31,25 @@ Rigidbody* Collider::attached_rigidbody() const { return object().get_component_
 void Collider::on_enable() {
     if (auto* physics = PhysicsSystem::current()) {
         Rigidbody* body = is_trigger ? nullptr : attached_rigidbody();
-        physics->mark_dirty(body ? static_cast<Component&>(*body) : *this);
+        // A collider that switches on under a live body changes that body's shape.
+        if (body && body->active_and_enabled() && physics->body_of(*body) && !enabled_with_body_)
+            physics->reshape(*body);
+        else if (body)
+            physics->mark_dirty(*body);
+        else
+            physics->mark_dirty(*this);
+        enabled_with_body_ = body != nullptr;
     }
 }
 
 void Collider::on_disable() {
     if (auto* physics = PhysicsSystem::current()) {
         Rigidbody* body = is_trigger ? nullptr : attached_rigidbody();
-        if (body)
-            physics->mark_dirty(*body);
-        else
+        if (!body)
             physics->set_body_enabled(*this, false);
+        else if (body->active_and_enabled())
+            physics->reshape(*body);  // only this collider went
+        enabled_with_body_ = false;
     }
 }
 

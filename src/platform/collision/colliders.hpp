@@ -32,6 +32,9 @@ public:
     static void describe(Description<Collider>& d) {
         d.field("is_trigger", &Collider::is_trigger).field("center", &Collider::center);
     }
+
+private:
+    bool enabled_with_body_ = false;
 };
 
 class BoxCollider final : public Collider {

@@ -41,6 +41,10 @@ PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine) {
 }
 
 PhysicsSystem::~PhysicsSystem() {
+    // Whatever drives a body (a car's wheels) lets go before the world goes.
+    for (auto& [owner, body] : bodies_)
+        if (dynamic_cast<const Rigidbody*>(owner))
+            for (auto& c : owner->object().components()) c->call("physics_body_replaced");
     engine_.remove_system(this);
     if (g_physics == this) g_physics = nullptr;
 }
@@ -68,6 +72,11 @@ BodyId PhysicsSystem::body_of(const Component& c) const {
     return it == bodies_.end() ? no_body : it->second.id;
 }
 
+void PhysicsSystem::reshape(Component& owner) {
+    shape_changed_.insert(&owner);
+    mark_dirty(owner);
+}
+
 void PhysicsSystem::mark_dirty(Component& owner) {
     for (auto& r : dirty_)
         if (r.get() == &owner) return;
@@ -90,7 +99,15 @@ void PhysicsSystem::apply_kinematic(Rigidbody& body) {
 }
 
 void PhysicsSystem::rebuild(Component& owner) {
-    const Vec3 velocity = body_of(owner) ? world_.linear_velocity(body_of(owner)) : Vec3(0);
+    const BodyId old = body_of(owner);
+    if (old && owner.active_and_enabled() && !shape_changed_.count(&owner)) {
+        world_.set_enabled(old, true);  // back on: the same body goes on
+        return;
+    }
+    shape_changed_.erase(&owner);
+    const Vec3 velocity = old ? world_.linear_velocity(old) : Vec3(0);
+    // Whatever drives the old body (a car's wheels) lets go of it first.
+    if (old && dynamic_cast<Rigidbody*>(&owner)) engine_.send_message(owner.object(), "physics_body_replaced");
     forget(owner);
     if (!owner.active_and_enabled()) return;
     GameObject& o = owner.object();
@@ -115,7 +132,8 @@ void PhysicsSystem::rebuild(Component& owner) {
         if (desc.shapes.empty()) return;  // a body with nothing to collide with
     } else if (auto* c = dynamic_cast<Collider*>(&owner)) {
         if (Rigidbody* rb = c->is_trigger ? nullptr : c->attached_rigidbody()) {
-            rebuild(*rb);  // part of that body's shape
+            reshape(*rb);  // part of that body's shape
+            rebuild(*rb);
             return;
         }
         desc.shapes.push_back(c->shape(nullptr));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/collision/colliders.hpp"
@@ -45,6 +46,8 @@ public:
 
     // Components tell the system that their body must be (re)built or dropped.
     void mark_dirty(Component& owner);
+    // A collider under a rigid body came or went: its body is built anew.
+    void reshape(Component& owner);
     void set_body_enabled(Component& owner, bool enabled);
     void forget(Component& owner);
     void apply_kinematic(Rigidbody& body);
@@ -66,6 +69,7 @@ private:
     PhysicsWorld world_;
     std::map<const Component*, Body> bodies_;
     std::vector<Ref<Component>> dirty_;
+    std::set<const Component*> shape_changed_;
 };
 
 }  // namespace velkaro
