@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine.hpp"
+#include "platform/log.hpp"
 #include "platform/reflection.hpp"
 
 namespace velkaro {
@@ -31,6 +32,11 @@ bool Component::active_and_enabled() const {
 
 void Component::start_sequence(const std::string& name, Sequence sequence) {
     if (!sequence.valid()) return;
+    if (!object_ || !object_->active_in_hierarchy()) {
+        log_line("sequence \"" + name + "\" not started: " + (object_ ? object_->path() : type().name) +
+                 " is inactive");
+        return;
+    }
     auto running = std::make_unique<RunningSequence>();
     running->name = name;
     running->sequence = std::move(sequence);
@@ -40,11 +46,15 @@ void Component::start_sequence(const std::string& name, Sequence sequence) {
         listed_for_sequences_ = true;
         Engine::current().with_sequences_.push_back(this);
     }
-    // Like any routine, it runs at once up to its first wait.
+    // Like any routine, it runs at once up to its first wait; it may stop
+    // itself meanwhile, so it is only dropped once it has come back.
+    const bool was_resuming = resuming_;
+    resuming_ = true;
     s->sequence.resume();
+    resuming_ = was_resuming;
     if (s->sequence.done())
         s->stopped = true;
-    else
+    else if (!s->stopped)
         schedule(*s);
     if (!resuming_) drop_stopped_sequences();
 }

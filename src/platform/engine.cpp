@@ -165,7 +165,8 @@ void Engine::remove_live(Component& c) {
     auto it = std::find(live_.begin(), live_.end(), &c);
     if (it != live_.end()) *it = nullptr;
     live_dirty_ = true;
-    std::erase(pending_start_, &c);
+    // Starts walk this list by index: leave a gap, never shift it.
+    std::replace(pending_start_.begin(), pending_start_.end(), &c, static_cast<Component*>(nullptr));
 }
 
 void Engine::compact_live() {
@@ -188,12 +189,12 @@ std::vector<Component*> Engine::all_live_components() const {
 void Engine::destroy(GameObject* object) {
     if (!object || object->destroy_pending_) return;
     object->destroy_pending_ = true;
-    destroy_queue_.push_back(object);
+    destroy_queue_.push_back(Ref<GameObject>(object));
 }
 
 void Engine::destroy(Component* component) {
     if (!component) return;
-    destroy_component_queue_.push_back(component);
+    destroy_component_queue_.push_back(Ref<Component>(component));
 }
 
 void Engine::destroy_after(GameObject* object, float seconds) {
@@ -223,15 +224,43 @@ std::vector<GameObject*> Engine::find_all_with_tag(const std::string& tag) const
     return out;
 }
 
-GameObject* Engine::find_any(const std::string& path) const {
+namespace {
+
+// The first object along `path` below `at` that `accept` takes, trying every
+// object of a name where several share it.
+GameObject* find_path(GameObject& at, std::string_view path, const std::function<bool(GameObject&)>& accept) {
     const auto slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    for (auto& root : roots_) {
-        if (root->name() != first) continue;
-        if (slash == std::string::npos) return root.get();
-        if (GameObject* o = root->find_child(path.substr(slash + 1))) return o;
+    const std::string_view part = path.substr(0, slash);
+    for (auto& child : at.children()) {
+        if (child->name() != part) continue;
+        if (slash == std::string_view::npos) {
+            if (accept(*child)) return child.get();
+        } else if (GameObject* o = find_path(*child, path.substr(slash + 1), accept)) {
+            return o;
+        }
     }
     return nullptr;
+}
+
+GameObject* find_from_roots(const std::vector<std::unique_ptr<GameObject>>& roots, const std::string& path,
+                            const std::function<bool(GameObject&)>& accept) {
+    const auto slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (auto& root : roots) {
+        if (root->name() != first) continue;
+        if (slash == std::string::npos) {
+            if (accept(*root)) return root.get();
+        } else if (GameObject* o = find_path(*root, std::string_view(path).substr(slash + 1), accept)) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* Engine::find_any(const std::string& path) const {
+    return find_from_roots(roots_, path, [](GameObject&) { return true; });
 }
 
 GameObject* Engine::find(const std::string& path) const {
@@ -249,8 +278,7 @@ GameObject* Engine::find(const std::string& path) const {
         }
         return nullptr;
     }
-    GameObject* o = find_any(path);
-    return o && o->active_in_hierarchy() ? o : nullptr;
+    return find_from_roots(roots_, path, [](GameObject& o) { return o.active_in_hierarchy(); });
 }
 
 void Engine::send_message(GameObject& target, const std::string& name, const Value& argument) {
@@ -321,7 +349,7 @@ void Engine::run_starts() {
     // Components woken during a start begin in the same frame.
     for (size_t i = 0; i < pending_start_.size(); ++i) {
         Component* c = pending_start_[i];
-        if (!c->live_ || c->started_) continue;
+        if (!c || !c->live_ || c->started_) continue;
         c->started_ = true;
         c->on_start();
     }
@@ -383,12 +411,11 @@ void Engine::flush_destroyed() {
     while (!destroy_queue_.empty() || !destroy_component_queue_.empty()) {
         auto components = std::move(destroy_component_queue_);
         destroy_component_queue_.clear();
-        for (Component* c : components)
-            if (resolve_handle(c->handle()) == c) destroy_component_now(*c);
+        for (auto& r : components)
+            if (Component* c = r.get()) destroy_component_now(*c);
         auto objects = std::move(destroy_queue_);
         destroy_queue_.clear();
-        std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
-        for (auto& r : refs)
+        for (auto& r : objects)
             if (GameObject* o = r.get()) destroy_now(*o);
     }
 }
@@ -402,7 +429,7 @@ void Engine::destroy_component_now(Component& c) {
     }
     if (c.created_) c.on_destroy();
     unindex_component(c);
-    std::erase(pending_start_, &c);
+    std::replace(pending_start_.begin(), pending_start_.end(), &c, static_cast<Component*>(nullptr));
     auto& list = c.object_->components_;
     std::erase_if(list, [&](auto& p) { return p.get() == &c; });
 }
@@ -417,7 +444,7 @@ void Engine::destroy_now(GameObject& object) {
             c->cancel_all_invokes();
             if (c->created_) c->on_destroy();
             unindex_component(*c);
-            std::erase(pending_start_, c.get());
+            std::replace(pending_start_.begin(), pending_start_.end(), c.get(), static_cast<Component*>(nullptr));
         }
         unindex(each);
         each.attached_ = false;

@@ -175,8 +175,8 @@ private:
     std::vector<Component*> pending_start_;
     std::vector<Ref<Component>> with_sequences_;
     std::vector<DelayedCall> delayed_;
-    std::vector<GameObject*> destroy_queue_;
-    std::vector<Component*> destroy_component_queue_;
+    std::vector<Ref<GameObject>> destroy_queue_;
+    std::vector<Ref<Component>> destroy_component_queue_;
     std::vector<std::pair<Ref<GameObject>, double>> timed_destroys_;
     std::vector<std::function<void()>> frame_end_calls_;
     std::vector<EngineSystem*> systems_;

@@ -1,5 +1,10 @@
 #include "platform/field_codec.hpp"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 
@@ -33,10 +38,16 @@ bool FieldCodec<bool>::from_value(const Value& v, bool& out) {
 
 void FieldCodec<int>::read(const nlohmann::json& j, int& out, LoadContext& ctx) {
     if (!j.is_number_integer()) ctx.fail("expected a whole number");
-    out = j.get<int>();
+    const auto wide = j.is_number_unsigned() ? std::int64_t(std::min<std::uint64_t>(j.get<std::uint64_t>(), INT64_MAX))
+                                             : j.get<std::int64_t>();
+    if (wide < INT_MIN || wide > INT_MAX) ctx.fail("whole number out of range");
+    out = int(wide);
+}
+bool is_whole_int(float f) {
+    return f >= -2147483648.f && f < 2147483648.f && std::floor(f) == f;
 }
 bool FieldCodec<int>::from_value(const Value& v, int& out) {
-    if (v.is<float>() && v.as_float() != float(int(v.as_float()))) return false;
+    if (v.is<float>() && !is_whole_int(v.as_float())) return false;
     if (!v.is<int>() && !v.is<float>() && !v.is<bool>()) return false;
     out = v.as_int();
     return true;
@@ -115,11 +126,10 @@ void FieldCodec<Color>::read(const nlohmann::json& j, Color& out, LoadContext& c
         const std::string s = j.get<std::string>();
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#') ctx.fail("expected #rrggbb or #rrggbbaa");
         auto byte = [&](size_t at) {
-            try {
-                return float(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.f;
-            } catch (...) {
-                ctx.fail("not a colour: " + s);
-            }
+            int b = 0;
+            auto [end, ec] = std::from_chars(s.data() + at, s.data() + at + 2, b, 16);
+            if (ec != std::errc() || end != s.data() + at + 2) ctx.fail("not a colour: " + s);
+            return float(b) / 255.f;
         };
         out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.f};
         return;

@@ -47,6 +47,9 @@ struct RemapContext {
     Component* remap(Component* c) const;
 };
 
+// Whether a float holds a whole number that fits an int.
+bool is_whole_int(float f);
+
 // Enums are named in scene files: VELKARO_ENUM(LevelType, "Lap", "Drag", ...)
 // gives the names of the values 0, 1, ... in order.
 template <class E>
@@ -149,6 +152,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
     static bool from_value(const Value& v, E& out) {
         if (v.is<std::string>()) return from_name(v.as_string(), out);
         if (!v.is<int>() && !v.is<float>()) return false;
+        if (v.is<float>() && !is_whole_int(v.as_float())) return false;
         const int i = v.as_int();
         if (i < 0 || i >= int(names.size())) return false;
         out = E(i);

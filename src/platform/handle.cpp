@@ -25,6 +25,7 @@ struct HandleTable {
     std::vector<std::uint32_t> free_slots;
 
     Slot* slot(std::uint32_t index) {
+        if (index / kBlockSize >= kMaxBlocks) return nullptr;
         Slot* block = blocks[index / kBlockSize].load(std::memory_order_acquire);
         return block ? &block[index % kBlockSize] : nullptr;
     }

@@ -1,0 +1,192 @@
+#include "platform/cars/vehicle_controller.hpp"
+
+#include "platform/audio_source.hpp"
+#include "platform/cars/ai_driver_component.hpp"
+#include "platform/collision/physics_system.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "platform/vehicle/car_model.hpp"
+
+namespace velkaro {
+namespace {
+
+CarTuning tuning_named(const std::string& name) {
+    if (name == "muscle") return CarTuning::muscle();
+    if (name == "sports") return CarTuning::sports();
+    if (name == "truck") return CarTuning::truck();
+    if (name != "hatchback") log_line("no car tuning \"" + name + "\"; using hatchback");
+    return CarTuning::hatchback();
+}
+
+constexpr float kStandStillKmh = 5.f;
+constexpr float kOverturnedSeconds = 3.f;
+
+}  // namespace
+
+VehicleController::VehicleController() = default;
+VehicleController::~VehicleController() = default;
+
+void VehicleController::describe(Description<VehicleController>& d) {
+    d.field("tuning", &VehicleController::tuning)
+        .field("max_speed", &VehicleController::max_speed)
+        .field("engine_clip", &VehicleController::engine_clip)
+        .field("skid_clip", &VehicleController::skid_clip)
+        .field("nitro_clip", &VehicleController::nitro_clip)
+        .field("throttle_input", &VehicleController::throttle_input)
+        .field("brake_input", &VehicleController::brake_input)
+        .field("steer_input", &VehicleController::steer_input)
+        .field("handbrake_input", &VehicleController::handbrake_input)
+        .field("nitro_input", &VehicleController::nitro_input);
+    d.operation("kill_engine", &VehicleController::kill_engine)
+        .operation("reset_in_place", &VehicleController::reset_in_place)
+        .operation("clear_reset_timer", &VehicleController::clear_reset_timer)
+        .operation("physics_body_replaced", &VehicleController::physics_body_replaced)
+        .operation("set_nitro", &VehicleController::set_nitro)
+        .operation("set_max_speed", &VehicleController::set_max_speed);
+}
+
+bool VehicleController::ensure_model() {
+    if (model_) return true;
+    PhysicsSystem* physics = PhysicsSystem::current();
+    auto* body = object().get_component<Rigidbody>();
+    if (!physics || !body) return false;
+    const BodyId id = physics->body_of(*body);
+    if (!id) return false;  // the body is made at the next physics step
+    CarTuning t = tuning_named(tuning);
+    model_ = std::make_unique<CarModel>(physics->world(), id, t);
+    if (max_speed > 0.f) model_->set_max_speed_kmh(max_speed);
+    model_->set_nitro_level(pending_nitro_);
+    model_->set_engine_killed(engine_killed_);
+    model_->set_race_begun_hook([] { return !race_begun_hook || race_begun_hook(); });
+    // Computer cars rebuild their torque curves on the slower schedule.
+    model_->set_role(object().get_component<AiDriverComponent>() ? CarRole::computer : CarRole::player);
+    return true;
+}
+
+void VehicleController::physics_body_replaced() { model_.reset(); }
+
+void VehicleController::on_create() { place_sounds(); }
+
+void VehicleController::on_fixed_update() {
+    if (!ensure_model()) return;
+    model_->set_throttle(throttle_input);
+    model_->set_brake(brake_input);
+    model_->set_steer(steer_input);
+    model_->set_handbrake(handbrake_input);
+    model_->set_nitro(nitro_input);
+    model_->fixed_update(GameTime::fixed_delta);
+    pending_nitro_ = model_->nitro_level();
+
+    // Low on nitro: the interface greys out its button.
+    if (pending_nitro_ <= 5.f)
+        if (GameObject* gui = engine().find_with_tag("ingamegui"))
+            engine().send_message(*gui, "Make_NOS_Interactable_False");
+
+    if (!auto_reset_enabled) return;
+    auto* body = object().get_component<Rigidbody>();
+    const float roll = model_->roll_degrees();
+    const bool overturned = std::abs(model_->speed_kmh()) < kStandStillKmh && body && !body->is_kinematic() &&
+                            roll > 60.f && roll < 300.f;
+    overturned_seconds_ = overturned ? overturned_seconds_ + GameTime::fixed_delta : 0.f;
+    if (overturned_seconds_ > kOverturnedSeconds) {
+        overturned_seconds_ = 0.f;
+        engine().send_message(object(), "Reset_In_Middle");
+    }
+}
+
+void VehicleController::on_update() { update_sounds(); }
+
+void VehicleController::on_disable() {
+    // The car's wheels leave the world with its body; a fresh model follows.
+    model_.reset();
+}
+
+void VehicleController::on_destroy() { model_.reset(); }
+
+float VehicleController::nitro() const { return model_ ? model_->nitro_level() : pending_nitro_; }
+
+void VehicleController::set_nitro(float level) {
+    pending_nitro_ = std::clamp(level, 0.f, 100.f);
+    if (model_) model_->set_nitro_level(pending_nitro_);
+}
+
+float VehicleController::speed_kmh() const { return model_ ? model_->speed_kmh() : 0.f; }
+
+float VehicleController::top_speed_kmh() const {
+    if (model_) return model_->max_speed_kmh();
+    return max_speed > 0.f ? max_speed : tuning_named(tuning).max_speed_kmh;
+}
+
+void VehicleController::set_max_speed(float kmh) {
+    max_speed = kmh;
+    if (model_) model_->set_max_speed_kmh(kmh);
+}
+
+bool VehicleController::using_nitro() const { return model_ && model_->is_using_nitro(); }
+float VehicleController::rpm() const { return model_ ? model_->rpm() : 0.f; }
+float VehicleController::roll_degrees() const { return model_ ? model_->roll_degrees() : 0.f; }
+
+void VehicleController::kill_engine() {
+    engine_killed_ = true;
+    if (model_) model_->set_engine_killed(true);
+}
+
+void VehicleController::reset_in_place() {
+    overturned_seconds_ = 0.f;
+    if (model_) {
+        model_->reset_in_place();
+        return;
+    }
+    // Not in a physics world yet: stand the object upright at its heading, a little higher.
+    const float heading = object().euler_angles().y;
+    object().set_rotation(quat_from_euler_degrees({0, heading, 0}));
+    object().set_position(object().position() + Vec3(0, 3, 0));
+}
+
+void VehicleController::clear_reset_timer() {
+    overturned_seconds_ = 0.f;
+    if (model_) model_->clear_reset_timer();
+}
+
+void VehicleController::place_sounds() {
+    const std::pair<std::shared_ptr<AudioClip>, Ref<Component>*> sounds[] = {
+        {engine_clip, &engine_sound_}, {skid_clip, &skid_sound_}, {nitro_clip, &nitro_sound_}};
+    for (auto& [clip, slot] : sounds) {
+        if (!clip) continue;
+        GameObject* container = sounds_.get();
+        if (!container) {
+            container = object().find_child("All Audio Sources");
+            if (!container) container = engine().create_object("All Audio Sources", &object());
+            container->set_tag("All_Audio_Sources");
+            sounds_ = container;
+        }
+        GameObject* sound = engine().create_object(clip->name, container);
+        auto* source = sound->add_component<AudioSource>();
+        source->clip = clip;
+        source->loop = true;
+        source->spatial = true;
+        // The game's volume component keeps it at the player's effects loudness.
+        if (const TypeInfo* volume = TypeRegistry::instance().find("audiopause_volume")) {
+            Component* v = sound->add_component(*volume);
+            if (const FieldInfo* is_music = volume->find_field("isMusic")) is_music->set(*v, false);
+        }
+        if (GameObject* registry = engine().find_with_tag("Objects_Collector"))
+            engine().send_message(*registry, "Add_Object", sound);
+        *slot = source;
+        source->play();
+    }
+}
+
+void VehicleController::update_sounds() {
+    const float revs = model_ ? std::clamp(model_->rpm() / 7000.f, 0.f, 1.f) : 0.f;
+    if (auto* s = static_cast<AudioSource*>(engine_sound_.get())) {
+        s->pitch = 0.6f + 1.4f * revs;
+        if (!s->main_playing()) s->play();
+    }
+    if (auto* s = static_cast<AudioSource*>(skid_sound_.get())) s->mute = !model_ || model_->skid() < 0.3f;
+    if (auto* s = static_cast<AudioSource*>(nitro_sound_.get())) s->mute = !using_nitro();
+}
+
+VELKARO_COMPONENT(VehicleController)
+
+}  // namespace velkaro

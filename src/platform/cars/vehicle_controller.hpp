@@ -1,0 +1,81 @@
+// The car controller on every car: the game drives it through its inputs
+// (throttle 0..1, handbrake 0 released / 1 applied, steering, brake, nitro)
+// and a few operations; underneath runs the car model on the physics world.
+// The car's object carries a Rigidbody and colliders; its car sounds sit
+// under a child "All Audio Sources".
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/component.hpp"
+#include "platform/reflection.hpp"
+
+namespace velkaro {
+
+class CarModel;
+class Rigidbody;
+
+class VehicleController final : public Component {
+public:
+    // Scene data.
+    std::string tuning = "hatchback";  // a tuning preset: hatchback, muscle, sports, truck
+    float max_speed = 0.f;             // km/h; 0 keeps the preset's own top speed
+    std::shared_ptr<AudioClip> engine_clip;
+    std::shared_ptr<AudioClip> skid_clip;
+    std::shared_ptr<AudioClip> nitro_clip;
+
+    // Inputs the game and the drivers write every frame.
+    float throttle_input = 0.f;
+    float brake_input = 0.f;
+    float steer_input = 0.f;
+    float handbrake_input = 0.f;
+    bool nitro_input = false;
+
+    // The game's answer to "has the race begun?"; cars refill nitro until it has.
+    static inline std::function<bool()> race_begun_hook;
+    // Whether an overturned car asks to be put back ("Reset_In_Middle").
+    static inline bool auto_reset_enabled = true;
+
+    float nitro() const;
+    void set_nitro(float level);
+    float speed_kmh() const;
+    float top_speed_kmh() const;
+    void set_max_speed(float kmh);
+    bool using_nitro() const;
+    float rpm() const;
+    float roll_degrees() const;
+    // Null until the car stands in a physics world.
+    CarModel* model() { return model_.get(); }
+
+    void kill_engine();
+    void reset_in_place();
+    void clear_reset_timer();
+    // The physics world rebuilt the car's body: the model starts again on the new one.
+    void physics_body_replaced();
+
+    void on_create() override;
+    void on_fixed_update() override;
+    void on_update() override;
+    void on_disable() override;
+    void on_destroy() override;
+
+    static void describe(Description<VehicleController>& d);
+
+    VehicleController();
+    ~VehicleController() override;
+
+private:
+    bool ensure_model();
+    void place_sounds();
+    void update_sounds();
+
+    std::unique_ptr<CarModel> model_;
+    float pending_nitro_ = 100.f;
+    bool engine_killed_ = false;
+    float overturned_seconds_ = 0.f;
+    Ref<GameObject> sounds_;
+    Ref<Component> engine_sound_, skid_sound_, nitro_sound_;
+};
+
+}  // namespace velkaro
