@@ -1,4 +1,4 @@
-// The persistent key-value store of the game's settings and progress (spec Part 1.1):
+// The persistent key-value store of the game's settings and progress:
 // typed int, float and string entries by name in an SQLite database in the user's
 // data folder. Reads come from an in-memory copy; every set is written at once.
 #pragma once
