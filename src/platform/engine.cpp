@@ -56,14 +56,7 @@ GameObject* Engine::attach(std::unique_ptr<GameObject> root, GameObject* parent)
         parent->children_.push_back(std::move(root));
     else
         roots_.push_back(std::move(root));
-    for_each_in_tree(*o, [this](GameObject& each) {
-        each.attached_ = true;
-        index_tag(each, "");
-        for (auto& c : each.components_) {
-            c->object_ = &each;
-            index_component(*c);
-        }
-    });
+    index_tree(*o);
     if (o->active_in_hierarchy()) wake(*o);
     return o;
 }
@@ -74,18 +67,22 @@ void Engine::attach_scene(std::vector<std::unique_ptr<GameObject>> roots) {
     for (auto& root : roots) {
         GameObject* o = root.get();
         roots_.push_back(std::move(root));
-        for_each_in_tree(*o, [this](GameObject& each) {
-            each.attached_ = true;
-            index_tag(each, "");
-            for (auto& c : each.components_) {
-                c->object_ = &each;
-                index_component(*c);
-            }
-        });
+        index_tree(*o);
         attached.push_back(o);
     }
     for (GameObject* o : attached)
         if (resolve_handle(o->handle()) && o->active_in_hierarchy()) wake(*o);
+}
+
+void Engine::index_tree(GameObject& root) {
+    for_each_in_tree(root, [this](GameObject& each) {
+        each.attached_ = true;
+        index_tag(each, "");
+        for (auto& c : each.components_) {
+            c->object_ = &each;
+            index_component(*c);
+        }
+    });
 }
 
 void Engine::wake(GameObject& object) {

@@ -128,6 +128,8 @@ private:
     friend class Component;
     friend class GameObject;
 
+    // Marks a new hierarchy as part of the world and indexes its tags and components.
+    void index_tree(GameObject& root);
     void wake(GameObject& object);
     void wake_component(Component& c);
     void deactivate(GameObject& object);
