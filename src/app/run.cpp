@@ -10,6 +10,7 @@
 #include "platform/audio/openal_output.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
+#include "platform/render/windowed_game.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
@@ -25,6 +26,8 @@ struct Options {
     std::string data_dir;
     std::string game_data;
     std::string scene;
+    std::string screenshot;
+    float after = 2.f;
     int seed = -1;
     std::vector<std::string> overrides;
     bool dev = false;
@@ -67,6 +70,8 @@ int run_game(int argc, char** argv) {
     cli.add_option("--game-data", o.game_data, "folder of the game's scenes and assets")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--scene", o.scene, "start on this scene instead of the first");
+    cli.add_option("--screenshot", o.screenshot, "windowed: write a PNG of the screen, then quit");
+    cli.add_option("--after", o.after, "seconds of play before the screenshot")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", o.seed, "seed of the random source")->check(CLI::NonNegativeNumber);
     cli.add_option("--set", o.overrides, "override a setting: key=value");
     cli.add_flag("--dev", o.dev, "development build: debug defaults");
@@ -116,6 +121,14 @@ int run_game(int argc, char** argv) {
     int status = 0;
     if (o.console || !o.script.empty()) {
         Console console(engine);
+        // A console run with a display can take screenshots of what it plays.
+        std::unique_ptr<render::WindowedGame> window;
+        if (!o.headless) window = render::WindowedGame::open(engine);
+        console.add_command("screenshot", [&window](const std::vector<std::string>& args) -> std::vector<std::string> {
+            if (args.size() != 2) return {"error: usage: screenshot FILE"};
+            if (!window) return {"error: no window (run without --headless on a display)"};
+            return {render::WindowedGame::save_screenshot(args[1]) ? "ok" : "error: could not write " + args[1]};
+        });
         if (!o.scene.empty() && !engine.scenes().load(o.scene)) return 1;
         if (!o.script.empty()) {
             std::ifstream in(o.script);
@@ -123,14 +136,20 @@ int run_game(int argc, char** argv) {
         } else {
             status = console.run(std::cin, std::cout) ? 0 : 1;
         }
-    } else {
+    } else if (o.headless) {
         const bool started = o.scene.empty() ? engine.scenes().load(0) : engine.scenes().load(o.scene);
         if (!started) return 1;
-        std::cout << "velkaro: no window exists yet; running scene \"" << engine.scenes().active_name()
-                  << "\" headless for 5 seconds (use --headless --console to drive it)\n";
+        std::cout << "velkaro: running scene \"" << engine.scenes().active_name()
+                  << "\" headless for 5 seconds (use --console to drive it)\n";
         for (int frame = 0; frame < 300 && !engine.app().quit_requested(); ++frame) engine.tick(1.f / 60);
         std::cout << "velkaro: scene \"" << engine.scenes().active_name() << "\" ran "
                   << engine.time().frame << " frames\n";
+    } else {
+        render::WindowedOptions w;
+        w.start_scene = o.scene;
+        w.screenshot = o.screenshot;
+        w.screenshot_after = o.after;
+        status = render::WindowedGame::run(engine, w);
     }
     if (sound_system) engine.remove_system(sound_system.get());
     engine.set_audio(nullptr);

@@ -1,0 +1,217 @@
+#include "platform/render/input_mapping.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace velkaro::render {
+namespace {
+
+constexpr float stick_dead_zone = 0.15f;
+
+std::string lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The button a key stands for, or empty.
+std::string button_of_key(const std::string& key) {
+    if (key == "space") return "Jump";
+    if (key == "left shift" || key == "right shift") return "Fire2";
+    if (key == "left ctrl" || key == "right ctrl") return "Fire1";
+    if (key == "escape") return "Cancel";
+    return {};
+}
+
+std::string button_of_controller(const std::string& name) {
+    if (name == "a") return "Jump";
+    if (name == "x") return "Fire2";
+    if (name == "back") return "Cancel";
+    return {};
+}
+
+float stick(float value) {
+    const float size = std::abs(value);
+    if (size <= stick_dead_zone) return 0.f;
+    return std::copysign((size - stick_dead_zone) / (1.f - stick_dead_zone), value);
+}
+
+// The strongest of the readings, so a resting stick does not mute the keys.
+void take_strongest(float& into, float reading) {
+    if (std::abs(reading) > std::abs(into)) into = std::clamp(reading, -1.f, 1.f);
+}
+
+float pair_axis(bool positive, bool negative) { return float(positive) - float(negative); }
+
+}  // namespace
+
+bool InputMapper::Held::press(const std::string& name, const std::string& source) {
+    auto& from = sources[name];
+    const bool first = from.empty();
+    from.insert(source);
+    return first;
+}
+
+bool InputMapper::Held::release(const std::string& name, const std::string& source) {
+    auto it = sources.find(name);
+    if (it == sources.end() || !it->second.erase(source)) return false;
+    if (!it->second.empty()) return false;
+    sources.erase(it);
+    return true;
+}
+
+void InputMapper::Held::release_all_from(const std::string& source, std::set<std::string>& released) {
+    for (auto it = sources.begin(); it != sources.end();) {
+        if (it->second.erase(source) && it->second.empty()) {
+            released.insert(it->first);
+            it = sources.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void InputMapper::update(InputState& state, std::span<const InputEvent> events, float window_height) {
+    std::erase_if(state.touches, [](const Touch& t) { return t.phase == Touch::Ended; });
+    for (Touch& t : state.touches) t.phase = Touch::Stationary;
+    for (const InputEvent& event : events) apply(event, state, window_height);
+    write_axes(state);
+}
+
+void InputMapper::apply(const InputEvent& event, InputState& state, float window_height) {
+    switch (event.kind) {
+        case InputEventKind::key_down:
+        case InputEventKind::key_up: {
+            if (event.repeat) return;
+            const std::string key = lower(event.name);
+            const std::string button = button_of_key(key);
+            if (event.kind == InputEventKind::key_down) {
+                press_key(state, key, "keyboard");
+                if (!button.empty()) press_button(state, button, key);
+            } else {
+                release_key(state, key, "keyboard");
+                if (!button.empty()) release_button(state, button, key);
+            }
+            return;
+        }
+        case InputEventKind::pointer_down:
+        case InputEventKind::pointer_up:
+        case InputEventKind::pointer_move: pointer(state, event, window_height); return;
+        case InputEventKind::controller_button_down: controller_button(state, event, true); return;
+        case InputEventKind::controller_button_up: controller_button(state, event, false); return;
+        case InputEventKind::controller_axis: controller_axes_[event.controller][event.name] = event.value; return;
+        case InputEventKind::controller_removed: forget_controller(state, event.controller); return;
+        default: return;
+    }
+}
+
+void InputMapper::press_button(InputState& state, const std::string& button, const std::string& source) {
+    if (buttons_.press(button, source)) {
+        state.buttons_held.insert(button);
+        state.buttons_down.insert(button);
+    }
+}
+
+void InputMapper::release_button(InputState& state, const std::string& button, const std::string& source) {
+    if (buttons_.release(button, source)) {
+        state.buttons_held.erase(button);
+        state.buttons_up.insert(button);
+    }
+}
+
+void InputMapper::press_key(InputState& state, const std::string& key, const std::string& source) {
+    if (keys_.press(key, source)) {
+        state.keys_held.insert(key);
+        state.keys_down.insert(key);
+    }
+}
+
+void InputMapper::release_key(InputState& state, const std::string& key, const std::string& source) {
+    if (keys_.release(key, source)) state.keys_held.erase(key);
+}
+
+void InputMapper::controller_button(InputState& state, const InputEvent& event, bool down) {
+    const std::string source = "controller " + std::to_string(event.controller);
+    auto& held = controller_buttons_[event.controller];
+    if (down) held.insert(event.name);
+    else held.erase(event.name);
+    const std::string button = button_of_controller(event.name);
+    if (!button.empty()) {
+        if (down) press_button(state, button, source);
+        else release_button(state, button, source);
+    }
+    if (event.name == "back") {
+        if (down) press_key(state, "escape", source);
+        else release_key(state, "escape", source);
+    }
+}
+
+void InputMapper::pointer(InputState& state, const InputEvent& event, float window_height) {
+    const glm::vec2 at(event.position.x, window_height - event.position.y);
+    state.pointer = at;
+    const auto touch = std::find_if(state.touches.begin(), state.touches.end(), [](const Touch& t) { return t.id == 0; });
+    if (event.kind == InputEventKind::pointer_move) {
+        if (touch != state.touches.end() && touch->phase != Touch::Ended) {
+            touch->position = at;
+            if (touch->phase != Touch::Began) touch->phase = Touch::Moved;
+        }
+        return;
+    }
+    const bool down = event.kind == InputEventKind::pointer_down;
+    if (event.button == 1) {
+        if (down) press_button(state, "Fire2", "mouse");
+        else release_button(state, "Fire2", "mouse");
+    }
+    if (event.button != 0) return;
+    if (down) {
+        press_button(state, "Fire1", "mouse");
+        state.pointer_held = true;
+        if (touch != state.touches.end()) *touch = Touch{0, at, Touch::Began};
+        else state.touches.push_back(Touch{0, at, Touch::Began});
+    } else {
+        release_button(state, "Fire1", "mouse");
+        state.pointer_held = false;
+        if (touch != state.touches.end()) {
+            touch->position = at;
+            touch->phase = Touch::Ended;
+        }
+    }
+}
+
+void InputMapper::forget_controller(InputState& state, int controller) {
+    const std::string source = "controller " + std::to_string(controller);
+    std::set<std::string> released;
+    buttons_.release_all_from(source, released);
+    for (const std::string& button : released) {
+        state.buttons_held.erase(button);
+        state.buttons_up.insert(button);
+    }
+    released.clear();
+    keys_.release_all_from(source, released);
+    for (const std::string& key : released) state.keys_held.erase(key);
+    controller_axes_.erase(controller);
+    controller_buttons_.erase(controller);
+}
+
+void InputMapper::write_axes(InputState& state) const {
+    const auto key = [&](const char* name) { return state.keys_held.count(name) != 0; };
+    float horizontal = pair_axis(key("right") || key("d"), key("left") || key("a"));
+    float vertical = pair_axis(key("up") || key("w"), key("down") || key("s"));
+    for (const auto& [id, axes] : controller_axes_) {
+        const auto read = [&](const char* name) {
+            auto it = axes.find(name);
+            return it == axes.end() ? 0.f : it->second;
+        };
+        take_strongest(horizontal, stick(read("leftx")));
+        take_strongest(vertical, -stick(read("lefty")));  // the stick reads down as positive
+        take_strongest(vertical, read("righttrigger") - read("lefttrigger"));
+    }
+    for (const auto& [id, held] : controller_buttons_) {
+        take_strongest(horizontal, pair_axis(held.count("dpright") != 0, held.count("dpleft") != 0));
+        take_strongest(vertical, pair_axis(held.count("dpup") != 0, held.count("dpdown") != 0));
+    }
+    state.axes["Horizontal"] = horizontal;
+    state.axes["Vertical"] = vertical;
+}
+
+}  // namespace velkaro::render

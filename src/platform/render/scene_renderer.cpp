@@ -1,0 +1,181 @@
+#include "platform/render/scene_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/camera.hpp"
+#include "platform/mesh_renderer.hpp"
+#include "platform/render/image_files.hpp"
+#include "platform/render/widget_layout.hpp"
+#include "platform/render_settings.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/ui.hpp"
+
+namespace velkaro::render {
+namespace {
+
+const glm::ivec2 default_target_size{512, 512};
+constexpr int target_step = 16;
+constexpr int largest_target = 2048;
+
+FogMode fog_mode(velkaro::FogMode mode) {
+    switch (mode) {
+        case velkaro::FogMode::Linear: return FogMode::linear;
+        case velkaro::FogMode::Exponential: return FogMode::exponential;
+        case velkaro::FogMode::ExponentialSquared: return FogMode::exponential_squared;
+    }
+    return FogMode::linear;
+}
+
+glm::mat4 local_matrix(const GameObject& o) {
+    return glm::translate(glm::mat4(1.f), o.local_position()) * glm::mat4_cast(o.local_rotation()) *
+           glm::scale(glm::mat4(1.f), o.local_scale());
+}
+
+// Up to whole steps, so a raw image that grows does not remake its target every frame.
+int target_side(float pixels) {
+    const int steps = std::max(1, int(std::ceil(pixels / float(target_step))));
+    return std::min(steps * target_step, largest_target);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(Engine& engine, Window& window, Renderer& renderer, UiLayer& ui)
+    : engine_(engine),
+      window_(window),
+      renderer_(renderer),
+      ui_(ui),
+      textures_(renderer, engine.assets()),
+      materials_(textures_),
+      shapes_(renderer),
+      scenery_(renderer),
+      painter_(textures_) {
+    engine_.add_system(this);
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (frame_open_) ui_.end_ui_frame();
+    engine_.remove_system(this);
+}
+
+void SceneRenderer::begin_frame() {
+    if (frame_open_) return;
+    materials_.begin_frame();
+    renderer_.begin_frame();
+    ui_.begin_ui_frame();
+    frame_open_ = true;
+    items_ready_ = false;
+}
+
+void SceneRenderer::render_camera(Camera& camera) {
+    begin_frame();
+    if (!items_ready_) collect_items();
+    RenderTarget* target = nullptr;
+    if (!camera.target_texture.empty()) {
+        target = textures_.target(camera.target_texture, target_size(camera.target_texture));
+        if (!target) return;
+    }
+    renderer_.draw_view(view_of(camera), items_, target);
+}
+
+void SceneRenderer::end_render() {
+    begin_frame();
+    const std::vector<LaidOutWidget> widgets = lay_out_widgets(engine_.roots(), glm::vec2(window_.size()));
+    painter_.paint(widgets, widget_input_.held());
+    note_target_sizes(widgets);
+    ui_.end_ui_frame();
+    shown_frame_.keep(window_.drawable_size());
+    window_.swap_buffers();
+    has_shown_frame_ = true;
+    frame_open_ = false;
+    items_ready_ = false;
+}
+
+bool SceneRenderer::save_shown_frame(const std::filesystem::path& file) const {
+    if (!has_shown_frame_) return false;
+    const Image picture = shown_frame_.picture();
+    return !picture.empty() && write_png_file(file, picture);
+}
+
+void SceneRenderer::collect_items() {
+    items_.clear();
+    std::vector<const MeshRenderer*> statics;
+    for (const auto& root : engine_.roots()) walk(*root, glm::mat4(1.f), statics);
+    rebuild_static_scenery_if_changed(statics);
+    shapes_.drop_unused_roads();
+    items_ready_ = true;
+}
+
+void SceneRenderer::walk(GameObject& object, const glm::mat4& parent_world,
+                         std::vector<const MeshRenderer*>& statics) {
+    if (!object.active_self()) return;
+    const glm::mat4 world = parent_world * local_matrix(object);
+    const float time = float(engine_.time().time);
+    for (MeshRenderer* mr : object.get_components<MeshRenderer>()) {
+        if (!mr->enabled()) continue;
+        if (mr->is_static) statics.push_back(mr);
+        else shapes_.add_items(*mr, materials_.convert(mr->material), world, time, items_);
+    }
+    for (const auto& child : object.children()) walk(*child, world, statics);
+}
+
+void SceneRenderer::rebuild_static_scenery_if_changed(const std::vector<const MeshRenderer*>& statics) {
+    std::vector<StaticPart> parts;
+    parts.reserve(statics.size());
+    for (const MeshRenderer* mr : statics)
+        parts.push_back({mr->handle(), mr->material.get(), mr->mesh, mr->points.size(), mr->width});
+    if (!scenery_.is_stale(parts)) return;
+    materials_.unpin_all();
+    std::vector<DrawItem> merged;
+    for (const MeshRenderer* mr : statics) {
+        const Material* material = materials_.convert(mr->material);
+        materials_.pin(mr->material);
+        shapes_.add_items(*mr, material, mr->object().world_matrix(), 0.f, merged);
+    }
+    scenery_.rebuild(std::move(parts), merged);
+}
+
+View SceneRenderer::view_of(const Camera& camera) {
+    const RenderSettings& look = engine_.scenes().render_settings();
+    View view;
+    view.position = camera.object().position();
+    view.rotation = camera.object().rotation();
+    view.field_of_view_degrees = camera.field_of_view;
+    view.near_plane = camera.near_clip;
+    view.far_plane = camera.far_clip;
+    view.orthographic = camera.orthographic;
+    view.orthographic_size = camera.orthographic_size;
+    view.viewport = {camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport_height};
+    view.clear = camera.clear_depth_only ? ClearMode::depth_only : ClearMode::sky;
+    view.clear_color = camera.background;
+    view.sky = look.skybox ? materials_.convert(look.skybox) : nullptr;
+    view.lighting.sun_direction = look.sun_direction;
+    view.lighting.sun_color = glm::vec3(look.sun_color);
+    view.lighting.ambient_color = glm::vec3(look.ambient_light);
+    view.fog.enabled = look.fog;
+    view.fog.mode = fog_mode(look.fog_mode);
+    view.fog.start = look.fog_start;
+    view.fog.end = look.fog_end;
+    view.fog.density = look.fog_density;
+    view.fog.color = look.fog_color;
+    view.time_seconds = float(engine_.time().time);
+    return view;
+}
+
+glm::ivec2 SceneRenderer::target_size(const std::string& name) const {
+    auto it = target_sizes_.find(name);
+    return it == target_sizes_.end() ? default_target_size : it->second;
+}
+
+void SceneRenderer::note_target_sizes(const std::vector<LaidOutWidget>& widgets) {
+    for (const LaidOutWidget& w : widgets) {
+        const RawImage* raw = enabled_component<RawImage>(*w.object);
+        if (!raw || raw->texture.empty() || w.rect.width < 1.f || w.rect.height < 1.f) continue;
+        glm::ivec2& size = target_sizes_.try_emplace(raw->texture, 0, 0).first->second;
+        size = glm::max(size, glm::ivec2(target_side(w.rect.width), target_side(w.rect.height)));
+    }
+}
+
+}  // namespace velkaro::render

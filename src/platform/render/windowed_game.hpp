@@ -1,0 +1,75 @@
+// The game in a window: the SDL window, the renderer and the interface
+// layer around the engine, the window's events turned into the engine's
+// input (and into presses of the interface widgets), and the frame loop
+// paced to the screen's target frame rate.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/render/input_mapping.hpp"
+#include "platform/render/scene_renderer.hpp"
+
+namespace velkaro::render {
+
+struct WindowedOptions {
+    std::string start_scene;  // empty: the scene at build index 0
+    // When set: after `screenshot_after` real seconds the picture the player
+    // sees is written there as PNG, and the game quits.
+    std::filesystem::path screenshot;
+    float screenshot_after = 0.f;
+    // Extra work each frame, after the input is read and before the engine's frame.
+    std::function<void()> each_frame;
+    int width = 1280;
+    int height = 720;
+};
+
+class WindowedGame {
+public:
+    // Exit codes of run().
+    static constexpr int played = 0;
+    static constexpr int failed = 1;  // the start scene did not load, or the screenshot was not written
+    static constexpr int no_display = 3;
+
+    // Plays until the window is closed or the game quits. Without a display
+    // it writes one line saying so and returns no_display.
+    static int run(Engine& engine, const WindowedOptions& options);
+
+    // A window on the engine for a loop of someone else's (the console);
+    // null, with the reason in the log, when there is no display.
+    static std::unique_ptr<WindowedGame> open(Engine& engine, int width = 1280, int height = 720);
+    ~WindowedGame();
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
+
+    // One frame of `real_dt` seconds: the window's events into the input,
+    // `before_frame`, the engine's frame, and the picture shown.
+    void step(float real_dt, const std::function<void()>& before_frame = {});
+    // The player closed the window.
+    bool closed() const { return closed_; }
+
+    // Writes the picture last shown in the open window as PNG; false when
+    // no window is open or the file cannot be written.
+    static bool save_screenshot(const std::filesystem::path& file);
+
+    Window& window() { return *window_; }
+    SceneRenderer& scene_renderer() { return *scene_renderer_; }
+
+private:
+    WindowedGame(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer,
+                 std::unique_ptr<UiLayer> ui);
+    void read_events();
+    void press_widgets(const std::vector<InputEvent>& events);
+    int play(const WindowedOptions& options);
+
+    Engine& engine_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<UiLayer> ui_;
+    std::unique_ptr<SceneRenderer> scene_renderer_;
+    InputMapper input_;
+    bool closed_ = false;
+};
+
+}  // namespace velkaro::render
