@@ -22,6 +22,7 @@ public:
     bool clear_depth_only = false;  // draw over the cameras below
     Color background{0.5f, 0.7f, 0.9f, 1.f};
     std::string target_texture;     // drawn off screen into this texture when set
+    int culling_mask = -1;          // bit n set: objects of layer n are drawn
 
     static void describe(Description<Camera>& d) {
         d.field("depth", &Camera::depth)
@@ -34,7 +35,8 @@ public:
             .field("viewport_height", &Camera::viewport_height)
             .field("clear_depth_only", &Camera::clear_depth_only)
             .field("background", &Camera::background)
-            .field("target_texture", &Camera::target_texture);
+            .field("target_texture", &Camera::target_texture)
+            .field("culling_mask", &Camera::culling_mask);
     }
 };
 

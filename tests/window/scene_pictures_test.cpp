@@ -84,6 +84,23 @@ TEST(ScenePictures, ChangesToTheSceneShowInTheNextFrame) {
     EXPECT_TRUE(color_near(shown_picture(*game), image_x, image_y, black)) << "image switched off";
 }
 
+TEST(ScenePictures, ACameraDrawsOnlyTheLayersOfItsCullingMask) {
+    auto engine = fixture_engine();
+    VELKARO_OPEN_WINDOW(game, *engine);
+    play(*game, *engine, "street");
+    GameObject* box = engine->find("Red Box");
+    ASSERT_NE(box, nullptr);
+    box->set_layer(9);  // a minimap marker's layer, say
+    Camera* camera = engine->find_object_of_type<Camera>();
+    ASSERT_NE(camera, nullptr);
+    camera->culling_mask = ~(1 << 9);
+    game->step(1.f / 60.f);
+    EXPECT_FALSE(color_near(shown_picture(*game), box_x, box_y, red)) << "layer 9 is masked out";
+    camera->culling_mask = -1;
+    game->step(1.f / 60.f);
+    EXPECT_TRUE(color_near(shown_picture(*game), box_x, box_y, red)) << "every layer again";
+}
+
 TEST(ScenePictures, FogTintsTheFarBoxExceptForTheCameraThatSwitchesItOff) {
     auto engine = fixture_engine();
     VELKARO_OPEN_WINDOW(game, *engine);

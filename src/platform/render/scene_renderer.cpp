@@ -115,8 +115,13 @@ void SceneRenderer::walk(GameObject& object, const glm::mat4& parent_world,
     const float time = float(engine_.time().time);
     for (MeshRenderer* mr : object.get_components<MeshRenderer>()) {
         if (!mr->enabled()) continue;
-        if (mr->is_static) statics.push_back(mr);
-        else shapes_.add_items(*mr, materials_.convert(mr->material), world, time, items_);
+        if (mr->is_static) {
+            statics.push_back(mr);
+            continue;
+        }
+        const size_t first = items_.size();
+        shapes_.add_items(*mr, materials_.convert(mr->material), world, time, items_);
+        for (size_t i = first; i < items_.size(); ++i) items_[i].layer = std::uint32_t(object.layer());
     }
     for (const auto& child : object.children()) walk(*child, world, statics);
 }
@@ -132,7 +137,9 @@ void SceneRenderer::rebuild_static_scenery_if_changed(const std::vector<const Me
     for (const MeshRenderer* mr : statics) {
         const Material* material = materials_.convert(mr->material);
         materials_.pin(mr->material);
+        const size_t first = merged.size();
         shapes_.add_items(*mr, material, mr->object().world_matrix(), 0.f, merged);
+        for (size_t i = first; i < merged.size(); ++i) merged[i].layer = std::uint32_t(mr->object().layer());
     }
     scenery_.rebuild(std::move(parts), merged);
 }
@@ -143,6 +150,7 @@ View SceneRenderer::view_of(const Camera& camera) {
     view.position = camera.object().position();
     view.rotation = camera.object().rotation();
     view.field_of_view_degrees = camera.field_of_view;
+    view.culling_mask = camera.culling_mask;
     view.near_plane = camera.near_clip;
     view.far_plane = camera.far_clip;
     view.orthographic = camera.orthographic;
