@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/camera.hpp"
 #include "platform/mesh_renderer.hpp"
 #include "platform/render/image_files.hpp"
 #include "platform/scene_manager.hpp"
