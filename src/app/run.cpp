@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/console.hpp"
+#include "app/race_bench.hpp"
 #include "platform/application.hpp"
 #include "platform/audio/openal_output.hpp"
 #include "platform/collision/physics_system.hpp"
@@ -31,6 +32,9 @@ struct Options {
     int seed = -1;
     std::vector<std::string> overrides;
     bool dev = false;
+    bool race_bench = false;
+    int bench_cars = 4;
+    int bench_laps = 3;
 };
 
 // The game's own data/ folder: beside the build folder, or in the working folder.
@@ -75,6 +79,9 @@ int run_game(int argc, char** argv) {
     cli.add_option("--seed", o.seed, "seed of the random source")->check(CLI::NonNegativeNumber);
     cli.add_option("--set", o.overrides, "override a setting: key=value");
     cli.add_flag("--dev", o.dev, "development build: debug defaults");
+    cli.add_flag("--race-bench", o.race_bench, "computer cars race the test track at full speed");
+    cli.add_option("--cars", o.bench_cars, "race bench: cars on the grid")->check(CLI::Range(1, 64));
+    cli.add_option("--laps", o.bench_laps, "race bench: laps to drive")->check(CLI::Range(1, 50));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -119,7 +126,9 @@ int run_game(int argc, char** argv) {
     }
 
     int status = 0;
-    if (o.console || !o.script.empty()) {
+    if (o.race_bench) {
+        status = run_race_bench(engine, o.bench_cars, o.bench_laps);
+    } else if (o.console || !o.script.empty()) {
         Console console(engine);
         // A console run with a display can take screenshots of what it plays.
         std::unique_ptr<render::WindowedGame> window;

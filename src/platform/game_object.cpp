@@ -58,6 +58,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
         siblings.erase(it);
     }
     parent_ = parent;
+    ++transform_version_;
     if (self) {
         if (parent)
             parent->children_.push_back(std::move(self));
@@ -120,12 +121,19 @@ void GameObject::adopt_detached(std::unique_ptr<GameObject> child) {
     children_.push_back(std::move(child));
 }
 
+std::uint64_t GameObject::transform_stamp() const {
+    std::uint64_t stamp = 0;
+    for (const GameObject* o = this; o; o = o->parent_)
+        stamp = stamp * 31 + o->transform_version_ + std::uint64_t(reinterpret_cast<std::uintptr_t>(o->parent_));
+    return stamp;
+}
+
 Vec3 GameObject::position() const {
     return parent_ ? parent_->transform_point(local_position_) : local_position_;
 }
 
 void GameObject::set_position(const Vec3& p) {
-    local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
+    set_local_position(parent_ ? parent_->inverse_transform_point(p) : p);
 }
 
 Quat GameObject::rotation() const {
@@ -133,7 +141,7 @@ Quat GameObject::rotation() const {
 }
 
 void GameObject::set_rotation(const Quat& q) {
-    local_rotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+    set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 Vec3 GameObject::euler_angles() const { return euler_degrees(rotation()); }

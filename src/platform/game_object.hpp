@@ -1,6 +1,7 @@
 // An object of a scene: name, tag, layer, active flag, a place in the
 // hierarchy, a transform and its components.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,11 +49,20 @@ public:
 
     // Transform, local to the parent.
     const Vec3& local_position() const { return local_position_; }
-    void set_local_position(const Vec3& p) { local_position_ = p; }
+    void set_local_position(const Vec3& p) {
+        local_position_ = p;
+        ++transform_version_;
+    }
     const Quat& local_rotation() const { return local_rotation_; }
-    void set_local_rotation(const Quat& q) { local_rotation_ = q; }
+    void set_local_rotation(const Quat& q) {
+        local_rotation_ = q;
+        ++transform_version_;
+    }
     const Vec3& local_scale() const { return local_scale_; }
-    void set_local_scale(const Vec3& s) { local_scale_ = s; }
+    void set_local_scale(const Vec3& s) {
+        local_scale_ = s;
+        ++transform_version_;
+    }
     // Transform in the world.
     Vec3 position() const;
     void set_position(const Vec3& p);
@@ -67,6 +77,9 @@ public:
     Vec3 transform_point(const Vec3& local) const;
     Vec3 inverse_transform_point(const Vec3& world) const;
     void translate(const Vec3& world_offset) { set_position(position() + world_offset); }
+    // Changes whenever this object's place in the world may have changed (its
+    // own transform, a parent's, or its parent), so unmoved objects cost nothing.
+    std::uint64_t transform_stamp() const;
 
     // Components.
     template <class T>
@@ -145,6 +158,7 @@ private:
     Vec3 local_position_{0};
     Quat local_rotation_{1, 0, 0, 0};
     Vec3 local_scale_{1};
+    std::uint64_t transform_version_ = 0;
 };
 
 }  // namespace velkaro

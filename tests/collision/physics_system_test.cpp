@@ -106,6 +106,20 @@ TEST_F(PhysicsSystemTest, AZoneReportsEachEntryOnceToBothObjects) {
     EXPECT_EQ(c->get_component<ContactCounter>()->triggers, 2);
 }
 
+TEST_F(PhysicsSystemTest, AZoneMovesWithItsParent) {
+    ground();
+    GameObject* holder = engine.create_object("Race Point Holder");
+    GameObject* z = zone({0, 1, 0}, "Level_Point");
+    z->set_parent(holder, false);
+    z->set_local_position({0, 1, 0});
+    GameObject* c = crate({30, 0.5f, 0});
+    run(0.5f);
+    EXPECT_EQ(c->get_component<ContactCounter>()->triggers, 0);
+    holder->set_position({30, 0, 0});  // only the parent moves
+    run(0.5f);
+    EXPECT_EQ(c->get_component<ContactCounter>()->triggers, 1);
+}
+
 TEST_F(PhysicsSystemTest, AnInactiveZoneDoesNotReact) {
     ground();
     GameObject* z = zone({0, 1, 0}, "win");

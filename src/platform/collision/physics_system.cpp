@@ -84,7 +84,10 @@ void PhysicsSystem::mark_dirty(Component& owner) {
 }
 
 void PhysicsSystem::set_body_enabled(Component& owner, bool enabled) {
-    if (const BodyId id = body_of(owner)) world_.set_enabled(id, enabled);
+    auto it = bodies_.find(&owner);
+    if (it == bodies_.end()) return;
+    it->second.enabled = enabled;
+    world_.set_enabled(it->second.id, enabled);
 }
 
 void PhysicsSystem::forget(Component& owner) {
@@ -101,7 +104,7 @@ void PhysicsSystem::apply_kinematic(Rigidbody& body) {
 void PhysicsSystem::rebuild(Component& owner) {
     const BodyId old = body_of(owner);
     if (old && owner.active_and_enabled() && !shape_changed_.count(&owner)) {
-        world_.set_enabled(old, true);  // back on: the same body goes on
+        set_body_enabled(owner, true);  // back on: the same body goes on
         return;
     }
     shape_changed_.erase(&owner);
@@ -146,13 +149,17 @@ void PhysicsSystem::rebuild(Component& owner) {
         if (btRigidBody* b = world_.bullet_body(id)) b->setActivationState(DISABLE_DEACTIVATION);
         if (!desc.kinematic) world_.set_linear_velocity(id, velocity);
     }
-    bodies_[&owner] = Body{id, dynamic && !desc.kinematic, desc.position, desc.rotation};
+    bodies_[&owner] = Body{id, dynamic && !desc.kinematic, dynamic, true, o.transform_stamp(), desc.position,
+                           desc.rotation};
 }
 
 void PhysicsSystem::push_moved_objects() {
     for (auto& [owner, body] : bodies_) {
         const GameObject& o = owner->object();
-        if (!o.active_in_hierarchy()) continue;
+        if (!body.enabled) continue;
+        const std::uint64_t stamp = o.transform_stamp();
+        if (stamp == body.stamp) continue;  // nobody touched it since the last step
+        body.stamp = stamp;
         const Vec3 p = o.position();
         const Quat q = o.rotation();
         if (!moved(p, body.last_position, q, body.last_rotation)) continue;
@@ -166,13 +173,13 @@ void PhysicsSystem::push_moved_objects() {
 
 void PhysicsSystem::pull_dynamic_bodies() {
     for (auto& [owner, body] : bodies_) {
-        if (!world_.is_enabled(body.id) || world_.is_kinematic(body.id)) continue;
-        if (!dynamic_cast<const Rigidbody*>(owner)) continue;
+        if (!body.rigidbody || !body.enabled || world_.is_kinematic(body.id)) continue;
         GameObject& o = owner->object();
         body.last_position = world_.position(body.id);
         body.last_rotation = world_.rotation(body.id);
         o.set_position(body.last_position);
         o.set_rotation(body.last_rotation);
+        body.stamp = o.transform_stamp();
     }
 }
 
@@ -213,7 +220,12 @@ void PhysicsSystem::fixed_step(float dt) {
     dirty_.clear();
     for (auto& r : dirty)
         if (Component* c = r.get()) rebuild(*c);
-    for (auto& [owner, body] : bodies_) world_.set_enabled(body.id, owner->active_and_enabled());
+    for (auto& [owner, body] : bodies_) {
+        const bool enabled = owner->active_and_enabled();
+        if (enabled == body.enabled) continue;
+        body.enabled = enabled;
+        world_.set_enabled(body.id, enabled);
+    }
     push_moved_objects();
     world_.step(dt);
     pull_dynamic_bodies();

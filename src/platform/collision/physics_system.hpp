@@ -56,6 +56,9 @@ private:
     struct Body {
         BodyId id = no_body;
         bool dynamic = false;
+        bool rigidbody = false;
+        bool enabled = true;
+        std::uint64_t stamp = 0;  // the object's transform stamp when last synced
         Vec3 last_position{0};
         Quat last_rotation{1, 0, 0, 0};
     };

@@ -1,0 +1,152 @@
+#include "platform/cars/touch_controls.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/cars/ai_driver_component.hpp"
+#include "platform/cars/player_car.hpp"
+#include "platform/cars/vehicle_controller.hpp"
+#include "platform/cars/widget_area.hpp"
+#include "platform/engine.hpp"
+#include "platform/input.hpp"
+#include "platform/screen.hpp"
+#include "platform/store/prefs.hpp"
+
+namespace velkaro {
+namespace {
+
+constexpr float stick_dead_zone = 0.1f;
+
+// Where the player's fingers (or the pressed pointer) are this frame.
+std::vector<Vec2> press_points(const InputState& input) {
+    std::vector<Vec2> points;
+    for (const Touch& t : input.touches)
+        if (t.phase != Touch::Ended) points.push_back(t.position);
+    if (input.pointer_held) points.push_back(input.pointer);
+    return points;
+}
+
+// The first press on a shown widget, relative to its centre (-1..1 across).
+std::optional<Vec2> press_on(const Ref<GameObject>& widget, const std::vector<Vec2>& points, Vec2 window) {
+    GameObject* w = widget.get();
+    if (!w || !w->active_in_hierarchy()) return std::nullopt;
+    const auto area = widget_area(*w, window);
+    if (!area) return std::nullopt;
+    for (const Vec2& p : points)
+        if (area->contains(p)) return area->offset_from_centre(p);
+    return std::nullopt;
+}
+
+float stick(float value) {
+    const float size = std::min(std::abs(value), 1.f);
+    return size <= stick_dead_zone ? 0.f : std::copysign((size - stick_dead_zone) / (1 - stick_dead_zone), value);
+}
+
+void take_strongest(float& into, float reading) {
+    if (std::abs(reading) > std::abs(into)) into = std::clamp(reading, -1.f, 1.f);
+}
+
+}  // namespace
+
+void TouchControls::describe(Description<TouchControls>& d) {
+    d.field("car", &TouchControls::car)
+        .field("scheme_groups", &TouchControls::scheme_groups)
+        .field("steer_left_button", &TouchControls::steer_left_button)
+        .field("steer_right_button", &TouchControls::steer_right_button)
+        .field("steering_wheel", &TouchControls::steering_wheel)
+        .field("joystick", &TouchControls::joystick)
+        .field("throttle_button", &TouchControls::throttle_button)
+        .field("brake_button", &TouchControls::brake_button)
+        .field("handbrake_button", &TouchControls::handbrake_button)
+        .field("nitro_button", &TouchControls::nitro_button)
+        .field("tilt_sensitivity", &TouchControls::tilt_sensitivity)
+        .field("control_type", &TouchControls::control_type);
+    d.operation("select_control_scheme", &TouchControls::select_control_scheme);
+}
+
+void TouchControls::select_control_scheme(int scheme) {
+    if (scheme < 0 || scheme >= scheme_count) return;
+    prefs().set_int("control_type", scheme);
+    send_message(find_with_tag("ingamegui"), "enable_Controls_Tick", scheme);
+    show_scheme(scheme);
+}
+
+void TouchControls::show_scheme(int scheme) {
+    control_type = scheme;
+    for (size_t i = 0; i < scheme_groups.size(); ++i)
+        if (GameObject* group = scheme_groups[i].get()) group->set_active(int(i) == scheme);
+}
+
+void TouchControls::on_create() {
+    // The stored choice shows until the game selects one.
+    const int stored = prefs().get_int("control_type");
+    show_scheme(stored >= 0 && stored < scheme_count ? stored : 0);
+}
+
+GameObject* TouchControls::player_car() {
+    if (GameObject* given = car.get()) return given;
+    if (!found_car_) found_car_ = find_player_car();
+    return found_car_.get();
+}
+
+void TouchControls::read_widgets(Reading& r) const {
+    const InputState& input = engine().input();
+    const std::vector<Vec2> points = press_points(input);
+    const Vec2 window(float(engine().screen().width), float(engine().screen().height));
+    const auto held = [&](const Ref<GameObject>& w) { return press_on(w, points, window).has_value(); };
+
+    if (held(throttle_button)) r.throttle = 1;
+    if (held(brake_button)) r.brake = 1;
+    r.handbrake = held(handbrake_button);
+    r.nitro = held(nitro_button);
+    switch (control_type) {
+        case 0: r.steer = float(held(steer_right_button)) - float(held(steer_left_button)); break;
+        case 1: r.steer = std::clamp(input.acceleration.x * tilt_sensitivity, -1.f, 1.f); break;
+        case 2:
+            if (auto at = press_on(steering_wheel, points, window)) r.steer = std::clamp(at->x, -1.f, 1.f);
+            break;
+        case 3:
+            if (auto at = press_on(joystick, points, window)) {
+                r.steer = stick(at->x);
+                r.throttle = std::max(r.throttle, std::max(stick(at->y), 0.f));
+                r.brake = std::max(r.brake, std::max(-stick(at->y), 0.f));
+            }
+            break;
+        default: break;
+    }
+}
+
+void TouchControls::read_keyboard_and_gamepad(Reading& r) const {
+    const InputState& input = engine().input();
+    const auto key = [&](const char* name) { return input.get_key(name); };
+    take_strongest(r.steer, float(key("right") || key("d")) - float(key("left") || key("a")));
+    take_strongest(r.steer, input.get_axis("Horizontal"));
+    const float vertical = input.get_axis("Vertical");
+    r.throttle = std::max({r.throttle, float(key("up") || key("w")), std::clamp(vertical, 0.f, 1.f)});
+    r.brake = std::max({r.brake, float(key("down") || key("s")), std::clamp(-vertical, 0.f, 1.f)});
+    r.handbrake = r.handbrake || key("space") || input.get_button("Jump");
+    r.nitro = r.nitro || key("shift") || key("left shift") || key("right shift") || input.get_button("Fire2");
+}
+
+void TouchControls::on_update() {
+    GameObject* target = player_car();
+    if (!target) return;
+    auto* controller = target->get_component<VehicleController>();
+    if (!controller) return;
+    if (auto* ai = target->get_component<AiDriverComponent>(); ai && ai->enabled()) return;
+
+    Reading r;
+    read_widgets(r);
+    read_keyboard_and_gamepad(r);
+    controller->throttle_input = r.throttle;
+    controller->brake_input = r.brake;
+    controller->steer_input = r.steer;
+    controller->nitro_input = r.nitro;
+    if (r.handbrake != handbrake_held_) controller->handbrake_input = r.handbrake ? 1.f : 0.f;
+    handbrake_held_ = r.handbrake;
+}
+
+VELKARO_COMPONENT(TouchControls)
+
+}  // namespace velkaro

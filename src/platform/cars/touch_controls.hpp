@@ -1,0 +1,74 @@
+// The touch-control panel of the vehicle package: the player's driving
+// controls in one of four schemes, 0 touch buttons, 1 tilt, 2 on-screen
+// steering wheel, 3 joystick. The game finds the panel by the tag
+// "touch_controls" and picks a scheme with select_control_scheme.
+//
+// Every frame it writes the player's car's controller inputs from the active
+// scheme's widgets (held by a touch, or by the pressed pointer, over their
+// rectangles), and on a desktop from the keyboard (arrows or WASD, space
+// handbrake, shift nitro) and a gamepad (axes "Horizontal" / "Vertical",
+// buttons "Jump" handbrake and "Fire2" nitro); the strongest reading wins.
+//
+// The player's car is `car` when the scene sets it; otherwise the last active
+// car the game marks as the player's (CarStatus._is_Player_Car), looked up
+// again whenever it is gone. A car whose computer driver is switched on is
+// left to it. The handbrake is written only when the player presses or lets
+// go of it, so the game's hold on the grid stays until the game releases it.
+#pragma once
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/math.hpp"
+#include "platform/reflection.hpp"
+
+namespace velkaro {
+
+class TouchControls final : public Component {
+public:
+    static constexpr int scheme_count = 4;
+
+    Ref<GameObject> car;
+    // One widget group per scheme, by number; only the chosen one is shown.
+    std::vector<Ref<GameObject>> scheme_groups;
+    Ref<GameObject> steer_left_button;   // scheme 0
+    Ref<GameObject> steer_right_button;  // scheme 0
+    // Scheme 2: how far left or right of its centre the touch lies steers.
+    Ref<GameObject> steering_wheel;
+    // Scheme 3: across steers, up is throttle, down is brake.
+    Ref<GameObject> joystick;
+    // Pedals of every scheme (they may sit inside the groups or beside them).
+    Ref<GameObject> throttle_button;
+    Ref<GameObject> brake_button;
+    Ref<GameObject> handbrake_button;
+    Ref<GameObject> nitro_button;
+    float tilt_sensitivity = 2.f;  // scheme 1: full lock at half a g of sideways tilt
+    int control_type = 0;          // the scheme in use
+
+    // Stores the scheme under "control_type", tells the in-game interface
+    // ("enable_Controls_Tick" with the scheme, to the object tagged
+    // "ingamegui") and shows that scheme's widgets. A number outside 0..3
+    // changes nothing.
+    void select_control_scheme(int scheme);
+
+    // The car these controls drive now, or null.
+    GameObject* player_car();
+
+    void on_create() override;
+    void on_update() override;
+
+    static void describe(Description<TouchControls>& d);
+
+private:
+    struct Reading {
+        float throttle = 0, brake = 0, steer = 0;
+        bool handbrake = false, nitro = false;
+    };
+    void show_scheme(int scheme);
+    void read_widgets(Reading& r) const;
+    void read_keyboard_and_gamepad(Reading& r) const;
+
+    Ref<GameObject> found_car_;
+    bool handbrake_held_ = false;
+};
+
+}  // namespace velkaro

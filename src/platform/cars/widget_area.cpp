@@ -1,0 +1,48 @@
+#include "platform/cars/widget_area.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/game_object.hpp"
+#include "platform/ui.hpp"
+
+namespace velkaro {
+
+bool WidgetArea::contains(Vec2 point) const {
+    return point.x >= min.x && point.y >= min.y && point.x <= min.x + size.x && point.y <= min.y + size.y;
+}
+
+Vec2 WidgetArea::offset_from_centre(Vec2 point) const {
+    const Vec2 half = size * 0.5f;
+    const Vec2 centre = min + half;
+    return {half.x > 0 ? (point.x - centre.x) / half.x : 0.f, half.y > 0 ? (point.y - centre.y) / half.y : 0.f};
+}
+
+std::optional<WidgetArea> widget_area(const GameObject& widget, Vec2 window_size) {
+    std::vector<const GameObject*> chain;
+    const Canvas* canvas = nullptr;
+    for (const GameObject* o = &widget; o; o = o->parent()) {
+        if ((canvas = o->get_component<Canvas>())) break;
+        chain.push_back(o);
+    }
+    if (!canvas || !(window_size.x > 0 && window_size.y > 0)) return std::nullopt;
+
+    // Window pixels per reference pixel, as the interface drawing scales the canvas.
+    const Vec2 reference = canvas->reference_resolution;
+    const float scale =
+        reference.x > 0 && reference.y > 0 ? std::sqrt(window_size.x / reference.x * window_size.y / reference.y) : 1.f;
+    WidgetArea area{{0, 0}, window_size / scale};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Vec2 moved((*it)->local_position());
+        const UiRect* rect = (*it)->get_component<UiRect>();
+        if (!rect || !rect->enabled()) {
+            area.min += moved;
+            continue;
+        }
+        const Vec2 pivot_point = area.min + area.size * rect->anchor + rect->position + moved;
+        area = {pivot_point - rect->size * rect->pivot, rect->size};
+    }
+    return WidgetArea{area.min * scale, area.size * scale};
+}
+
+}  // namespace velkaro
