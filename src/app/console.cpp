@@ -6,6 +6,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "platform/cars/auto_driver.hpp"
+#include "platform/cars/player_car.hpp"
 #include "platform/collision/colliders.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -286,6 +288,16 @@ std::vector<std::string> Console::dispatch(const std::vector<std::string>& args)
         // Placed at the zone's centre, the next physics step reports the entry.
         o->set_position(zone->position());
         return ok();
+    }
+    if (cmd == "autodrive") {
+        need(args, 2, 2, "autodrive on|off");
+        if (args[1] != "on" && args[1] != "off") throw CommandError("usage: autodrive on|off");
+        GameObject* car = find_player_car();
+        if (!car) throw CommandError("no player's car in the scene");
+        auto* bot = car->get_component<AutoDriver>();
+        if (!bot) bot = car->add_component<AutoDriver>();
+        bot->set_enabled(args[1] == "on");
+        return ok(car->path());
     }
     if (cmd == "prefs") {
         need(args, 3, 5, "prefs get KEY | prefs has KEY | prefs set int|float|string KEY VALUE");
