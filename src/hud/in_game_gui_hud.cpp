@@ -1,0 +1,145 @@
+// The heads-up display operations of the interface.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "hud/in_game_gui.hpp"
+#include "hud/registered_statics.hpp"
+#include "platform/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/store/prefs.hpp"
+#include "scene/vehicle_level_script.hpp"
+#include "state/game_data.hpp"
+#include "state/pref_keys.hpp"
+
+namespace velkaro {
+namespace {
+
+constexpr float kTipLeaveSeconds = 2.f;
+
+void set_text(const Ref<TextLabel>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void set_all_active(const std::vector<Ref<GameObject>>& objects, bool active) {
+    for (const Ref<GameObject>& o : objects)
+        if (o) o->set_active(active);
+}
+
+void set_active(const Ref<GameObject>& object, bool active) {
+    if (object) object->set_active(active);
+}
+
+// The first component, anywhere in the world, whose described type is `type`.
+Component* find_component_named(const std::string& type) {
+    std::function<Component*(GameObject&)> search = [&](GameObject& o) -> Component* {
+        for (auto& c : o.components())
+            if (c->type().name == type) return c.get();
+        for (auto& child : o.children())
+            if (Component* found = search(*child)) return found;
+        return nullptr;
+    };
+    for (auto& root : engine().roots())
+        if (Component* found = search(*root)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+void InGameGUI::enable_Time() {
+    set_active(timer, true);
+    update_time();
+}
+
+// Minutes and seconds, unpadded; the seconds are rounded, so 59.7 s reads "0:60".
+void InGameGUI::update_time() {
+    if (!registered_static_flag("Taxi_Manager.psngr_picked")) {
+        set_text(timerText, "0:0");
+        return;
+    }
+    const double elapsed = engine().time().time - double(start_time);
+    const long minutes = long(elapsed) / 60;
+    const long seconds = std::lround(std::fmod(elapsed, 60.0));
+    const std::string text = std::to_string(minutes) + ":" + std::to_string(seconds);
+    set_text(timerText, text);
+    set_text(timeTaken, text);
+}
+
+void InGameGUI::stop_Timer() { timer_Stopped = true; }
+
+// The mission countdown ticks this every second; the display follows the frame instead.
+void InGameGUI::update_time_gui() {}
+
+void InGameGUI::Update_Laps(int curr_Lap) {
+    set_text(current_Lap, std::to_string(curr_Lap));
+    if (const Vehicle_LevelScript* record = Vehicle_LevelScript::of_current_level())
+        set_text(total_Laps, std::to_string(record->how_Many_Laps));
+}
+
+void InGameGUI::Set_Position_In_Victory(int pos) {
+    static const char* const places[] = {"1ST", "2ND", "3RD", "4TH"};
+    if (pos < 0 || pos > 3) return;
+    set_text(victory_Position, places[pos]);
+    set_text(fail_Position, places[pos]);
+}
+
+void InGameGUI::Enable_Race_Components() { set_all_active(Race_Components, true); }
+void InGameGUI::Disable_Race_Components() { set_all_active(Race_Components, false); }
+void InGameGUI::enable_para_objs() { set_all_active(objs_to_disable, true); }
+void InGameGUI::disable_para_objs() { set_all_active(objs_to_disable, false); }
+
+void InGameGUI::Destroy_All_Cars() {
+    for (GameObject* car : engine().find_all_with_tag("car")) destroy(car);
+}
+
+void InGameGUI::set_nos_interactable(bool interactable) {
+    if (NOS_Button && NOS_Button->interactable != interactable) NOS_Button->interactable = interactable;
+}
+
+void InGameGUI::Make_NOS_Interactable() { set_nos_interactable(true); }
+void InGameGUI::Make_NOS_Interactable_False() { set_nos_interactable(false); }
+
+void InGameGUI::Enable_WrongDirectionPanel() { set_active(Wrong_Direction_Panel, true); }
+void InGameGUI::Disable_WrongDirectionPanel() { set_active(Wrong_Direction_Panel, false); }
+
+void InGameGUI::Open_Car_Selection_Panel() { set_active(car_Selection_Panel, true); }
+
+void InGameGUI::close_Car_Selection_Panel() {
+    engine().set_time_scale(1.f);
+    set_active(car_Selection_Panel, false);
+    set_active(loading_obj, true);
+    game_data::is_game_end = false;
+    // The loading screen reloads this scene, now with the chosen vehicle.
+    send_message(loading_obj.get(), "start_loading_loaded");
+}
+
+void InGameGUI::language_change() {
+    set_active(languages_panel, true);
+    send_message(find_with_tag("MainCamera"), "Click");
+}
+
+void InGameGUI::language_selection_panel(int lang_id) {
+    prefs().set_int(pref_keys::language_selected, lang_id);
+    if (Component* languages = find_component_named("Language_Changer_Manager"))
+        languages->call("language_has_been_changed");
+    set_active(languages_panel, false);
+}
+
+void InGameGUI::Tip_Ok_Pressed() {
+    prefs().set_int(pref_keys::tip_once, 1);
+    if (auto* animator = tip ? tip->get_component<Animator>() : nullptr) animator->set_trigger("goback");
+    start_sequence("put_tip_away", put_tip_away());
+}
+
+Sequence InGameGUI::put_tip_away() {
+    co_await wait_seconds(kTipLeaveSeconds);
+    set_active(tip, false);
+}
+
+void InGameGUI::enable_Controls_Tick() {
+    set_all_active(control_ticks, false);
+    const int scheme = prefs().get_int(pref_keys::control_type);
+    if (scheme >= 0 && scheme < int(control_ticks.size())) set_active(control_ticks[scheme], true);
+}
+
+}  // namespace velkaro

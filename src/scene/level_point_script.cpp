@@ -1,0 +1,7 @@
+#include "scene/level_point_script.hpp"
+
+namespace velkaro {
+
+VELKARO_COMPONENT(Level_PointScript)
+
+}  // namespace velkaro

@@ -1,0 +1,7 @@
+#include "probe.hpp"
+
+namespace velkaro::test {
+
+VELKARO_COMPONENT(Probe)
+
+}  // namespace velkaro::test
