@@ -115,13 +115,15 @@ std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::p
     if (j.is_discarded() || !j.is_object()) ctx.fail("not a JSON object");
     auto a = std::make_shared<AnimatorController>();
     a->name = name;
-    for (auto& c : j.value("clips", nlohmann::json::array())) {
+    const nlohmann::json clips = j.value("clips", nlohmann::json::array());
+    for (auto& c : clips) {
         AnimationClip clip;
         ctx.field = "clips";
         FieldCodec<std::string>::read(c.at("name"), clip.name, ctx);
         if (c.contains("length")) FieldCodec<float>::read(c["length"], clip.length, ctx);
         if (c.contains("loop")) FieldCodec<bool>::read(c["loop"], clip.loop, ctx);
-        for (auto& e : c.value("events", nlohmann::json::array())) {
+        const nlohmann::json events = c.value("events", nlohmann::json::array());
+        for (auto& e : events) {
             AnimationEvent ev;
             ctx.field = "clips." + clip.name + ".events";
             FieldCodec<float>::read(e.at("time"), ev.time, ctx);
@@ -133,14 +135,15 @@ std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::p
                   [](auto& x, auto& y) { return x.time < y.time; });
         a->clips[clip.name] = clip;
     }
-    for (auto& s : j.value("states", nlohmann::json::array())) {
+    const nlohmann::json states = j.value("states", nlohmann::json::array());
+    for (auto& s : states) {
         AnimatorState state;
         ctx.field = "states";
         FieldCodec<std::string>::read(s.at("name"), state.name, ctx);
         if (s.contains("clip")) FieldCodec<std::string>::read(s["clip"], state.clip, ctx);
         if (!state.clip.empty() && !a->clips.count(state.clip)) ctx.fail("no clip \"" + state.clip + "\"");
-        for (auto& [trigger, next] : s.value("triggers", nlohmann::json::object()).items())
-            FieldCodec<std::string>::read(next, state.on_trigger[trigger], ctx);
+        const nlohmann::json triggers = s.value("triggers", nlohmann::json::object());
+        for (auto& [trigger, next] : triggers.items()) FieldCodec<std::string>::read(next, state.on_trigger[trigger], ctx);
         if (s.contains("next")) FieldCodec<std::string>::read(s["next"], state.on_end, ctx);
         a->states.push_back(state);
     }

@@ -1,0 +1,7 @@
+#include "heard.hpp"
+
+namespace velkaro::test {
+
+VELKARO_COMPONENT(Heard)
+
+}  // namespace velkaro::test
