@@ -1,7 +1,9 @@
 // The interface's creation, start and per-frame work, and its description.
 #include "hud/in_game_gui.hpp"
 
+#include "audio/audio_sources_collector.hpp"
 #include "hud/registered_statics.hpp"
+#include "hud/store_item_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/screen.hpp"
 #include "platform/store/prefs.hpp"
@@ -35,7 +37,34 @@ void InGameGUI::describe(Description<InGameGUI>& d) {
         .field("tip", &G::tip)
         .field("control_ticks", &G::control_ticks)
         .field("Mode", &G::Mode)
-        .field("level_no", &G::level_no);
+        .field("level_no", &G::level_no)
+        .field("pause_panel", &G::pause_panel)
+        .field("level_success_panel", &G::level_success_panel)
+        .field("level_fail_panel", &G::level_fail_panel)
+        .field("store_panel", &G::store_panel)
+        .field("audio_Collector", &G::audio_Collector)
+        .field("banners", &G::banners)
+        .field("sound_objs", &G::sound_objs)
+        .field("isMusicMute", &G::isMusicMute)
+        .field("isSoundMute", &G::isSoundMute)
+        .field("is_game_ended", &G::is_game_ended)
+        .field("game_status", &G::game_status)
+        .field("level_coins", &G::level_coins)
+        .field("total_coins", &G::total_coins)
+        .field("game_end_total_coins", &G::game_end_total_coins)
+        .field("doubled_panel", &G::doubled_panel)
+        .field("double_coins_text", &G::double_coins_text)
+        .field("share_us_panel", &G::share_us_panel)
+        .field("share_added_coins", &G::share_added_coins)
+        .field("rate_us_check", &G::rate_us_check)
+        .field("rate_us_panel", &G::rate_us_panel)
+        .field("total_air_strikes", &G::total_air_strikes)
+        .field("total_medic_packs", &G::total_medic_packs)
+        .field("total_grenade_packs", &G::total_grenade_packs)
+        .field("total_shields", &G::total_shields)
+        .field("total_rocket_pack", &G::total_rocket_pack)
+        .field("store_controller", &G::store_controller)
+        .field("rocket_remaining", &G::rocket_remaining);
     d.operation("enable_Time", &G::enable_Time)
         .operation("update_time", &G::update_time)
         .operation("stop_Timer", &G::stop_Timer)
@@ -56,7 +85,48 @@ void InGameGUI::describe(Description<InGameGUI>& d) {
         .operation("language_change", &G::language_change)
         .operation("language_selection_panel", &G::language_selection_panel)
         .operation("Tip_Ok_Pressed", &G::Tip_Ok_Pressed)
-        .operation("enable_Controls_Tick", &G::enable_Controls_Tick);
+        .operation("enable_Controls_Tick", &G::enable_Controls_Tick)
+        .operation("paused_btn_pressed", &G::paused_btn_pressed)
+        .operation("resume_pressed", &G::resume_pressed)
+        .operation("restart_btn_pressed", &G::restart_btn_pressed)
+        .operation("home_btn_pressed", &G::home_btn_pressed)
+        .operation("next_button_pressed", &G::next_button_pressed)
+        .operation("upgrade_button_pressed", &G::upgrade_button_pressed)
+        .operation("buy_button_pressed", &G::buy_button_pressed)
+        .operation("Continue_Pressed", &G::Continue_Pressed)
+        .operation("music_clicked", &G::music_clicked)
+        .operation("sound_clicked", &G::sound_clicked)
+        .operation("open_more_games", &G::open_more_games)
+        .operation("open_privacy_link", &G::open_privacy_link)
+        .operation("fb_pressed", &G::fb_pressed)
+        .operation("start_play", &G::start_play)
+        .operation("Show_Banner", &G::Show_Banner)
+        .operation("Hide_Banner", &G::Hide_Banner)
+        .operation("show_ad_without_date_checker", &G::show_ad_without_date_checker)
+        .operation("show_ad_with_date_checker", &G::show_ad_with_date_checker)
+        .operation("game_is_ended", &G::game_is_ended)
+        .operation("Mission_Success", &G::Mission_Success)
+        .operation("calculate_scores", &G::calculate_scores)
+        .operation("make_game_end_mode", &G::make_game_end_mode)
+        .operation("reward_video_add_coins", &G::reward_video_add_coins)
+        .operation("share_game", &G::share_game)
+        .operation("simple_share", &G::simple_share)
+        .operation("share_add_coins", &G::share_add_coins)
+        .operation("share_close_btn", &G::share_close_btn)
+        .operation("ok_pressed_share_added_coins", &G::ok_pressed_share_added_coins)
+        .operation("ok_pressed_doubled", &G::ok_pressed_doubled)
+        .operation("oprn_rate_check", &G::oprn_rate_check)
+        .operation("yes_or_no", &G::yes_or_no)
+        .operation("check_is_heyzap_avail", &G::check_is_heyzap_avail)
+        .operation("rate_us_pressed", &G::rate_us_pressed)
+        .operation("success_effect_completed", &G::success_effect_completed)
+        .operation("air_strike_pressed", &G::air_strike_pressed)
+        .operation("medi_kit_pressed", &G::medi_kit_pressed)
+        .operation("grenade_pressed", &G::grenade_pressed)
+        .operation("rocket_launcher_used", &G::rocket_launcher_used)
+        .operation("set_item_values", &G::set_item_values)
+        .operation("refresh_values", &G::refresh_values)
+        .operation("check_for_rockets", &G::check_for_rockets);
 }
 
 namespace {
@@ -82,7 +152,9 @@ void InGameGUI::on_create() {
 void InGameGUI::on_start() {
     engine().screen().target_frame_rate = kTargetFrameRate;
     start_time = float(engine().time().time);
-    call("set_item_values");  // the item buttons' counts, where the interface has them
+    set_item_values();
+    // The scene has one item controller; a scene file may name it instead.
+    if (!store_controller) store_controller = engine().find_object_of_type<store_item_controller>();
     Disable_Race_Components();
     enable_para_objs();
     level_no = GameManager::level_no;

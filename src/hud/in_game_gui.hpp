@@ -3,8 +3,11 @@
 // heads-up display while the player drives: the taxi timer, lap and place
 // texts, the widgets that swap between free driving and racing, the
 // wrong-way warning, the nitro button, the garage's vehicle panel, the
-// language panel, the one-time tip and the control-scheme ticks.
+// language panel, the one-time tip and the control-scheme ticks. It also
+// pauses and leaves play, shows the results and pays the coins of a game,
+// and offers the consumable items.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/component.hpp"
@@ -14,6 +17,9 @@
 #include "platform/ui.hpp"
 
 namespace velkaro {
+
+class AudioSourcesCollector;
+class store_item_controller;
 
 class InGameGUI final : public Component {
 public:
@@ -44,6 +50,39 @@ public:
     int Mode = 0;      // 0 playing, -1 set up by the scene controller, 1 paused, 2 ended
     int level_no = 0;  // the level being played, taken at start
 
+    // Pause and leaving play.
+    Ref<GameObject> pause_panel;
+    Ref<GameObject> level_success_panel;  // their animators have the trigger "continue"
+    Ref<GameObject> level_fail_panel;
+    Ref<GameObject> store_panel;  // the item store, answering "set_prev_panel" and "open_store_panel_no"
+    Ref<AudioSourcesCollector> audio_Collector;
+    std::vector<Ref<GameObject>> banners;     // house banners that Hide_Banner takes down
+    std::vector<Ref<GameObject>> sound_objs;  // volume components refreshed after a toggle
+    bool isMusicMute = false;  // every scene starts unmuted, whatever is stored
+    bool isSoundMute = false;
+
+    // Results and rewards.
+    bool is_game_ended = false;  // the results of this scene have been given
+    bool game_status = false;    // true = won
+    int level_coins = 0;         // what this game earned
+    int total_coins = 0;         // the balance read at the end, plus what the results added
+    Ref<TextLabel> game_end_total_coins;
+    Ref<GameObject> doubled_panel;
+    Ref<TextLabel> double_coins_text;
+    Ref<GameObject> share_us_panel;
+    Ref<GameObject> share_added_coins;
+    Ref<GameObject> rate_us_check;  // the "do you like the game?" question
+    Ref<GameObject> rate_us_panel;
+
+    // Consumable items: the interface's copy of the stock.
+    int total_air_strikes = 0;
+    int total_medic_packs = 0;
+    int total_grenade_packs = 0;
+    int total_shields = 0;
+    int total_rocket_pack = 0;
+    Ref<store_item_controller> store_controller;  // the scene's one, found at start when not set
+    int rocket_remaining = 0;                     // rockets left in this game
+
     void on_create() override;
     void on_start() override;
     void on_update() override;
@@ -71,11 +110,69 @@ public:
     void Tip_Ok_Pressed();
     void enable_Controls_Tick();
 
+    // Pause and leaving play.
+    void paused_btn_pressed();
+    void resume_pressed();
+    void restart_btn_pressed();
+    void home_btn_pressed();
+    void next_button_pressed();
+    void upgrade_button_pressed();
+    void buy_button_pressed();
+    void Continue_Pressed();
+    void music_clicked(GameObject* button_clicked);
+    void sound_clicked(GameObject* sound_btnClicked);
+    void open_more_games();
+    void open_privacy_link();
+    void fb_pressed();
+    void start_play();
+
+    // Ad requests.
+    void Show_Banner();
+    void Hide_Banner();
+    void show_ad_without_date_checker(std::string ad_is);
+    void show_ad_with_date_checker(std::string ad_is);
+
+    // Results and rewards.
+    void game_is_ended(bool status);
+    void Mission_Success();
+    void calculate_scores();
+    void make_game_end_mode();
+    void reward_video_add_coins();
+    void share_game();
+    void simple_share();
+    void share_add_coins();
+    void share_close_btn();
+    void ok_pressed_share_added_coins();
+    void ok_pressed_doubled();
+    void oprn_rate_check();
+    void yes_or_no(int temp);
+    void check_is_heyzap_avail();
+    void rate_us_pressed();
+    void success_effect_completed();
+
+    // Consumable items.
+    void air_strike_pressed();
+    void medi_kit_pressed();
+    void grenade_pressed();
+    void rocket_launcher_used();
+    void set_item_values();
+    // The item controller's counts; five numbers, so not an operation by name.
+    void set_items_gui_values(int air_strike_value, int medic_pack_value, int shield_count_value, int rocket,
+                              int grenade);
+    void refresh_values();
+    void check_for_rockets();
+
     static void describe(Description<InGameGUI>& d);
 
 private:
     void set_nos_interactable(bool interactable);
     Sequence put_tip_away();
+    Sequence put_results_away();
+    void leave_for_main_menu();
+    void toggle_loudness(bool& muted, void (*store)(float), GameObject* button, const char* picture_message);
+    void pay_for_win();
+    // Opens the item store on `page` when `stock` is empty; true when there is stock.
+    bool stock_or_store(int stock, int page);
 };
 
 }  // namespace velkaro

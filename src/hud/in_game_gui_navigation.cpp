@@ -1,0 +1,136 @@
+// Pausing and leaving play: pause and resume, restart, home, next level,
+// upgrade, the item store from the failure panel, continue after the
+// results, the two audio toggles and the outside links.
+#include <string>
+
+#include "audio/audio_sources_collector.hpp"
+#include "audio/audiopause_volume.hpp"
+#include "audio/loudness_settings.hpp"
+#include "hud/in_game_gui.hpp"
+#include "hud/widget_switches.hpp"
+#include "platform/animator.hpp"
+#include "platform/application.hpp"
+#include "platform/engine.hpp"
+#include "platform/scene_manager.hpp"
+#include "scene/game_manager.hpp"
+#include "state/game_data.hpp"
+#include "state/game_manager1.hpp"
+
+namespace velkaro {
+namespace {
+
+constexpr float kResultsLeaveSeconds = 5.f;
+constexpr const char* kMainMenu = "main_menu";
+
+void continue_panel(const Ref<GameObject>& panel) {
+    if (auto* animator = panel->get_component<Animator>()) animator->set_trigger("continue");
+}
+
+void open_setting_address(const std::string& key) { engine().app().open_url(engine().settings().get(key)); }
+
+}  // namespace
+
+void InGameGUI::paused_btn_pressed() {
+    if (audio_Collector) audio_Collector->mute_em_all();
+    Show_Banner();
+    show_ad_without_date_checker("");
+    set_shown(pause_panel, true);
+    engine().set_time_scale(0.f);
+    Mode = 1;
+}
+
+void InGameGUI::resume_pressed() {
+    if (audio_Collector) audio_Collector->UnMute_em_all();
+    Hide_Banner();
+    engine().set_time_scale(1.f);
+    Mode = 0;
+    set_shown(pause_panel, false);
+}
+
+void InGameGUI::restart_btn_pressed() {
+    engine().set_time_scale(1.f);
+    set_shown(loading_obj, true);
+    game_data::is_game_end = false;
+    send_message(loading_obj.get(), "start_loading_loaded");
+}
+
+void InGameGUI::home_btn_pressed() {
+    engine().set_time_scale(1.f);
+    set_shown(loading_obj, true);
+    game_data::is_game_end = false;
+    send_message(loading_obj.get(), "start_loading", kMainMenu);
+}
+
+void InGameGUI::next_button_pressed() {
+    engine().set_time_scale(1.f);
+    level_no += 1;
+    GameManager::level_no = level_no;
+    leave_for_main_menu();
+}
+
+// Leaves the level as it is; the menu opens on the level selection.
+void InGameGUI::upgrade_button_pressed() {
+    engine().set_time_scale(1.f);
+    game_data::is_game_end = false;
+    leave_for_main_menu();
+}
+
+void InGameGUI::leave_for_main_menu() {
+    set_shown(loading_obj, true);
+    GameManager1::make_character_selection = true;
+    send_message(loading_obj.get(), "start_loading", kMainMenu);
+}
+
+// Closing the store brings the failure panel back.
+void InGameGUI::buy_button_pressed() {
+    set_shown(store_panel, true);
+    send_message(store_panel.get(), "set_prev_panel", level_fail_panel.get());
+}
+
+void InGameGUI::Continue_Pressed() {
+    if (level_success_panel && level_success_panel->active_in_hierarchy())
+        continue_panel(level_success_panel);
+    else if (level_fail_panel && level_fail_panel->active_in_hierarchy())
+        continue_panel(level_fail_panel);
+    start_sequence("put_results_away", put_results_away());
+}
+
+// Game time: a pause meanwhile holds the panels on screen.
+Sequence InGameGUI::put_results_away() {
+    co_await wait_seconds(kResultsLeaveSeconds);
+    set_shown(level_success_panel, false);
+    set_shown(level_fail_panel, false);
+}
+
+void InGameGUI::music_clicked(GameObject* button_clicked) {
+    toggle_loudness(isMusicMute, store_music_value, button_clicked, "sprite_swap");
+}
+
+void InGameGUI::sound_clicked(GameObject* sound_btnClicked) {
+    toggle_loudness(isSoundMute, store_sound_value, sound_btnClicked, "sprite_swap2");
+}
+
+// Full or silent; the button's picture then follows the stored value.
+void InGameGUI::toggle_loudness(bool& muted, void (*store)(float), GameObject* button,
+                                const char* picture_message) {
+    muted = !muted;
+    store(muted ? 0.f : 1.f);
+    for (const Ref<GameObject>& o : sound_objs)
+        if (auto* volume = o ? o->get_component<audiopause_volume>() : nullptr) volume->update_value();
+    if (audio_Collector) audio_Collector->Update_AudioPause();
+    send_message(button, picture_message);
+}
+
+void InGameGUI::open_more_games() { open_setting_address("more_games_url"); }
+
+void InGameGUI::open_privacy_link() { open_setting_address("privacy_url"); }
+
+// The social page is not opened from play.
+void InGameGUI::fb_pressed() {}
+
+void InGameGUI::start_play() {
+    engine().set_time_scale(1.f);
+    engine().scenes().load(engine().scenes().active_build_index());
+}
+
+}  // namespace velkaro

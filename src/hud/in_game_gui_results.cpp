@@ -1,0 +1,173 @@
+// The end of a game: the coins it pays, the next level opened, the first
+// level's frame-rate record, the results panels, and the offers on them
+// (doubling, sharing, rating).
+#include <string>
+
+#include "hud/components_by_name.hpp"
+#include "hud/frame_rate_record.hpp"
+#include "hud/in_game_gui.hpp"
+#include "hud/widget_switches.hpp"
+#include "platform/application.hpp"
+#include "platform/engine.hpp"
+#include "platform/store/prefs.hpp"
+#include "scene/game_manager.hpp"
+#include "state/game_data.hpp"
+#include "state/pref_keys.hpp"
+
+namespace velkaro {
+namespace {
+
+constexpr float kEndModeDelaySeconds = 1.f;
+constexpr int kShareBonus = 100;
+constexpr int kRateAskedNever = -1;
+constexpr int kRateYes = 1;
+constexpr int kRateNo = 0;
+
+// Coins for a won level: the newest pays far more than a replay.
+int coins_for_level(int level, bool newest) { return newest ? 200 * level : 2 * level + 55; }
+
+void refresh_count_displays() { call_on_every_component_named("show_values", "show"); }
+
+void ask_to_share() {
+    if (Component* share = first_active_component_named("Share")) share->call("share_game");
+}
+
+}  // namespace
+
+// Given once per scene; a later end only marks the game as ended.
+void InGameGUI::game_is_ended(bool status) {
+    game_data::is_game_end = true;
+    if (is_game_ended) return;
+    is_game_ended = true;
+    game_status = status;
+    calculate_scores();
+    invoke("make_game_end_mode", kEndModeDelaySeconds);
+}
+
+void InGameGUI::Mission_Success() { send_message(&object(), "player_won"); }
+
+void InGameGUI::calculate_scores() {
+    if (GameManager::level_no == 1) {
+        // No sample yet stores NaN, which every frame-rate threshold then rejects.
+        prefs().set_float(pref_keys::level_end_total_fps, float(measured_frame_rate()));
+        prefs().set_int(pref_keys::ist_Time, 2);
+    }
+    timer_Stopped = true;
+    total_coins = prefs().get_int(pref_keys::total_coins);
+    refresh_count_displays();  // before the reward: the displays show the balance the game began with
+
+    if (game_status) {
+        pay_for_win();
+        if (find_with_tag("ingame_music")) send_message(find_with_tag("ingame_music"), "change_music", 2);
+        set_shown(pause_panel, false);
+        engine().set_time_scale(1.f);
+        set_shown(level_success_panel, true);
+        write_text(game_end_total_coins, std::to_string(level_coins));
+        if (GameManager::level_no == 2) oprn_rate_check();
+    } else {
+        engine().set_time_scale(1.f);
+        set_shown(pause_panel, false);
+        set_shown(level_fail_panel, true);
+    }
+    Show_Banner();
+    show_ad_without_date_checker("");
+}
+
+// The newest level opens the next one; a replay pays a little.
+void InGameGUI::pay_for_win() {
+    const int unlocked = prefs().get_int(pref_keys::levels_unlocked);
+    prefs().set_int(pref_keys::Playing_first_time, 0);
+    level_no = GameManager::level_no;
+    const bool newest = level_no >= unlocked;
+    level_coins = coins_for_level(level_no, newest);
+    total_coins += level_coins;
+    prefs().set_int(pref_keys::total_coins, total_coins);
+    if (newest) prefs().set_int(pref_keys::levels_unlocked, unlocked + 1);
+}
+
+void InGameGUI::make_game_end_mode() { Mode = 2; }
+
+// After a rewarded video: twice the level's coins more, three times in all.
+void InGameGUI::reward_video_add_coins() {
+    const int paid = level_coins;
+    prefs().set_int(pref_keys::total_coins, prefs().get_int(pref_keys::total_coins) + 2 * paid);
+    total_coins += 2 * paid;
+    level_coins = 2 * paid;
+    set_shown(doubled_panel, true);
+    write_text(double_coins_text, std::to_string(level_coins));
+    write_text(game_end_total_coins, std::to_string(level_coins));
+}
+
+void InGameGUI::share_game() {
+    prefs().set_int(pref_keys::share_us_propmt, 1);
+    ask_to_share();
+    share_add_coins();
+    set_shown(share_us_panel, false);
+    set_shown(share_added_coins, true);
+}
+
+void InGameGUI::simple_share() { ask_to_share(); }
+
+// The coin text then shows the whole balance, not the level's coins.
+void InGameGUI::share_add_coins() {
+    prefs().set_int(pref_keys::total_coins, prefs().get_int(pref_keys::total_coins) + kShareBonus);
+    total_coins += kShareBonus;
+    write_text(game_end_total_coins, std::to_string(total_coins));
+}
+
+void InGameGUI::share_close_btn() { set_shown(share_us_panel, false); }
+
+void InGameGUI::ok_pressed_share_added_coins() {
+    set_shown(share_us_panel, false);
+    set_shown(share_added_coins, false);
+}
+
+void InGameGUI::ok_pressed_doubled() { set_shown(doubled_panel, false); }
+
+void InGameGUI::oprn_rate_check() {
+    const int answer = prefs().get_int(pref_keys::yes_no_rate_us);
+    if (answer == kRateAskedNever)
+        set_shown(rate_us_check, true);
+    else if (answer == kRateYes)
+        check_is_heyzap_avail();
+}
+
+void InGameGUI::yes_or_no(int temp) {
+    if (temp == kRateYes) {
+        set_shown(rate_us_check, false);
+        prefs().set_int(pref_keys::yes_no_rate_us, kRateYes);
+        check_is_heyzap_avail();
+    } else if (temp == kRateNo) {
+        set_shown(rate_us_check, false);
+        prefs().set_int(pref_keys::yes_no_rate_us, kRateNo);
+        // The rate button turns into a more-games button.
+        if (Component* rate_button = first_active_component_named("rate_us_check"))
+            rate_button->call("Do_Rate_Us_Things");
+    }
+}
+
+// The rating request comes after the first level and every fourth one, until
+// the player has rated.
+void InGameGUI::check_is_heyzap_avail() {
+    const int pressed = prefs().get_int(pref_keys::rate_us_pressed);
+    const int level = GameManager::level_no;
+    if (pressed == 0 && level == 1) {
+        set_shown(rate_us_panel, true);
+    } else if (pressed != 0 || level % 4 != 0) {
+        set_shown(rate_us_panel, false);
+        set_shown(share_us_panel, false);
+    } else {
+        set_shown(rate_us_panel, true);
+    }
+}
+
+void InGameGUI::rate_us_pressed() {
+    prefs().set_int(pref_keys::rate_us_pressed, 1);
+    engine().app().open_url(engine().settings().get("rate_us_url"));
+    set_shown(rate_us_panel, false);
+}
+
+// The panels' entry motion ends here; nothing follows from it.
+void InGameGUI::success_effect_completed() {}
+
+}  // namespace velkaro
