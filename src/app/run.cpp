@@ -9,6 +9,7 @@
 #include "app/race_bench.hpp"
 #include "platform/application.hpp"
 #include "platform/audio/openal_output.hpp"
+#include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/windowed_game.hpp"
@@ -107,6 +108,7 @@ int run_game(int argc, char** argv) {
     engine.random().seed(std::uint32_t(settings.get_int("random_seed", 1)));
     engine.app().set_platform(Application::platform_from_name(settings.get("platform", "desktop")));
     StaticsRegistry::instance().reset_all();
+    VehicleController::auto_reset_enabled = settings.get_bool("auto_reset_overturned_cars", true);
     install_prefs(std::make_unique<PrefsStore>(user_dir / "prefs.sqlite"));
 
     // Headless runs mix into OpenAL's loopback device, so play state is the same.
