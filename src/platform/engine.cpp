@@ -4,6 +4,7 @@
 
 #include "platform/application.hpp"
 #include "platform/camera.hpp"
+#include "platform/immediate_gui.hpp"
 #include "platform/input.hpp"
 #include "platform/log.hpp"
 #include "platform/reflection.hpp"
@@ -399,6 +400,7 @@ void Engine::render() {
         for (EngineSystem* s : systems_) s->render_camera(*camera);
         for (size_t i = 0; guard && i < o.components_.size(); ++i) o.components_[i]->on_post_render();
     }
+    gui::begin_frame();
     for (size_t i = 0; i < live_.size(); ++i)
         if (Component* c = live_[i]; c && c->started_) c->on_gui();
     for (EngineSystem* s : systems_) s->end_render();

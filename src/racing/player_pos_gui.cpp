@@ -1,5 +1,7 @@
 #include "racing/player_pos_gui.hpp"
 
+#include "platform/immediate_gui.hpp"
+
 #include "platform/game_object.hpp"
 #include "racing/computer_car_script.hpp"
 
@@ -27,6 +29,12 @@ std::vector<const RaceTracker*> player_pos_gui::rivals() const {
     std::vector<const RaceTracker*> others;
     for (const Ref<Computer_Car_Script>& car : computercars) others.push_back(car.get());
     return others;
+}
+
+void player_pos_gui::on_gui() {
+    if (!picture_on_screen()) return;
+    gui::draw_picture({float(position_x), float(position_y), float(position_width), float(position_height)},
+                      PosTextures[raceposition]);
 }
 
 const Picture* player_pos_gui::picture_on_screen() const {

@@ -30,6 +30,8 @@ public:
 
     // The rank picture for the screen rectangle, or null when nothing shows.
     const Picture* picture_on_screen() const;
+    // Shows that picture in its screen rectangle.
+    void on_gui() override;
 
     static void describe(Description<player_pos_gui>& d);
 

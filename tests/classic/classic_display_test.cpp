@@ -3,6 +3,8 @@
 // lap text and the finishing count sent as "RaceFinished".
 #include <gtest/gtest.h>
 
+#include "platform/immediate_gui.hpp"
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -206,11 +208,23 @@ TEST_F(ClassicDisplay, ThePlayersRankPictureFollowsTheRank) {
     Computer_Car_Script* computer = add_computer("Rival", 60, &player->object());
     player->computercars = {computer};
     player->PosTextures = {std::make_shared<Picture>(Picture{"first", {}}), std::make_shared<Picture>(Picture{"second", {}})};
+    player->position_x = 20;
+    player->position_y = 30;
+    player->position_width = 64;
+    player->position_height = 32;
     frames(3);
     ASSERT_NE(player->picture_on_screen(), nullptr);
     EXPECT_EQ(player->picture_on_screen()->name, "second");
+    // The frame's drawing asked for that picture in its screen rectangle.
+    ASSERT_EQ(gui::requests().size(), 1u);
+    EXPECT_EQ(gui::requests()[0].picture->name, "second");
+    EXPECT_EQ(gui::requests()[0].rect.x, 20.f);
+    EXPECT_EQ(gui::requests()[0].rect.height, 32.f);
+
     player->showgui = false;
     EXPECT_EQ(player->picture_on_screen(), nullptr);
+    frames(1);
+    EXPECT_TRUE(gui::requests().empty());
 }
 
 class LapDisplay : public ClassicDisplay {

@@ -1,5 +1,7 @@
 #include "platform/render/scene_renderer.hpp"
 
+#include "platform/immediate_gui.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,6 +86,18 @@ void SceneRenderer::end_render() {
     begin_frame();
     const std::vector<LaidOutWidget> widgets = lay_out_widgets(engine_.roots(), glm::vec2(window_.size()));
     painter_.paint(widgets, widget_input_.held());
+    // What on_gui asked for goes over the widgets.
+    for (const gui::DrawRequest& r : gui::requests()) {
+        const render::UiRect rect{r.rect.x, r.rect.y, r.rect.width, r.rect.height};
+        if (r.picture) {
+            draw_ui_image(textures_.picture(*r.picture), rect, r.color);
+        } else {
+            TextStyle style;
+            style.size = float(r.font_size);
+            style.color = r.color;
+            draw_ui_text(r.text, rect, style);
+        }
+    }
     note_target_sizes(widgets);
     ui_.end_ui_frame();
     shown_frame_.keep(window_.drawable_size());
