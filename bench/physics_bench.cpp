@@ -12,21 +12,7 @@ using velkaro::PhysicsWorld;
 using velkaro::ShapeDesc;
 
 // A 64 m square of 2 m cells, two triangles each, as level roads come in.
-ShapeDesc road_mesh() {
-    constexpr int cells = 32;
-    constexpr float cell = 2.0f;
-    ShapeDesc mesh;
-    mesh.kind = ShapeDesc::Kind::Mesh;
-    for (int z = 0; z <= cells; ++z)
-        for (int x = 0; x <= cells; ++x) mesh.vertices.push_back({(x - cells / 2) * cell, 0.0f, (z - cells / 2) * cell});
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) {
-            const uint32_t corner = static_cast<uint32_t>(z * (cells + 1) + x);
-            const uint32_t right = corner + 1, up = corner + cells + 1, diagonal = up + 1;
-            mesh.indices.insert(mesh.indices.end(), {corner, up, diagonal, corner, diagonal, right});
-        }
-    return mesh;
-}
+ShapeDesc road_mesh() { return velkaro::flat_grid_mesh(32, 2.0f); }
 
 void BM_PhysicsStepBoxesOnMesh(benchmark::State& state) {
     const int box_count = static_cast<int>(state.range(0));

@@ -20,21 +20,7 @@ constexpr float step_seconds = 0.02f;
 constexpr float lane = 40;  // cars drive their own circles this far apart
 
 // A 400 m square of road in 4 m cells, two triangles each.
-ShapeDesc road_mesh() {
-    constexpr int cells = 100;
-    constexpr float cell = 4;
-    ShapeDesc mesh;
-    mesh.kind = ShapeDesc::Kind::Mesh;
-    for (int z = 0; z <= cells; ++z)
-        for (int x = 0; x <= cells; ++x) mesh.vertices.push_back({(x - cells / 2) * cell, 0, (z - cells / 2) * cell});
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) {
-            const uint32_t corner = static_cast<uint32_t>(z * (cells + 1) + x);
-            const uint32_t right = corner + 1, up = corner + cells + 1, diagonal = up + 1;
-            mesh.indices.insert(mesh.indices.end(), {corner, up, diagonal, corner, diagonal, right});
-        }
-    return mesh;
-}
+ShapeDesc road_mesh() { return velkaro::flat_grid_mesh(100, 4); }
 
 Vec3 lane_centre(int car) { return {(car % 8) * lane - 140, 0, (car / 8) * lane - 140}; }
 

@@ -113,26 +113,33 @@ void Rigidbody::set_kinematic(bool kinematic) {
     if (auto* physics = PhysicsSystem::current()) physics->apply_kinematic(*this);
 }
 
+namespace {
+
+// The body behind a rigid body, with the world it lives in; none without physics.
+std::pair<PhysicsWorld*, BodyId> body_in_world(const Rigidbody& rb) {
+    PhysicsSystem* physics = PhysicsSystem::current();
+    const BodyId id = physics ? physics->body_of(rb) : no_body;
+    return {id ? &physics->world() : nullptr, id};
+}
+
+}  // namespace
+
 Vec3 Rigidbody::velocity() const {
-    auto* physics = PhysicsSystem::current();
-    const BodyId id = physics ? physics->body_of(*this) : no_body;
-    return id ? physics->world().linear_velocity(id) : Vec3(0);
+    auto [world, id] = body_in_world(*this);
+    return world ? world->linear_velocity(id) : Vec3(0);
 }
 
 void Rigidbody::set_velocity(const Vec3& v) {
-    auto* physics = PhysicsSystem::current();
-    if (const BodyId id = physics ? physics->body_of(*this) : no_body) physics->world().set_linear_velocity(id, v);
+    if (auto [world, id] = body_in_world(*this); world) world->set_linear_velocity(id, v);
 }
 
 Vec3 Rigidbody::angular_velocity() const {
-    auto* physics = PhysicsSystem::current();
-    const BodyId id = physics ? physics->body_of(*this) : no_body;
-    return id ? physics->world().angular_velocity(id) : Vec3(0);
+    auto [world, id] = body_in_world(*this);
+    return world ? world->angular_velocity(id) : Vec3(0);
 }
 
 void Rigidbody::set_angular_velocity(const Vec3& v) {
-    auto* physics = PhysicsSystem::current();
-    if (const BodyId id = physics ? physics->body_of(*this) : no_body) physics->world().set_angular_velocity(id, v);
+    if (auto [world, id] = body_in_world(*this); world) world->set_angular_velocity(id, v);
 }
 
 void Rigidbody::on_enable() {

@@ -95,4 +95,19 @@ std::optional<BodyShape> build_body_shape(const std::vector<ShapeDesc>& shapes, 
     return built;
 }
 
+ShapeDesc flat_grid_mesh(int cells, float cell) {
+    ShapeDesc mesh;
+    mesh.kind = ShapeDesc::Kind::Mesh;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x)
+            mesh.vertices.push_back({float(x - cells / 2) * cell, 0.0f, float(z - cells / 2) * cell});
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x) {
+            const uint32_t corner = static_cast<uint32_t>(z * (cells + 1) + x);
+            const uint32_t right = corner + 1, up = corner + cells + 1, diagonal = up + 1;
+            mesh.indices.insert(mesh.indices.end(), {corner, up, diagonal, corner, diagonal, right});
+        }
+    return mesh;
+}
+
 }  // namespace velkaro

@@ -27,6 +27,10 @@ struct ShapeDesc {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
+// A flat square of ground, `cells` × `cells` cells of `cell` metres, two
+// triangles each, centred on the origin: how level roads and grounds come in.
+ShapeDesc flat_grid_mesh(int cells, float cell);
+
 // Owns every Bullet object behind one body's collision shape.
 struct BodyShape {
     std::vector<std::unique_ptr<btTriangleMesh>> meshes;
