@@ -1,6 +1,8 @@
 // The interface's creation, start and per-frame work, and its description.
 #include "hud/in_game_gui.hpp"
 
+#include "platform/input.hpp"
+
 #include "audio/audio_sources_collector.hpp"
 #include "hud/registered_statics.hpp"
 #include "hud/store_item_controller.hpp"
@@ -163,6 +165,14 @@ void InGameGUI::on_start() {
 
 void InGameGUI::on_update() {
     if (!timer_Stopped) update_time();
+    // Escape and a gamepad's back button work the pause button.
+    const InputState& input = engine().input();
+    if (input.get_key_down("escape") || input.get_button_down("Cancel")) {
+        if (Mode == 0)
+            paused_btn_pressed();
+        else if (Mode == 1)
+            resume_pressed();
+    }
 }
 
 }  // namespace velkaro

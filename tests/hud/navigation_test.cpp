@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/input.hpp"
 #include "results_world.hpp"
 #include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
@@ -33,6 +34,26 @@ TEST_F(Navigation, PauseSilencesTheCarsAsksForAdsAndStopsTheClock) {
     EXPECT_TRUE(gui->pause_panel->active_self());
     EXPECT_EQ(engine.time().time_scale, 0.f);
     EXPECT_EQ(gui->Mode, 1);
+}
+
+TEST_F(Navigation, EscapeAndTheBackButtonWorkThePauseButton) {
+    for (const bool by_pad : {false, true}) {
+        auto press = [&] {
+            if (by_pad)
+                engine.input().buttons_down.insert("Cancel");
+            else
+                engine.input().keys_down.insert("escape");
+            engine.tick(1.f / 60);
+        };
+        press();
+        EXPECT_EQ(gui->Mode, 1) << (by_pad ? "back button" : "escape");
+        EXPECT_EQ(engine.time().time_scale, 0.f);
+        engine.tick(1.f / 60);
+        EXPECT_EQ(gui->Mode, 1) << "held down, it pauses once";
+        press();
+        EXPECT_EQ(gui->Mode, 0);
+        EXPECT_EQ(engine.time().time_scale, 1.f);
+    }
 }
 
 TEST_F(Navigation, ResumeBringsTheCarsBackAndTakesTheBannersDown) {
