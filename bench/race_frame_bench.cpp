@@ -1,0 +1,72 @@
+// Frame times of a real level race in the window: scene "1", level 20 (three
+// computer cars), the player's car on the bot, everything the player sees
+// drawn at 1280×720.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "platform/cars/auto_driver.hpp"
+#include "platform/cars/player_car.hpp"
+#include "platform/collision/physics_system.hpp"
+#include "platform/engine.hpp"
+#include "platform/render/windowed_game.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/store/prefs.hpp"
+#include "platform/ui.hpp"
+#include "scene/game_manager.hpp"
+
+namespace {
+
+using namespace velkaro;
+
+constexpr float frame_length = 1.f / 60.f;
+
+void race_frames(benchmark::State& state, bool windowed) {
+    install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
+    Engine engine(std::filesystem::path(VELKARO_SOURCE_DIR) / "data");
+    PhysicsSystem physics(engine);
+    engine.scenes().scan(engine.assets().data_dir() / "scenes");
+    std::unique_ptr<render::WindowedGame> game;
+    if (windowed) {
+        game = render::WindowedGame::open(engine);
+        if (!game) {
+            state.SkipWithError("no display (run under xvfb-run) or a window is already open");
+            return;
+        }
+    }
+    auto step = [&] { game ? game->step(frame_length) : engine.tick(frame_length); };
+    GameManager::level_no = 20;
+    prefs().set_int("weapon_sel_1", 3);
+    if (!engine.scenes().load("1")) {
+        state.SkipWithError("scene 1 did not load");
+        return;
+    }
+    for (int i = 0; i < 3; ++i) step();
+    if (GameObject* start = engine.find_any("Canvas/Start Panel/Start Button"))
+        start->get_component<Button>()->click();
+    for (int i = 0; i < 6 * 60; ++i) step();  // the countdown
+    if (GameObject* car = find_player_car()) car->add_component<AutoDriver>();
+
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ms;
+    for (auto _ : state)
+        for (int i = 0; i < 600; ++i) {
+            const auto t = Clock::now();
+            step();
+            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+        }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+}
+
+void BM_LevelRaceFrameInWindow(benchmark::State& state) { race_frames(state, true); }
+BENCHMARK(BM_LevelRaceFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LevelRaceFrameHeadless(benchmark::State& state) { race_frames(state, false); }
+BENCHMARK(BM_LevelRaceFrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
