@@ -36,6 +36,7 @@ void race_frames(benchmark::State& state, bool windowed) {
             state.SkipWithError("no display (run under xvfb-run) or a window is already open");
             return;
         }
+        game->scene_renderer().set_keeps_frames(false);  // as in plain play
     }
     auto step = [&] { game ? game->step(frame_length) : engine.tick(frame_length); };
     GameManager::level_no = 20;

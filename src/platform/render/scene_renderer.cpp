@@ -100,9 +100,11 @@ void SceneRenderer::end_render() {
     }
     note_target_sizes(widgets);
     ui_.end_ui_frame();
-    shown_frame_.keep(window_.drawable_size());
+    if (keeps_frames_) {
+        shown_frame_.keep(window_.drawable_size());
+        has_shown_frame_ = true;
+    }
     window_.swap_buffers();
-    has_shown_frame_ = true;
     frame_open_ = false;
     items_ready_ = false;
 }

@@ -49,6 +49,8 @@ public:
     // Writes the picture last shown in the window as PNG; false before the
     // first frame or when the file cannot be written.
     bool save_shown_frame(const std::filesystem::path& file) const;
+    // Keeping a copy of every frame costs a full read-back; plain play turns it off.
+    void set_keeps_frames(bool keep) { keeps_frames_ = keep; }
     TextureLibrary& textures() { return textures_; }
 
 private:
@@ -75,6 +77,7 @@ private:
     bool frame_open_ = false;
     bool items_ready_ = false;
     bool has_shown_frame_ = false;
+    bool keeps_frames_ = true;
 };
 
 }  // namespace velkaro::render

@@ -68,6 +68,8 @@ int WindowedGame::run(Engine& engine, const WindowedOptions& options) {
 }
 
 int WindowedGame::play(const WindowedOptions& options) {
+    // Only a screenshot run needs the picture of every frame kept.
+    scene_renderer_->set_keeps_frames(!options.screenshot.empty());
     Clock::time_point last = Clock::now();
     double played_seconds = 0.0;
     while (!closed_ && !engine_.app().quit_requested()) {
