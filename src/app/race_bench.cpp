@@ -1,5 +1,7 @@
 #include "app/race_bench.hpp"
 
+#include "platform/cars/circuit_path.hpp"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,10 +25,7 @@ constexpr float extra_side_metres = 3.5f;
 constexpr float slowest_average_ms = 10.f;
 
 std::optional<LoopPath> race_path(Engine& engine) {
-    GameObject* container = engine.find_with_tag("ai_path");
-    if (!container) return std::nullopt;
-    std::vector<Vec3> points;
-    for (auto& child : container->children()) points.push_back(child->position());
+    std::vector<Vec3> points = circuit_path_points(engine.find_with_tag("ai_path"));
     if (!LoopPath::usable(points)) return std::nullopt;
     return LoopPath(std::move(points));
 }

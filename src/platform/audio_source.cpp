@@ -94,8 +94,6 @@ bool AudioSource::is_playing() const {
     return std::any_of(one_shots_.begin(), one_shots_.end(), [](auto& p) { return p.active; });
 }
 
-void AudioSource::on_create() {}
-
 void AudioSource::on_enable() {
     if (play_on_awake && clip) play();
 }

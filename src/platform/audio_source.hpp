@@ -34,7 +34,6 @@ public:
     // Seconds into the main clip.
     float time() const { return main_.elapsed; }
 
-    void on_create() override;
     void on_enable() override;
     void on_update() override;
     void on_disable() override;

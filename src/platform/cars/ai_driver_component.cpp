@@ -1,5 +1,7 @@
 #include "platform/cars/ai_driver_component.hpp"
 
+#include "platform/cars/circuit_path.hpp"
+
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/vehicle/car_model.hpp"
@@ -15,11 +17,8 @@ bool AiDriverComponent::ensure_driver() {
     CarModel* model = controller ? controller->model() : nullptr;
     if (!model) return false;
     if (driver_ && driven_model_ == model) return true;
-    GameObject* container = path.get();
-    if (!container) container = engine().find_with_tag("ai_path");
-    if (!container) return false;
-    std::vector<Vec3> points;
-    for (auto& child : container->children()) points.push_back(child->position());
+    std::vector<Vec3> points = circuit_path_points(path.get());
+    if (points.empty()) return false;
     driver_ = std::make_unique<PathDriver>(*model, std::move(points), first_path_point);
     driven_model_ = model;
     driver_->set_enabled(true);

@@ -1,5 +1,7 @@
 #include "platform/cars/auto_driver.hpp"
 
+#include "platform/cars/circuit_path.hpp"
+
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/input.hpp"
@@ -16,10 +18,8 @@ void AutoDriver::on_fixed_update() {
     CarModel* model = controller ? controller->model() : nullptr;
     if (!model) return;
     if (!driver_ || driven_model_ != model) {
-        GameObject* path = engine().find_with_tag("ai_path");
-        if (!path) return;
-        std::vector<Vec3> points;
-        for (auto& child : path->children()) points.push_back(child->position());
+        std::vector<Vec3> points = circuit_path_points();
+        if (points.empty()) return;
         // Start from the path point nearest the car.
         int nearest = 0;
         float best = 1e30f;
