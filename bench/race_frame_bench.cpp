@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "platform/cars/auto_driver.hpp"
 #include "platform/cars/player_car.hpp"
 #include "platform/collision/physics_system.hpp"
@@ -23,6 +25,14 @@ namespace {
 using namespace velkaro;
 
 constexpr float frame_length = 1.f / 60.f;
+
+// Every thread's time, the software renderer's included.
+double process_cpu_ms() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 void race_frames(benchmark::State& state, bool windowed) {
     install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
@@ -53,15 +63,26 @@ void race_frames(benchmark::State& state, bool windowed) {
 
     using Clock = std::chrono::steady_clock;
     std::vector<double> ms;
+    double draw_calls = 0, triangles = 0;
+    const double cpu_before = process_cpu_ms();
     for (auto _ : state)
         for (int i = 0; i < 600; ++i) {
             const auto t = Clock::now();
             step();
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+            if (game) {
+                draw_calls += game->renderer().stats().draw_calls;
+                triangles += game->renderer().stats().triangles;
+            }
         }
+    state.counters["cpu_ms"] = (process_cpu_ms() - cpu_before) / double(ms.size());
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+    if (game) {
+        state.counters["draw_calls"] = draw_calls / double(ms.size());
+        state.counters["triangles"] = triangles / double(ms.size());
+    }
 }
 
 void BM_LevelRaceFrameInWindow(benchmark::State& state) { race_frames(state, true); }

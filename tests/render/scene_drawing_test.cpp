@@ -355,16 +355,32 @@ TEST(SceneDrawing, SkyGradientRunsFromHorizonToZenith) {
     VELKARO_NEED_RENDERER(h);
     Material sky = colored({0, 0, 1, 1});
     sky.colors["_HorizonColor"] = {1, 1, 1, 1};
+    struct Case {
+        const char* name;
+        float pitch;  // negative looks up
+        bool orthographic;
+    };
+    const Case cases[] = {
+        {"straight up", -90, false},   {"high", -60, false},          {"a third up", -30, false},
+        {"low", -8, false},            {"at the horizon", 0, false},  {"below the horizon", 40, false},
+        {"orthographic, up", -90, true}, {"orthographic, a third up", -30, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View view = flat_view();
+        view.clear = ClearMode::sky;
+        view.sky = &sky;
+        view.orthographic = c.orthographic;
+        view.rotation = turned(c.pitch, 0);
+        // The centre pixel looks along the camera: its height decides the mix.
+        const float towards_zenith = std::sqrt(std::max(0.f, std::sin(glm::radians(-c.pitch))));
+        const int other = int(std::lround(255.f * (1.f - towards_zenith)));
+        EXPECT_TRUE(color_near(pixel_at(draw_one_view(*h->renderer, view, {}), 0.5f, 0.5f), {other, other, 255}, 8));
+        EXPECT_EQ(h->renderer->stats().draw_calls, c.orthographic ? 0 : 1);  // one colour is a clear
+    }
+    // Without a sky material the clear colour shows.
     View view = flat_view();
     view.clear = ClearMode::sky;
-    view.sky = &sky;
-    view.rotation = turned(-90, 0);
-    EXPECT_TRUE(color_near(pixel_at(draw_one_view(*h->renderer, view, {}), 0.5f, 0.5f), {0, 0, 255}, 10));
-    EXPECT_EQ(h->renderer->stats().draw_calls, 1);
-    view.rotation = turned(0, 0);
-    EXPECT_TRUE(color_near(pixel_at(draw_one_view(*h->renderer, view, {}), 0.5f, 0.5f), {255, 255, 255}, 10));
-    // Without a sky material the clear colour shows.
-    view.sky = nullptr;
     view.clear_color = {0, 1, 0, 1};
     EXPECT_TRUE(color_near(pixel_at(draw_one_view(*h->renderer, view, {}), 0.5f, 0.5f), {0, 255, 0}));
 }

@@ -7,8 +7,8 @@
 namespace velkaro::render {
 
 MeshData box_mesh();
-MeshData sphere_mesh(int slices = 24, int stacks = 16);
-MeshData cylinder_mesh(int slices = 20);
+MeshData sphere_mesh(int slices = 12, int stacks = 8);
+MeshData cylinder_mesh(int slices = 12);
 MeshData plane_mesh(int cells = 10);
 
 }  // namespace velkaro::render

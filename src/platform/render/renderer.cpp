@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
@@ -15,7 +16,6 @@
 #include "platform/render/framebuffer_pixels.hpp"
 #include "platform/render/image_files.hpp"
 #include "platform/render/scenery_shapes.hpp"
-#include "platform/render/shader_sources.hpp"
 #include "platform/render/static_batching.hpp"
 #include "platform/render/texture_upload.hpp"
 
@@ -30,33 +30,24 @@ std::string number(float value) {
     return text;
 }
 
-int fog_mode_number(const Fog& fog) {
-    if (!fog.enabled) return 0;
-    switch (fog.mode) {
-        case FogMode::linear: return 1;
-        case FogMode::exponential: return 2;
-        case FogMode::exponential_squared: return 3;
-    }
-    return 0;
-}
-
 }  // namespace
 
 struct Renderer::Queued {
     const GpuMesh* mesh;
     const Material* material;
+    GLuint texture;  // the material's, when it names a live one
     glm::mat4 model;
-    float distance;  // from the camera, for back-to-front blending
+    float distance;  // from the camera: near first when opaque, far first when blended
 };
 
 std::unique_ptr<Renderer> Renderer::create(Window& window) {
-    auto lit = ShaderProgram::build("lit", shader_sources::lit_vertex, shader_sources::lit_fragment);
+    auto lit = LitShaders::build();
     auto sky = SkyPainter::create();
     if (!lit || !sky) return nullptr;
     return std::unique_ptr<Renderer>(new Renderer(window, std::move(lit), std::move(sky)));
 }
 
-Renderer::Renderer(Window& window, std::unique_ptr<ShaderProgram> lit, std::unique_ptr<SkyPainter> sky)
+Renderer::Renderer(Window& window, std::unique_ptr<LitShaders> lit, std::unique_ptr<SkyPainter> sky)
     : window_(window), lit_(std::move(lit)), sky_(std::move(sky)) {
     const std::pair<BuiltinMesh, MeshData> shapes[] = {
         {BuiltinMesh::box, box_mesh()},
@@ -157,48 +148,43 @@ void Renderer::draw_view(const View& asked, std::span<const DrawItem> items, Ren
     glDepthMask(GL_TRUE);
 
     const glm::mat4 view_projection = projection_matrix(view, float(width) / float(height)) * view_matrix(view);
-    const bool paint_sky = view.clear == ClearMode::sky && view.sky;
+    const bool has_sky = view.clear == ClearMode::sky && view.sky;
+    const std::optional<glm::vec4> flat_sky = has_sky ? sky_->flat_color(*view.sky, view) : std::nullopt;
+    const bool paint_sky = has_sky && !flat_sky;
     switch (view.clear) {
         case ClearMode::sky:
-        case ClearMode::solid_color:
-            glClearColor(view.clear_color.r, view.clear_color.g, view.clear_color.b, view.clear_color.a);
+        case ClearMode::solid_color: {
+            const glm::vec4 c = flat_sky.value_or(view.clear_color);
+            glClearColor(c.r, c.g, c.b, c.a);
             glClear((paint_sky ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT);
             break;
+        }
         case ClearMode::depth_only: glClear(GL_DEPTH_BUFFER_BIT); break;
         case ClearMode::nothing: break;
-    }
-    if (paint_sky) {
-        sky_->paint(*view.sky, view_projection);
-        ++stats_.draw_calls;
     }
 
     std::vector<Queued> opaque, blended;
     queue_items(view, items, Frustum(view_projection), opaque, blended);
-    std::sort(opaque.begin(), opaque.end(), [](const Queued& a, const Queued& b) {
-        return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
-    });
+    // Near first: the depth test then spares the pixels hidden behind them.
+    std::sort(opaque.begin(), opaque.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
     std::sort(blended.begin(), blended.end(),
               [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
 
-    lit_->use();
-    set_view_uniforms(view, view_projection);
+    const int fog = fog_mode_number(view.fog);
+    for (bool textured : {false, true}) set_view_uniforms(lit_->program(textured, fog), view, view_projection);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    const Material* current = nullptr;
-    for (const Queued& q : opaque) {
-        if (q.material != current) use_material(*(current = q.material));
-        draw_queued(q);
+    draw_queue(opaque, fog);
+    if (paint_sky) {
+        sky_->paint(*view.sky, view_projection);
+        ++stats_.draw_calls;
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    current = nullptr;
-    for (const Queued& q : blended) {
-        if (q.material != current) use_material(*(current = q.material));
-        draw_queued(q);
-    }
+    draw_queue(blended, fog);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -214,7 +200,9 @@ void Renderer::queue_items(const View& view, std::span<const DrawItem> items, co
     const auto place = [&](const GpuMesh& mesh, const Material* material, const glm::mat4& model,
                            const Sphere& bounds) {
         const Material* m = material ? material : &plain_white;
-        (m->blends() ? blended : opaque).push_back({&mesh, m, model, glm::distance(bounds.center, view.position)});
+        const GLuint texture = GLuint(m->texture) && glIsTexture(GLuint(m->texture)) ? GLuint(m->texture) : 0;
+        (m->blends() ? blended : opaque)
+            .push_back({&mesh, m, texture, model, glm::distance(bounds.center, view.position)});
         ++stats_.items_drawn;
     };
     for (const DrawItem& item : items) {
@@ -265,42 +253,57 @@ void Renderer::log_once(const std::string& line) {
     if (logged_.insert(line).second) log_line(line);
 }
 
-void Renderer::set_view_uniforms(const View& view, const glm::mat4& view_projection) {
+void Renderer::set_view_uniforms(ShaderProgram& program, const View& view, const glm::mat4& view_projection) {
     const Lighting& light = view.lighting;
     const float sun_length = glm::length(light.sun_direction);
-    lit_->set("u_view_projection", view_projection);
-    lit_->set("u_camera_position", view.position);
-    lit_->set("u_sun_direction", sun_length > 0.f ? light.sun_direction / sun_length : glm::vec3(0.f, -1.f, 0.f));
-    lit_->set("u_sun_color", light.sun_color);
-    lit_->set("u_ambient", light.ambient_color);
-    lit_->set("u_time", view.time_seconds);
-    lit_->set("u_texture", 0);
+    program.use();
+    program.set("u_view_projection", view_projection);
+    program.set("u_camera_position", view.position);
+    program.set("u_camera_forward", glm::normalize(view.rotation) * glm::vec3(0.f, 0.f, 1.f));
+    program.set("u_sun_direction", sun_length > 0.f ? light.sun_direction / sun_length : glm::vec3(0.f, -1.f, 0.f));
+    program.set("u_sun_color", light.sun_color);
+    program.set("u_ambient", light.ambient_color);
+    program.set("u_time", view.time_seconds);
+    program.set("u_texture", 0);
     const Fog& fog = view.fog;
-    lit_->set("u_fog_mode", fog_mode_number(fog));
+    program.set("u_fog_mode", fog_mode_number(fog));
     // An empty linear range would divide by zero: it becomes a sharp edge.
-    lit_->set("u_fog_range", glm::vec2(fog.start, std::max(fog.end, fog.start + 1e-4f)));
-    lit_->set("u_fog_density", fog.density);
-    lit_->set("u_fog_color", glm::vec3(fog.color));
+    program.set("u_fog_range", glm::vec2(fog.start, std::max(fog.end, fog.start + 1e-4f)));
+    program.set("u_fog_density", fog.density);
+    program.set("u_fog_color", glm::vec3(fog.color));
 }
 
-void Renderer::use_material(const Material& material) {
-    const GLuint texture = GLuint(material.texture);
-    const bool textured = texture && glIsTexture(texture);
+void Renderer::draw_queue(const std::vector<Queued>& queue, int fog) {
+    ShaderProgram* program = nullptr;
+    const Material* material = nullptr;
+    for (const Queued& q : queue) {
+        const bool textured = q.texture != 0;
+        ShaderProgram& wanted = lit_->program(textured, fog);
+        if (&wanted != program) {
+            (program = &wanted)->use();
+            material = nullptr;
+        }
+        if (q.material != material) use_material(*program, *(material = q.material), q.texture);
+        draw_queued(*program, q);
+    }
+}
+
+void Renderer::use_material(ShaderProgram& program, const Material& material, GLuint texture) {
     const TextureTransform st = material.main_texture_transform();
-    lit_->set("u_color", glm::vec4(glm::vec3(material.color), material.alpha()));
-    lit_->set("u_has_texture", textured ? 1 : 0);
-    lit_->set("u_main_tex_st", glm::vec4(st.scale, st.offset));
-    lit_->set("u_wave", material.float_or("_Wave", 0.f));
+    program.set("u_color", glm::vec4(glm::vec3(material.color), material.alpha()));
+    program.set("u_main_tex_st", glm::vec4(st.scale, st.offset));
+    program.set("u_wave", material.float_or("_Wave", 0.f));
+    program.set("u_two_sided", material.double_sided ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textured ? texture : 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
     if (material.double_sided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
 }
 
-void Renderer::draw_queued(const Queued& q) {
+void Renderer::draw_queued(ShaderProgram& program, const Queued& q) {
     const glm::mat3 linear(q.model);
-    lit_->set("u_model", q.model);
-    lit_->set("u_normal_matrix", glm::transpose(glm::inverse(linear)));
+    program.set("u_model", q.model);
+    program.set("u_normal_matrix", glm::transpose(glm::inverse(linear)));
     // The view mirrors z, so front faces turn clockwise; a mirroring model turns them back.
     glFrontFace(glm::determinant(linear) < 0.f ? GL_CCW : GL_CW);
     q.mesh->draw();

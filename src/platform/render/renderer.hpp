@@ -18,6 +18,7 @@
 
 #include "platform/render/camera_math.hpp"
 #include "platform/render/gpu_mesh.hpp"
+#include "platform/render/lit_shaders.hpp"
 #include "platform/render/image.hpp"
 #include "platform/render/procedural_textures.hpp"
 #include "platform/render/render_target.hpp"
@@ -86,17 +87,18 @@ private:
     };
     struct Queued;
 
-    Renderer(Window& window, std::unique_ptr<ShaderProgram> lit, std::unique_ptr<SkyPainter> sky);
+    Renderer(Window& window, std::unique_ptr<LitShaders> lit, std::unique_ptr<SkyPainter> sky);
     void queue_items(const View& view, std::span<const DrawItem> items, const Frustum& frustum,
                      std::vector<Queued>& opaque, std::vector<Queued>& blended);
-    void draw_queued(const Queued& q);
-    void use_material(const Material& material);
-    void set_view_uniforms(const View& view, const glm::mat4& view_projection);
+    void draw_queue(const std::vector<Queued>& queue, int fog);
+    void draw_queued(ShaderProgram& program, const Queued& q);
+    void use_material(ShaderProgram& program, const Material& material, GLuint texture);
+    void set_view_uniforms(ShaderProgram& program, const View& view, const glm::mat4& view_projection);
     View with_usable_camera(const View& view);
     void log_once(const std::string& line);
 
     Window& window_;
-    std::unique_ptr<ShaderProgram> lit_;
+    std::unique_ptr<LitShaders> lit_;
     std::unique_ptr<SkyPainter> sky_;
     std::uint32_t next_id_ = 1;
     std::unordered_map<std::uint32_t, StoredMesh> meshes_;

@@ -12,9 +12,10 @@ std::string first_line(std::string text) {
     return end == std::string::npos ? text : text.substr(0, end);
 }
 
-GLuint compile(GLenum stage, const char* source, const std::string& name) {
+GLuint compile(GLenum stage, const std::string& source, const std::string& name) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -28,8 +29,8 @@ GLuint compile(GLenum stage, const char* source, const std::string& name) {
 
 }  // namespace
 
-std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& name, const char* vertex_source,
-                                                    const char* fragment_source) {
+std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& name, const std::string& vertex_source,
+                                                    const std::string& fragment_source) {
     GLuint vs = compile(GL_VERTEX_SHADER, vertex_source, name);
     GLuint fs = compile(GL_FRAGMENT_SHADER, fragment_source, name);
     if (!vs || !fs) {

@@ -13,8 +13,8 @@ namespace velkaro::render {
 class ShaderProgram {
 public:
     // Null, with the compiler's complaint in the log, when it does not build.
-    static std::unique_ptr<ShaderProgram> build(const std::string& name, const char* vertex_source,
-                                                const char* fragment_source);
+    static std::unique_ptr<ShaderProgram> build(const std::string& name, const std::string& vertex_source,
+                                                const std::string& fragment_source);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -55,6 +55,7 @@ public:
 
     Window& window() { return *window_; }
     SceneRenderer& scene_renderer() { return *scene_renderer_; }
+    Renderer& renderer() { return *renderer_; }
 
 private:
     WindowedGame(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer,
