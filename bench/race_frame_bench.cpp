@@ -51,6 +51,9 @@ void race_frames(benchmark::State& state, bool windowed) {
     auto step = [&] { game ? game->step(frame_length) : engine.tick(frame_length); };
     GameManager::level_no = 20;
     prefs().set_int("weapon_sel_1", 3);
+    // A returning player: the first race's language choice and tip are behind them.
+    prefs().set_int("language_selected", 1);
+    prefs().set_int("tip_once", 1);
     if (!engine.scenes().load("1")) {
         state.SkipWithError("scene 1 did not load");
         return;

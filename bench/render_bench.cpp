@@ -3,6 +3,7 @@
 // camera plus a minimap camera in a corner. Needs a display (xvfb-run).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "platform/render/car_shapes.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/scenery_shapes.hpp"
+#include "platform/render/ui_drawing.hpp"
+#include "platform/render/ui_layer.hpp"
 
 namespace {
 
@@ -141,5 +144,62 @@ void BM_CityFrameEveryItemDrawn(benchmark::State& state) { draw_city_frames(stat
 
 BENCHMARK(BM_CityFrameStaticBatched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CityFrameEveryItemDrawn)->Unit(benchmark::kMillisecond);
+
+// What one window of pixels costs: four layers of a kind, each over the
+// whole 1280x720 window, in nanoseconds per pixel.
+enum class Layer { lit_plain, lit_textured, lit_textured_fogged, sky, ui_opaque, ui_see_through, ui_picture };
+
+void fill_layers(benchmark::State& state, Layer kind) {
+    City* c = city();
+    if (!c) {
+        state.SkipWithError("no display for a window; run under xvfb-run");
+        return;
+    }
+    static std::unique_ptr<UiLayer> ui = UiLayer::create(*c->window);
+    Renderer& r = *c->renderer;
+    const MeshId box = r.builtin_mesh(BuiltinMesh::box);
+    Material plain, textured;
+    plain.color = {0.8f, 0.3f, 0.2f, 1};
+    textured.texture = r.procedural_texture(ProceduralTexture::road);
+    View view;
+    view.clear = ClearMode::sky;
+    view.sky = &c->sky;
+    if (kind == Layer::lit_textured_fogged) view.fog = {true, FogMode::linear, 0.f, 100.f, 0.f, {0.6f, 0.7f, 0.8f, 1}};
+    std::vector<DrawItem> walls;  // far first, so every layer passes the depth test
+    if (kind != Layer::sky)
+        for (int i = 0; i < 4; ++i)
+            walls.push_back({box, kind == Layer::lit_plain ? &plain : &textured,
+                             glm::scale(glm::translate(glm::mat4(1.f), {0.f, 0.f, 40.f - 5.f * float(i)}), glm::vec3(200.f, 200.f, 1.f))});
+    const bool on_ui = kind == Layer::ui_opaque || kind == Layer::ui_see_through || kind == Layer::ui_picture;
+    const glm::ivec2 size = c->window->drawable_size();
+    const UiRect whole{0.f, 0.f, float(size.x), float(size.y)};
+    const auto started = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        r.begin_frame();
+        if (on_ui) {
+            ui->begin_ui_frame();
+            for (int i = 0; i < 4; ++i) {
+                if (kind == Layer::ui_picture) draw_ui_image(textured.texture, whole, {1, 1, 1, 0.9f});
+                else draw_ui_rect(whole, {0.2f, 0.3f, 0.4f, kind == Layer::ui_opaque ? 1.f : 0.85f});
+            }
+            ui->end_ui_frame();
+        } else if (kind == Layer::sky) {
+            for (int i = 0; i < 4; ++i) r.draw_view(view, {});
+        } else {
+            r.draw_view(view, walls);
+        }
+        glFinish();
+    }
+    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - started).count();
+    state.counters["ns_per_pixel"] = ns / (double(state.iterations()) * 4.0 * double(size.x) * double(size.y));
+}
+
+BENCHMARK_CAPTURE(fill_layers, lit_plain, Layer::lit_plain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fill_layers, lit_textured, Layer::lit_textured)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fill_layers, lit_textured_fogged, Layer::lit_textured_fogged)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fill_layers, sky, Layer::sky)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fill_layers, ui_opaque, Layer::ui_opaque)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fill_layers, ui_see_through, Layer::ui_see_through)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fill_layers, ui_picture, Layer::ui_picture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

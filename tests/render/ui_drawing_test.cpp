@@ -36,6 +36,26 @@ TEST(UiDrawing, RectangleCoversItsPixelsOnly) {
     EXPECT_EQ(at_pixel(picture, 125, 245), black);
 }
 
+// Whole patches replace what is under them; see-through ones and rounded
+// edges mix with it, in the order they were drawn.
+TEST(UiDrawing, PatchesCoverOrMixInDrawingOrder) {
+    VELKARO_NEED_RENDERER(h);
+    const Image picture = ui_frame(*h, [] {
+        draw_ui_rect({0, 0, 400, 100}, {1, 0, 0, 1});
+        draw_ui_rect({0, 0, 100, 100}, {0, 0, 1, 1});          // whole: blue
+        draw_ui_rect({100, 0, 100, 100}, {0, 0, 1, 0.5f});     // half: purple
+        draw_ui_image(TextureId::none, {200, 0, 100, 100}, {0, 1, 0, 0.5f});
+        draw_ui_rect({300, 0, 100, 100}, {0, 0, 1, 1}, 20.f);  // rounded: its corner keeps the red
+        draw_ui_rect({0, 0, 50, 50}, {1, 1, 1, 0.5f});         // over the blue, later
+    });
+    EXPECT_EQ(at_pixel(picture, 75, 75), glm::ivec3(0, 0, 255));
+    EXPECT_TRUE(color_near(picture.pixel(150, 50), {128, 0, 128}, 3));
+    EXPECT_TRUE(color_near(picture.pixel(250, 50), {128, 128, 0}, 3));
+    EXPECT_EQ(at_pixel(picture, 350, 50), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(at_pixel(picture, 301, 1), red);
+    EXPECT_TRUE(color_near(picture.pixel(25, 25), {128, 128, 255}, 3));
+}
+
 TEST(UiDrawing, OutsideAnInterfaceFrameNothingIsDrawn) {
     VELKARO_NEED_RENDERER(h);
     draw_ui_rect({100, 200, 50, 40}, {0, 1, 0, 1});

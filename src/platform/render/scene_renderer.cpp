@@ -84,6 +84,7 @@ void SceneRenderer::render_camera(Camera& camera) {
 
 void SceneRenderer::end_render() {
     begin_frame();
+    glFlush();  // the rasteriser's threads start on the views while the interface is laid out
     const std::vector<LaidOutWidget> widgets = lay_out_widgets(engine_.roots(), glm::vec2(window_.size()));
     painter_.paint(widgets, widget_input_.held());
     // What on_gui asked for goes over the widgets.

@@ -10,6 +10,7 @@
 #include <imgui.h>
 
 #include "platform/render/ui_layer.hpp"
+#include "platform/render/ui_renderer.hpp"
 
 namespace velkaro::render {
 namespace {
@@ -17,6 +18,11 @@ namespace {
 ImU32 packed(glm::vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
 ImDrawList* background() { return ui_frame_is_open() ? ImGui::GetBackgroundDrawList() : nullptr; }
+
+// A plain patch needs no blending when it is whole and its edges are not smoothed.
+ImTextureID plain_patch(glm::vec4 color, bool smoothed_edges) {
+    return color.a >= 1.f && !smoothed_edges ? UiRenderer::plain_opaque() : UiRenderer::plain_blended();
+}
 
 // The smallest loaded font at least this big (scaled down looks best), or the largest.
 ImFont* font_for(float size) {
@@ -71,7 +77,7 @@ ImVec2 radial_edge_point(const UiRect& r, float angle) {
     return {p.x, p.y};
 }
 
-void draw_radial(ImDrawList& list, ImTextureID texture, ImVec2 white_uv, bool textured, const UiRect& r,
+void draw_radial(ImDrawList& list, ImTextureID texture, bool textured, const UiRect& r,
                  float amount, ImU32 color) {
     const float end = amount * glm::two_pi<float>();
     const float corner = std::atan2(r.width, r.height);
@@ -81,7 +87,7 @@ void draw_radial(ImDrawList& list, ImTextureID texture, ImVec2 white_uv, bool te
     angles.push_back(end);
 
     const auto uv_of = [&](ImVec2 p) {
-        if (!textured) return white_uv;
+        if (!textured) return ImVec2(0.f, 0.f);  // plain patches read no texture
         return ImVec2((p.x - r.x) / r.width, 1.f - (p.y - r.y) / r.height);  // textures are bottom-up
     };
     const glm::vec2 c = r.center();
@@ -102,9 +108,11 @@ void draw_radial(ImDrawList& list, ImTextureID texture, ImVec2 white_uv, bool te
 }  // namespace
 
 void draw_ui_rect(const UiRect& rect, glm::vec4 color, float corner_radius) {
-    if (ImDrawList* list = background())
-        list->AddRectFilled({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, packed(color),
-                            corner_radius);
+    ImDrawList* list = background();
+    if (!list) return;
+    list->PushTextureID(plain_patch(color, corner_radius > 0.f));
+    list->AddRectFilled({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, packed(color), corner_radius);
+    list->PopTextureID();
 }
 
 void draw_ui_image(TextureId texture, const UiRect& rect, glm::vec4 color, ImageFill fill) {
@@ -113,12 +121,11 @@ void draw_ui_image(TextureId texture, const UiRect& rect, glm::vec4 color, Image
     if (!list || amount <= 0.f || rect.width <= 0.f || rect.height <= 0.f) return;
     const ImU32 tint = packed(color);
     const bool textured = texture != TextureId::none;
-    const ImTextureID id = textured ? reinterpret_cast<ImTextureID>(std::uintptr_t(texture))
-                                    : ImGui::GetIO().Fonts->TexID;
-    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    const ImTextureID id =
+        textured ? reinterpret_cast<ImTextureID>(std::uintptr_t(texture)) : plain_patch(color, false);
 
     if (fill.method == FillMethod::radial && amount < 1.f) {
-        draw_radial(*list, id, white, textured, rect, amount, tint);
+        draw_radial(*list, id, textured, rect, amount, tint);
         return;
     }
     ImVec2 min(rect.x, rect.y), max(rect.x + rect.width, rect.y + rect.height);
@@ -130,7 +137,6 @@ void draw_ui_image(TextureId texture, const UiRect& rect, glm::vec4 color, Image
         min.y = rect.y + rect.height * (1.f - amount);
         uv_min.y = amount;
     }
-    if (!textured) uv_min = uv_max = white;
     list->AddImage(id, min, max, uv_min, uv_max, tint);
 }
 

@@ -2,11 +2,11 @@
 
 #include <epoxy/gl.h>
 #include <imgui.h>
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
 #include "platform/log.hpp"
 #include "platform/render/font_files.hpp"
+#include "platform/render/ui_renderer.hpp"
 
 namespace velkaro::render {
 namespace {
@@ -59,26 +59,28 @@ std::unique_ptr<UiLayer> UiLayer::create(Window& window) {
         ImGui::DestroyContext();
         return nullptr;
     }
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
-        log_line("ui: ImGui cannot draw with this OpenGL");
+    auto renderer = UiRenderer::create();
+    if (!renderer) {
+        log_line("ui: the interface cannot draw with this OpenGL");
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
         return nullptr;
     }
-    return std::unique_ptr<UiLayer>(new UiLayer(window, full_font));
+    io.BackendRendererName = "velkaro";
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    return std::unique_ptr<UiLayer>(new UiLayer(window, std::move(renderer), full_font));
 }
 
 UiLayer::~UiLayer() {
     if (frame_open) ImGui::EndFrame();
     frame_open = false;
-    ImGui_ImplOpenGL3_Shutdown();
+    renderer_.reset();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
 }
 
 void UiLayer::begin_ui_frame() {
     if (frame_open) ImGui::EndFrame();  // a frame that was never drawn
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     frame_open = true;
@@ -88,10 +90,7 @@ void UiLayer::end_ui_frame() {
     if (!frame_open) return;
     frame_open = false;
     ImGui::Render();
-    const glm::ivec2 size = window_.drawable_size();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    renderer_->render(*ImGui::GetDrawData(), window_.drawable_size());
 }
 
 }  // namespace velkaro::render

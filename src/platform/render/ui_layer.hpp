@@ -6,6 +6,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/render/ui_renderer.hpp"
 #include "platform/render/window.hpp"
 
 namespace velkaro::render {
@@ -26,8 +27,10 @@ public:
     bool has_full_font() const { return full_font_; }
 
 private:
-    UiLayer(Window& window, bool full_font) : window_(window), full_font_(full_font) {}
+    UiLayer(Window& window, std::unique_ptr<UiRenderer> renderer, bool full_font)
+        : window_(window), renderer_(std::move(renderer)), full_font_(full_font) {}
     Window& window_;
+    std::unique_ptr<UiRenderer> renderer_;
     bool full_font_;
 };
 

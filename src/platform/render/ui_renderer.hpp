@@ -1,0 +1,39 @@
+// Draws ImGui's lists into the window. Plain patches (rectangles and
+// untextured images) are marked by two stand-in texture ids: they skip the
+// texture lookup, and the opaque ones skip blending too, which is most of
+// what an interface pixel costs the software rasteriser.
+#pragma once
+#include <memory>
+
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+#include <imgui.h>
+
+#include "platform/render/shader_program.hpp"
+
+namespace velkaro::render {
+
+class UiRenderer {
+public:
+    // Null, with one log line, when its shaders do not build. Makes the font
+    // atlas texture of the current ImGui context.
+    static std::unique_ptr<UiRenderer> create();
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    void render(const ImDrawData& data, glm::ivec2 framebuffer_size);
+
+    // Texture ids for plain patches: whole (alpha 1, square corners) or see-through.
+    static ImTextureID plain_opaque();
+    static ImTextureID plain_blended();
+
+private:
+    UiRenderer(std::unique_ptr<ShaderProgram> textured, std::unique_ptr<ShaderProgram> plain);
+    std::unique_ptr<ShaderProgram> textured_;
+    std::unique_ptr<ShaderProgram> plain_;
+    GLuint font_texture_ = 0;
+    GLuint vertex_array_ = 0, vertex_buffer_ = 0, index_buffer_ = 0;
+};
+
+}  // namespace velkaro::render
