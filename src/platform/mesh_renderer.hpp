@@ -29,7 +29,11 @@ public:
             .field("points", &MeshRenderer::points)
             .field("width", &MeshRenderer::width)
             .field("is_static", &MeshRenderer::is_static);
+        // For animation events: a passenger's clip turns the standing figure into the walking one.
+        d.operation("set_mesh", &MeshRenderer::set_mesh);
     }
+
+    void set_mesh(std::string name) { mesh = std::move(name); }
 
 private:
     bool owns_material_ = false;
