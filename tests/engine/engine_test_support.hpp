@@ -1,23 +1,19 @@
 // Helpers of the engine tests: a journal of hook calls, temporary data
 // folders, the fixture folder and the log lines a step wrote.
 #pragma once
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "support/temp_dir.hpp"
 
 namespace velkaro::test {
 
@@ -48,38 +44,6 @@ struct Journal {
         for (auto& e : entries()) n += e == entry;
         return n;
     }
-};
-
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("velkaro-engine-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) +
-                 "-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-    // Writes `text` to a file below the folder, making the folders on the way.
-    std::filesystem::path write(const std::string& relative, const std::string& text) const {
-        const auto file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-        return file;
-    }
-
-private:
-    std::filesystem::path path_;
 };
 
 // The committed data folder of these tests (scenes, templates, a material).

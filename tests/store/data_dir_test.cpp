@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/store/prefs_store.hpp"
-#include "store_test_util.hpp"
+#include "support/temp_dir.hpp"
 
 namespace velkaro {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/log.hpp"
 #include "platform/store/prefs_store.hpp"
-#include "store_test_util.hpp"
+#include "support/temp_dir.hpp"
 
 namespace velkaro {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/store/prefs_store.hpp"
-#include "store_test_util.hpp"
+#include "support/temp_dir.hpp"
 
 namespace velkaro {
 namespace {

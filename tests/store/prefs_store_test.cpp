@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "platform/log.hpp"
-#include "store_test_util.hpp"
+#include "support/temp_dir.hpp"
 
 namespace velkaro {
 namespace {
