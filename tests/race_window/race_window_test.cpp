@@ -20,6 +20,7 @@
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
 #include "state/statics.hpp"
+#include "support/mouse_clicks.hpp"
 
 namespace velkaro {
 namespace {
@@ -70,24 +71,7 @@ protected:
         return std::nullopt;
     }
 
-    void push_mouse(render::WindowedGame& game, Uint32 type, glm::ivec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = SDL_GetWindowID(game.window().sdl_window());
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        SDL_PushEvent(&e);
-    }
-
-    void click(render::WindowedGame& game, glm::ivec2 at) {
-        push_mouse(game, SDL_MOUSEBUTTONDOWN, at);
-        game.step(kFrame);
-        push_mouse(game, SDL_MOUSEBUTTONUP, at);
-        game.step(kFrame);
-    }
+    void click(render::WindowedGame& game, glm::ivec2 at) { test::click(game, at, at); }
 
     render::Image shown_picture(render::WindowedGame& game) {
         TempPicture file;

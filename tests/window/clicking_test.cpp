@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input.hpp"
+#include "support/mouse_clicks.hpp"
 #include "window_support.hpp"
 
 namespace velkaro::window_test {
@@ -14,24 +15,8 @@ const glm::ivec2 hide_button{1088, 612};
 const glm::ivec2 hide_button_corner{1000, 585};  // inside, clear of the label
 const glm::ivec2 locked_button{384, 612};
 
-void push_mouse(render::WindowedGame& game, Uint32 type, glm::ivec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = SDL_GetWindowID(game.window().sdl_window());
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = at.x;
-    e.button.y = at.y;
-    SDL_PushEvent(&e);
-}
-
-void click(render::WindowedGame& game, glm::ivec2 down, glm::ivec2 up) {
-    push_mouse(game, SDL_MOUSEBUTTONDOWN, down);
-    game.step(1.f / 60.f);
-    push_mouse(game, SDL_MOUSEBUTTONUP, up);
-    game.step(1.f / 60.f);
-}
+using test::click;
+using test::push_mouse;
 
 TEST(Clicking, ClickOnAButtonRunsItsWiring) {
     auto engine = fixture_engine();
