@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
@@ -149,16 +148,13 @@ void Renderer::draw_view(const View& asked, std::span<const DrawItem> items, Ren
 
     const glm::mat4 view_projection = projection_matrix(view, float(width) / float(height)) * view_matrix(view);
     const bool has_sky = view.clear == ClearMode::sky && view.sky;
-    const std::optional<glm::vec4> flat_sky = has_sky ? sky_->flat_color(*view.sky, view) : std::nullopt;
-    const bool paint_sky = has_sky && !flat_sky;
+    const SkyPainter::Plan sky = has_sky ? sky_->plan(*view.sky, view) : SkyPainter::Plan{view.clear_color};
     switch (view.clear) {
         case ClearMode::sky:
-        case ClearMode::solid_color: {
-            const glm::vec4 c = flat_sky.value_or(view.clear_color);
-            glClearColor(c.r, c.g, c.b, c.a);
-            glClear((paint_sky ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT);
+        case ClearMode::solid_color:
+            glClearColor(sky.clear_color.r, sky.clear_color.g, sky.clear_color.b, sky.clear_color.a);
+            glClear((sky.panorama_last ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT);
             break;
-        }
         case ClearMode::depth_only: glClear(GL_DEPTH_BUFFER_BIT); break;
         case ClearMode::nothing: break;
     }
@@ -172,13 +168,17 @@ void Renderer::draw_view(const View& asked, std::span<const DrawItem> items, Ren
 
     const int fog = fog_mode_number(view.fog);
     for (bool textured : {false, true}) set_view_uniforms(lit_->program(textured, fog), view, view_projection);
+    if (sky.dome_first) {
+        sky_->paint_dome(*view.sky, view_projection);
+        ++stats_.draw_calls;
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     draw_queue(opaque, fog);
-    if (paint_sky) {
-        sky_->paint(*view.sky, view_projection);
+    if (sky.panorama_last) {
+        sky_->paint_panorama(*view.sky, view_projection);
         ++stats_.draw_calls;
     }
     glEnable(GL_BLEND);

@@ -19,11 +19,11 @@ glm::vec4 horizon_of(const Material& sky) {
 
 }  // namespace
 
-MeshData sky_dome_mesh(int slices, int rings_above_horizon) {
+MeshData sky_dome_mesh(int slices, int rings) {
     MeshData mesh;
-    std::vector<float> heights{-1.f};  // straight down; all below the horizon is horizon colour
-    for (int k = 0; k <= rings_above_horizon; ++k) {
-        const float t = float(k) / float(rings_above_horizon);
+    std::vector<float> heights;
+    for (int k = 0; k <= rings; ++k) {
+        const float t = float(k) / float(rings);
         heights.push_back(t * t);
     }
     for (float y : heights) {
@@ -65,26 +65,38 @@ bool SkyPainter::has_panorama(const Material& sky) {
     return texture && glIsTexture(texture);
 }
 
-std::optional<glm::vec4> SkyPainter::flat_color(const Material& sky, const View& view) const {
-    if (!view.orthographic || has_panorama(sky)) return std::nullopt;
-    const float up = (glm::normalize(view.rotation) * glm::vec3(0.f, 0.f, 1.f)).y;
-    return glm::vec4(glm::vec3(glm::mix(horizon_of(sky), sky.color, std::sqrt(std::clamp(up, 0.f, 1.f)))), 1.f);
+SkyPainter::Plan SkyPainter::plan(const Material& sky, const View& view) const {
+    Plan plan;
+    if (has_panorama(sky)) {
+        plan.panorama_last = true;
+        return plan;
+    }
+    // Straight along an orthographic view; below the horizon, the horizon's colour.
+    const float up = view.orthographic ? (glm::normalize(view.rotation) * glm::vec3(0.f, 0.f, 1.f)).y : 0.f;
+    plan.clear_color =
+        glm::vec4(glm::vec3(glm::mix(horizon_of(sky), sky.color, std::sqrt(std::clamp(up, 0.f, 1.f)))), 1.f);
+    plan.dome_first = !view.orthographic;
+    return plan;
 }
 
-void SkyPainter::paint(const Material& sky, const glm::mat4& view_projection) const {
+void SkyPainter::paint_dome(const Material& sky, const glm::mat4& view_projection) const {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    dome_program_->use();
+    dome_program_->set("u_view_projection", view_projection);
+    dome_program_->set("u_zenith", sky.color);
+    dome_program_->set("u_horizon", horizon_of(sky));
+    dome_.draw();
+}
+
+void SkyPainter::paint_panorama(const Material& sky, const glm::mat4& view_projection) const {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);  // the far plane: only where nothing was drawn
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    if (!has_panorama(sky)) {
-        dome_program_->use();
-        dome_program_->set("u_view_projection", view_projection);
-        dome_program_->set("u_zenith", sky.color);
-        dome_program_->set("u_horizon", horizon_of(sky));
-        dome_.draw();
-        return;
-    }
     panorama_program_->use();
     panorama_program_->set("u_inverse_view_projection", glm::inverse(view_projection));
     panorama_program_->set("u_tint", sky.color);

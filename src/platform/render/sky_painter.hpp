@@ -1,10 +1,15 @@
-// Paints the sky behind everything from a sky material: a gradient of two
-// colours (the colour above, "_HorizonColor" at and below the horizon), or a
-// panorama texture turned by the material's "_Rotation". It paints only where
-// the depth buffer is still clear, so it comes after the opaque surfaces.
+// Paints the sky of a view from a sky material: a gradient of two colours
+// (the colour above, "_HorizonColor" at and below the horizon), or a panorama
+// texture turned by the material's "_Rotation".
+//
+// The gradient is cheap to get right: the view is cleared to the horizon
+// colour, and only the upper half of a dome of directions is drawn, before
+// the opaque surfaces and without a depth test, so the sky costs the pixels
+// above the horizon and nothing below it. An orthographic camera sees one
+// colour, so clearing is all of it. A panorama is painted after the opaque
+// surfaces onto the pixels they left bare.
 #pragma once
 #include <memory>
-#include <optional>
 
 #include <epoxy/gl.h>
 
@@ -19,12 +24,15 @@ public:
     static std::unique_ptr<SkyPainter> create();
     ~SkyPainter();
 
-    // The one colour the sky shows in this view when it shows only one (a
-    // gradient seen by an orthographic camera, whose rays all run the same
-    // way): clearing with it is the whole painting.
-    std::optional<glm::vec4> flat_color(const Material& sky, const View& view) const;
-    // The sky of a view that has no flat colour.
-    void paint(const Material& sky, const glm::mat4& view_projection) const;
+    struct Plan {
+        glm::vec4 clear_color{0.f};
+        bool dome_first = false;     // paint_dome() before the opaque surfaces
+        bool panorama_last = false;  // paint_panorama() after them
+    };
+    Plan plan(const Material& sky, const View& view) const;
+
+    void paint_dome(const Material& sky, const glm::mat4& view_projection) const;
+    void paint_panorama(const Material& sky, const glm::mat4& view_projection) const;
 
 private:
     static bool has_panorama(const Material& sky);
@@ -35,9 +43,9 @@ private:
     GLuint empty_vertex_array_ = 0;  // the panorama's triangle comes from gl_VertexID
 };
 
-// Unit directions over the whole sphere, with rings spaced so that the
-// gradient (which follows the square root of the height) changes evenly
+// Unit directions over the upper half of the sphere, with rings spaced so that
+// the gradient (which follows the square root of the height) changes evenly
 // between them.
-MeshData sky_dome_mesh(int slices = 24, int rings_above_horizon = 12);
+MeshData sky_dome_mesh(int slices = 24, int rings = 12);
 
 }  // namespace velkaro::render
