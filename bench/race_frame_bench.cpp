@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include "platform/cars/auto_driver.hpp"
 #include "platform/cars/player_car.hpp"
@@ -32,6 +33,13 @@ double process_cpu_ms() {
     getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The game's own thread: the frame's logic and handing the drawing over.
+double main_thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 void race_frames(benchmark::State& state, bool windowed) {
@@ -68,6 +76,7 @@ void race_frames(benchmark::State& state, bool windowed) {
     std::vector<double> ms;
     double draw_calls = 0, triangles = 0;
     const double cpu_before = process_cpu_ms();
+    const double main_before = main_thread_cpu_ms();
     for (auto _ : state)
         for (int i = 0; i < 600; ++i) {
             const auto t = Clock::now();
@@ -79,6 +88,7 @@ void race_frames(benchmark::State& state, bool windowed) {
             }
         }
     state.counters["cpu_ms"] = (process_cpu_ms() - cpu_before) / double(ms.size());
+    state.counters["main_cpu_ms"] = (main_thread_cpu_ms() - main_before) / double(ms.size());
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
