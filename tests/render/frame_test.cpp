@@ -173,6 +173,26 @@ TEST(Frame, StaticCellsOutOfViewAreCulled) {
     h->renderer->remove_static_batch(batch);
 }
 
+// Round scenery far off is drawn with fewer faces, and still drawn where it stands.
+TEST(Frame, FarStaticScenerySwapsToCoarserShapes) {
+    VELKARO_NEED_RENDERER(h);
+    const Material m = colored({1, 0, 0, 1});
+    const DrawItem ball{h->renderer->builtin_mesh(BuiltinMesh::sphere), &m, placed({0, 0, 0}, glm::vec3(4.f))};
+    const StaticBatchId batch = h->renderer->add_static_batch({&ball, 1}, 100.f);
+    const auto triangles_from = [&](float distance) {
+        View view = flat_view();
+        view.position = {0, 0, -distance};
+        const Image picture = draw_one_view(*h->renderer, view, {});
+        EXPECT_TRUE(color_near(pixel_at(picture, 0.5f, 0.5f), red)) << "seen from " << distance;
+        return h->renderer->stats().triangles;
+    };
+    const int near = triangles_from(20.f);
+    const int far = triangles_from(150.f);
+    EXPECT_GT(far, 0);
+    EXPECT_LT(far, near / 2);
+    h->renderer->remove_static_batch(batch);
+}
+
 TEST(Frame, SavePngWritesTheWindowPicture) {
     VELKARO_NEED_RENDERER(h);
     const Material m = colored({1, 0, 0, 1});

@@ -72,6 +72,35 @@ TEST(StaticBatching, MirroredItemsKeepTheirFacesOutwards) {
     }
 }
 
+// A chunk seen from afar swaps the items that have a coarser stand-in and
+// keeps the rest; a chunk with no such item has no far version at all.
+TEST(StaticBatching, FarVersionsSwapOnlyTheItemsWithStandIns) {
+    const MeshData fine_ball = sphere_mesh(12, 8), coarse_ball = sphere_mesh(8, 5);
+    const auto mesh_of = [&](MeshId id) -> const MeshData* {
+        return id == MeshId(1) ? &unit_box : id == MeshId(2) ? &fine_ball : nullptr;
+    };
+    const auto far_mesh_of = [&](MeshId id) -> const MeshData* { return id == MeshId(2) ? &coarse_ball : nullptr; };
+    const Material trees, walls;
+    const DrawItem items[] = {
+        {MeshId(2), &trees, glm::translate(glm::mat4(1.f), {10, 2, 10})},
+        {MeshId(1), &trees, glm::translate(glm::mat4(1.f), {12, 0, 10})},
+        box_at({20, 0, 20}, &walls),
+    };
+    const auto chunks = merge_static_items(items, mesh_of, 100.f, far_mesh_of);
+    ASSERT_EQ(chunks.size(), 2u);
+    for (const MergedChunk& c : chunks) {
+        if (c.material == &walls) {
+            EXPECT_TRUE(c.far_mesh.empty());
+            continue;
+        }
+        EXPECT_EQ(c.mesh.indices.size(), fine_ball.indices.size() + unit_box.indices.size());
+        EXPECT_EQ(c.far_mesh.indices.size(), coarse_ball.indices.size() + unit_box.indices.size());
+        EXPECT_EQ(mesh_data_problem(c.far_mesh), nullptr);
+        EXPECT_LT(glm::distance(c.far_mesh.vertices.back().position, c.mesh.vertices.back().position), 1e-4f)
+            << "the box stands where it stood";
+    }
+}
+
 TEST(StaticBatching, NothingToMergeGivesNoChunks) {
     EXPECT_TRUE(merge_static_items({}, only_the_box, 100.f).empty());
     const DrawItem unknown{MeshId(5), nullptr, glm::mat4(1.f)};

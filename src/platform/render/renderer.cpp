@@ -23,6 +23,9 @@ namespace {
 
 const Material plain_white;
 
+// Static scenery wholly beyond this distance is drawn with its coarser stand-ins.
+constexpr float far_detail_distance = 80.f;
+
 std::string number(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", double(value));
@@ -60,6 +63,9 @@ Renderer::Renderer(Window& window, std::unique_ptr<LitShaders> lit, std::unique_
         {BuiltinMesh::flag, flag_mesh()},
     };
     for (const auto& [shape, data] : shapes) builtin_[shape] = add_mesh(data);
+    // Round shapes far off in the scenery need far fewer faces.
+    far_stand_ins_[builtin_.at(BuiltinMesh::sphere)] = add_mesh(sphere_mesh(8, 5));
+    far_stand_ins_[builtin_.at(BuiltinMesh::cylinder)] = add_mesh(cylinder_mesh(6));
 }
 
 Renderer::~Renderer() {
@@ -110,9 +116,17 @@ StaticBatchId Renderer::add_static_batch(std::span<const DrawItem> items, float 
         log_once("renderer: static item with unknown mesh " + std::to_string(std::uint32_t(id)) + " left out");
         return nullptr;
     };
+    const auto far_mesh_of = [this](MeshId id) -> const MeshData* {
+        auto stand_in = far_stand_ins_.find(id);
+        if (stand_in == far_stand_ins_.end()) return nullptr;
+        auto it = meshes_.find(std::uint32_t(stand_in->second));
+        return it == meshes_.end() ? nullptr : &it->second.data;
+    };
     std::vector<StaticChunk> chunks;
-    for (MergedChunk& merged : merge_static_items(items, mesh_of, cell_size))
-        chunks.push_back(StaticChunk{merged.material, merged.layer, GpuMesh(merged.mesh), merged.bounds});
+    for (MergedChunk& merged : merge_static_items(items, mesh_of, cell_size, far_mesh_of)) {
+        chunks.push_back(StaticChunk{merged.material, merged.layer, GpuMesh(merged.mesh), merged.bounds, {}});
+        if (!merged.far_mesh.empty()) chunks.back().far.emplace(merged.far_mesh);
+    }
     const std::uint32_t id = next_id_++;
     static_batches_.emplace(id, std::move(chunks));
     return StaticBatchId(id);
@@ -224,7 +238,9 @@ void Renderer::queue_items(const View& view, std::span<const DrawItem> items, co
                 ++stats_.items_culled;
                 continue;
             }
-            place(chunk.gpu, chunk.material, glm::mat4(1.f), chunk.bounds);
+            const float nearest = glm::distance(chunk.bounds.center, view.position) - chunk.bounds.radius;
+            place(chunk.far && nearest > far_detail_distance ? *chunk.far : chunk.gpu, chunk.material, glm::mat4(1.f),
+                  chunk.bounds);
         }
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -84,6 +85,7 @@ private:
         std::uint32_t layer;
         GpuMesh gpu;
         Sphere bounds;
+        std::optional<GpuMesh> far;  // with coarser stand-ins, when any item has one
     };
     struct Queued;
 
@@ -103,6 +105,7 @@ private:
     std::uint32_t next_id_ = 1;
     std::unordered_map<std::uint32_t, StoredMesh> meshes_;
     std::map<BuiltinMesh, MeshId> builtin_;
+    std::map<MeshId, MeshId> far_stand_ins_;  // builtin round shapes and their coarse versions
     std::map<std::string, TextureId> textures_by_file_;
     std::map<ProceduralTexture, TextureId> procedural_;
     std::vector<TextureId> owned_textures_;

@@ -37,9 +37,11 @@ void append_in_world(MeshData& into, const MeshData& part, const glm::mat4& mode
 
 std::vector<MergedChunk> merge_static_items(std::span<const DrawItem> items,
                                             const std::function<const MeshData*(MeshId)>& mesh_of,
-                                            float cell_size) {
+                                            float cell_size,
+                                            const std::function<const MeshData*(MeshId)>& far_mesh_of) {
     if (!(cell_size > 0.f)) cell_size = 100.f;
     std::map<ChunkKey, MergedChunk> chunks;
+    std::map<ChunkKey, bool> has_stand_in;
     for (const DrawItem& item : items) {
         const MeshData* mesh = mesh_of(item.mesh);
         if (!mesh || mesh->empty()) continue;
@@ -50,11 +52,15 @@ std::vector<MergedChunk> merge_static_items(std::span<const DrawItem> items,
         chunk.material = item.material;
         chunk.layer = item.layer;
         append_in_world(chunk.mesh, *mesh, item.model);
+        const MeshData* far = far_mesh_of ? far_mesh_of(item.mesh) : nullptr;
+        if (far && !far->empty()) has_stand_in[key] = true;
+        append_in_world(chunk.far_mesh, far && !far->empty() ? *far : *mesh, item.model);
     }
     std::vector<MergedChunk> out;
     out.reserve(chunks.size());
     for (auto& [key, chunk] : chunks) {
         chunk.bounds = bounding_sphere(chunk.mesh);
+        if (!has_stand_in[key]) chunk.far_mesh = {};
         out.push_back(std::move(chunk));
     }
     return out;

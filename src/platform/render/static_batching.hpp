@@ -16,12 +16,17 @@ struct MergedChunk {
     std::uint32_t layer = 0;
     MeshData mesh;  // in world space
     Sphere bounds;
+    // The same items with their coarser stand-ins, for seeing from afar;
+    // empty when none of them has one.
+    MeshData far_mesh;
 };
 
 // `mesh_of` gives the geometry of a mesh id, or null for an unknown one
 // (such items are left out). Cells are `cell_size` squares on the ground.
+// `far_mesh_of`, when given, names a coarser stand-in of a mesh id, or null.
 std::vector<MergedChunk> merge_static_items(std::span<const DrawItem> items,
                                             const std::function<const MeshData*(MeshId)>& mesh_of,
-                                            float cell_size);
+                                            float cell_size,
+                                            const std::function<const MeshData*(MeshId)>& far_mesh_of = {});
 
 }  // namespace velkaro::render
