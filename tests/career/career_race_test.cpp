@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "heard.hpp"
+#include "support/heard.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/engine.hpp"

@@ -1,4 +1,4 @@
-#include "heard.hpp"
+#include "support/heard.hpp"
 
 namespace velkaro::test {
 

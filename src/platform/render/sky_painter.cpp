@@ -32,7 +32,6 @@ MeshData sky_dome_mesh(int slices, int rings) {
             const float a = glm::two_pi<float>() * float(i) / float(slices);
             Vertex v;
             v.position = {around * std::sin(a), y, around * std::cos(a)};
-            v.normal = -v.position;
             mesh.vertices.push_back(v);
         }
     }
