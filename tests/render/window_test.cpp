@@ -1,12 +1,16 @@
 // The window itself: its size, the screen saver, and how SDL events reach
 // the engine.
 #include <cstdlib>
+#include <set>
+
+#include <sched.h>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
 #include "platform/log.hpp"
+#include "platform/render/rasteriser_threads.hpp"
 #include "render_harness.hpp"
 
 namespace velkaro::render::testing {
@@ -18,6 +22,30 @@ TEST(Window, OpensAtTheDefaultSizeWithTheScreenSaverHeldOff) {
     EXPECT_EQ(h->window->drawable_size(), glm::ivec2(1280, 720));
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
     EXPECT_TRUE(SDL_GetWindowFlags(h->window->sdl_window()) & SDL_WINDOW_RESIZABLE);
+}
+
+std::vector<int> cores_of(int thread) {
+    cpu_set_t set;
+    std::vector<int> cores;
+    if (sched_getaffinity(thread, sizeof set, &set) != 0) return cores;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &set)) cores.push_back(c);
+    return cores;
+}
+
+TEST(Window, SoftwareRasteriserThreadsStandOneToACore) {
+    VELKARO_NEED_RENDERER(h);
+    const std::vector<int> threads = rasteriser_threads();
+    if (threads.empty()) GTEST_SKIP() << "not drawn by the software rasteriser";
+    const size_t allowed = cores_of(0).size();
+    if (allowed < 2) GTEST_SKIP() << "one core: nothing to spread";
+    std::set<int> used;
+    for (int thread : threads) {
+        const std::vector<int> cores = cores_of(thread);
+        ASSERT_EQ(cores.size(), 1u) << "thread " << thread;
+        used.insert(cores[0]);
+    }
+    EXPECT_EQ(used.size(), std::min(threads.size(), allowed));
 }
 
 TEST(Window, OnlyOneWindowAtATime) {

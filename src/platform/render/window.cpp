@@ -7,6 +7,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include "platform/log.hpp"
+#include "platform/render/rasteriser_threads.hpp"
 
 namespace velkaro::render {
 namespace {
@@ -69,6 +70,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     }
     SDL_GL_MakeCurrent(window, context);
     SDL_GL_SetSwapInterval(0);
+    spread_rasteriser_threads();
     SDL_DisableScreenSaver();
     window_is_open = true;
     return std::unique_ptr<Window>(new Window(window, context));

@@ -1,5 +1,6 @@
 // The game window: an SDL2 window with an OpenGL 3.3 core context, resizable,
-// vsync off (the engine paces frames), the screen saver held off while open.
+// vsync off (the engine paces frames), the screen saver held off while open,
+// the software rasteriser's threads kept one to a core.
 // One window at a time.
 #pragma once
 #include <map>
