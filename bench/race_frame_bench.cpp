@@ -1,11 +1,13 @@
-// Frame times of a real level race in the window: scene "1", level 20 (three
-// computer cars), the player's car on the bot, everything the player sees
-// drawn at 1280×720.
+// Frame times of real play in the window at 1280×720, everything the player
+// sees drawn: a level race (scene "1", level 20, three computer cars, the
+// player's car on the bot) and the two cities (the player's car held at full
+// throttle on a wide turn, so the streets go by).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include <sys/resource.h>
@@ -42,7 +44,14 @@ double main_thread_cpu_ms() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-void race_frames(benchmark::State& state, bool windowed) {
+struct Play {
+    const char* scene;
+    std::function<void(Engine&)> start;       // three frames in
+    std::function<void(Engine&)> underway;    // six seconds later, as the clock starts
+    std::function<void(Engine&)> each_frame;  // at every frame, after the input is read
+};
+
+void play_frames(benchmark::State& state, bool windowed, const Play& play) {
     install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
     Engine engine(std::filesystem::path(VELKARO_SOURCE_DIR) / "data");
     PhysicsSystem physics(engine);
@@ -56,21 +65,30 @@ void race_frames(benchmark::State& state, bool windowed) {
         }
         game->scene_renderer().set_keeps_frames(false);  // as in plain play
     }
-    auto step = [&] { game ? game->step(frame_length) : engine.tick(frame_length); };
-    GameManager::level_no = 20;
-    prefs().set_int("weapon_sel_1", 3);
+    // The window reads its own input first; what each frame asks for comes after it.
+    const std::function<void()> each_frame = [&] {
+        if (play.each_frame) play.each_frame(engine);
+    };
+    auto step = [&] {
+        if (game) {
+            game->step(frame_length, each_frame);
+        } else {
+            each_frame();
+            engine.tick(frame_length);
+        }
+    };
     // A returning player: the first race's language choice and tip are behind them.
     prefs().set_int("language_selected", 1);
     prefs().set_int("tip_once", 1);
-    if (!engine.scenes().load("1")) {
-        state.SkipWithError("scene 1 did not load");
+    prefs().set_int("weapon_sel_1", 3);
+    if (!engine.scenes().load(play.scene)) {
+        state.SkipWithError("the scene did not load");
         return;
     }
     for (int i = 0; i < 3; ++i) step();
-    if (GameObject* start = engine.find_any("Canvas/Start Panel/Start Button"))
-        start->get_component<Button>()->click();
-    for (int i = 0; i < 6 * 60; ++i) step();  // the countdown
-    if (GameObject* car = find_player_car()) car->add_component<AutoDriver>();
+    if (play.start) play.start(engine);
+    for (int i = 0; i < 6 * 60; ++i) step();  // the countdown, or a drive out of the start
+    if (play.underway) play.underway(engine);
 
     using Clock = std::chrono::steady_clock;
     std::vector<double> ms;
@@ -98,10 +116,38 @@ void race_frames(benchmark::State& state, bool windowed) {
     }
 }
 
-void BM_LevelRaceFrameInWindow(benchmark::State& state) { race_frames(state, true); }
+void race_with_bot(benchmark::State& state, bool windowed) {
+    GameManager::level_no = 20;
+    const Play play{"1",
+                    [](Engine& engine) {
+                        if (GameObject* start = engine.find_any("Canvas/Start Panel/Start Button"))
+                            start->get_component<Button>()->click();
+                    },
+                    [](Engine&) {
+                        if (GameObject* car = find_player_car()) car->add_component<AutoDriver>();
+                    },
+                    nullptr};
+    play_frames(state, windowed, play);
+}
+
+void city_drive(benchmark::State& state, const char* scene) {
+    const Play play{scene, nullptr, nullptr, [](Engine& engine) {
+                        engine.input().axes["Vertical"] = 1.f;
+                        engine.input().axes["Horizontal"] = 0.2f;
+                    }};
+    play_frames(state, true, play);
+}
+
+void BM_LevelRaceFrameInWindow(benchmark::State& state) { race_with_bot(state, true); }
 BENCHMARK(BM_LevelRaceFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_LevelRaceFrameHeadless(benchmark::State& state) { race_frames(state, false); }
+void BM_LevelRaceFrameHeadless(benchmark::State& state) { race_with_bot(state, false); }
 BENCHMARK(BM_LevelRaceFrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CareerCityFrameInWindow(benchmark::State& state) { city_drive(state, "2"); }
+BENCHMARK(BM_CareerCityFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_TaxiCityFrameInWindow(benchmark::State& state) { city_drive(state, "3"); }
+BENCHMARK(BM_TaxiCityFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
