@@ -126,7 +126,13 @@ GameObject* Console::resolve(const std::string& path) const {
     return o;
 }
 
-void Console::step() { engine_.tick(dt_); }
+void Console::step() {
+    // Scripted frames take no time of their own: a scene loading in the
+    // background gets the time it needs first, so a script reads the same on
+    // every run.
+    engine_.scenes().wait_for_background_load();
+    engine_.tick(dt_);
+}
 
 std::vector<std::string> Console::execute(const std::string& line) {
     try {

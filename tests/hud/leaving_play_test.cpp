@@ -50,6 +50,15 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.tick(1.f / 60);
     }
+    // Through the loading panel: a frame to start, fifteen held at "99%", one
+    // to hand over, and a few in the new scene. The loading thread is given
+    // the time it needs before each frame.
+    void through_loading() {
+        for (int i = 0; i < 20; ++i) {
+            engine.scenes().wait_for_background_load();
+            engine.tick(1.f / 60);
+        }
+    }
     InGameGUI& gui() const { return *engine.find("Interface")->get_component<InGameGUI>(); }
     AudioSource* car_engine() const {
         GameObject* o = engine.find("Car/All Audio Sources/Engine");
@@ -69,7 +78,7 @@ TEST_F(LeavingPlay, PauseThenRestartPlaysAgainAtNormalSpeedWithTheCarHeard) {
     ASSERT_EQ(engine.time().time_scale, 0.f);
 
     gui().restart_btn_pressed();
-    frames(2);
+    through_loading();
     EXPECT_FALSE(paused);  // a fresh scene
     EXPECT_EQ(engine.scenes().active_name(), "Level_Race");
     EXPECT_EQ(engine.time().time_scale, 1.f);
@@ -87,7 +96,7 @@ TEST_F(LeavingPlay, WinningLevelThreeThenNextOpensTheMenuOnLevelFour) {
     EXPECT_EQ(prefs().get_int(pref_keys::levels_unlocked), 4);
 
     gui().next_button_pressed();
-    frames(1);
+    through_loading();
     EXPECT_EQ(engine.scenes().active_name(), "main_menu");
     EXPECT_EQ(GameManager::level_no, 4);
     EXPECT_TRUE(GameManager1::make_character_selection);
