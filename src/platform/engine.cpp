@@ -10,6 +10,7 @@
 #include "platform/reflection.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/screen.hpp"
+#include "platform/web_requests.hpp"
 
 namespace velkaro {
 namespace {
@@ -29,7 +30,8 @@ Engine::Engine(std::filesystem::path data_dir)
       scenes_(std::make_unique<SceneManager>(*this)),
       input_(std::make_unique<InputState>()),
       screen_(std::make_unique<Screen>()),
-      app_(std::make_unique<Application>()) {
+      app_(std::make_unique<Application>()),
+      web_(std::make_unique<WebRequests>()) {
     g_current = this;
 }
 
@@ -309,6 +311,7 @@ void Engine::tick(float real_dt) {
     time_.delta = std::min(real_dt, GameTime::max_delta) * time_.time_scale;
     time_.time += time_.delta;
 
+    web_->poll();
     run_fixed_steps();
     run_starts();
     const size_t count = live_.size();

@@ -1,7 +1,7 @@
 // The engine: the live objects of the running scene and of those kept across
 // scene loads, their lifecycle, messages by name, the clock and the frame.
 //
-// One frame: physics steps of 0.02 s game time (on_fixed_update, then the
+// One frame: web requests moved on, physics steps of 0.02 s game time (on_fixed_update, then the
 // physics world with its trigger and collision calls), starts, updates,
 // timed sequences, delayed calls, late updates, rendering (each camera by
 // depth between its pre- and post-render hooks, then on_gui), and finally
@@ -30,6 +30,7 @@ class AudioBackend;
 struct InputState;
 struct Screen;
 class Application;
+class WebRequests;
 
 // A platform piece that takes part in the frame (physics, renderer, sound).
 class EngineSystem {
@@ -63,6 +64,7 @@ public:
     InputState& input() { return *input_; }
     Screen& screen() { return *screen_; }
     Application& app() { return *app_; }
+    WebRequests& web() { return *web_; }
     bool development_build() const { return settings_.get_bool("development_build"); }
 
     // Objects.
@@ -168,6 +170,7 @@ private:
     std::unique_ptr<InputState> input_;
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<Application> app_;
+    std::unique_ptr<WebRequests> web_;
     AudioBackend* audio_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> roots_;

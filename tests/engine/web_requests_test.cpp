@@ -1,0 +1,75 @@
+// Web requests: answers, HTTP errors and unreachable servers, each arriving
+// over the frames after the request.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine_test_support.hpp"
+#include "platform/engine.hpp"
+#include "platform/web_requests.hpp"
+#include "support/web_server.hpp"
+
+namespace velkaro::test {
+namespace {
+
+// Frames (with a little wall time each) until the request is done.
+int frames_until_done(Engine& engine, const WebRequest& request) {
+    int frames = 0;
+    for (; !request.is_done() && frames < 2000; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        engine.tick(1.f / 60);
+    }
+    return frames;
+}
+
+TEST(WebRequests, AnswersAndErrorsArriveInLaterFrames) {
+    WebServer server({{"/json/", {200, R"({"status":"success","country":"Norway"})"}},
+                      {"/gone", {404, "not here"}},
+                      {"/broken", {500, "oops"}}});
+    Engine engine(fixture_data());
+    struct Case {
+        const char* path;
+        long status;
+        bool failed;
+        const char* text;
+    };
+    for (const Case c : {Case{"/json/", 200, false, R"({"status":"success","country":"Norway"})"},
+                         Case{"/gone", 404, true, "not here"}, Case{"/broken", 500, true, "oops"}}) {
+        SCOPED_TRACE(c.path);
+        auto request = engine.web().get(server.address() + c.path);
+        EXPECT_FALSE(request->is_done());
+        frames_until_done(engine, *request);
+        ASSERT_TRUE(request->is_done());
+        EXPECT_EQ(request->status(), c.status);
+        EXPECT_EQ(request->failed(), c.failed);
+        EXPECT_EQ(request->text(), c.text);
+        EXPECT_TRUE(request->error().empty()) << request->error();
+    }
+    EXPECT_EQ(engine.web().in_flight(), 0);
+}
+
+TEST(WebRequests, AnUnreachableServerIsANetworkError) {
+    std::string address;
+    {
+        WebServer closed({});
+        address = closed.address();
+    }
+    Engine engine(fixture_data());
+    auto request = engine.web().get(address + "/json/");
+    frames_until_done(engine, *request);
+    ASSERT_TRUE(request->is_done());
+    EXPECT_TRUE(request->failed());
+    EXPECT_FALSE(request->error().empty());
+}
+
+TEST(WebRequests, OnlyWebAddressesAreFetched) {
+    Engine engine(fixture_data());
+    auto request = engine.web().get("file:///etc/hostname");
+    frames_until_done(engine, *request);
+    EXPECT_TRUE(request->failed());
+    EXPECT_TRUE(request->text().empty());
+}
+
+}  // namespace
+}  // namespace velkaro::test
