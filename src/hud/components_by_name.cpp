@@ -40,4 +40,6 @@ void call_on_every_component_named(const std::string& type, const std::string& o
     });
 }
 
+void refresh_count_displays() { call_on_every_component_named("show_values", "show"); }
+
 }  // namespace velkaro

@@ -12,5 +12,7 @@ class Component;
 Component* first_active_component_named(const std::string& type);
 // Runs `operation` on every component of that type, switched-off ones included.
 void call_on_every_component_named(const std::string& type, const std::string& operation);
+// Every count display of the scene ("show_values") reads the store again.
+void refresh_count_displays();
 
 }  // namespace velkaro

@@ -26,8 +26,6 @@ constexpr int kRateNo = 0;
 // Coins for a won level: the newest pays far more than a replay.
 int coins_for_level(int level, bool newest) { return newest ? 200 * level : 2 * level + 55; }
 
-void refresh_count_displays() { call_on_every_component_named("show_values", "show"); }
-
 void ask_to_share() {
     if (Component* share = first_active_component_named("Share")) share->call("share_game");
 }

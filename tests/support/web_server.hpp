@@ -25,6 +25,7 @@ public:
                 response.status = answer.status;
                 response.set_content(answer.text, "application/json");
             });
+        server_.set_keep_alive_max_count(1);  // one answer a connection: stopping does not wait on idle ones
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // Serving before the test goes on (and before it can be stopped).

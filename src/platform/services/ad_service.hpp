@@ -1,0 +1,28 @@
+// The ad-mediation service as the game sees it: the player's answer to the
+// advertising consent question, kept in the service's own entry of the store
+// across runs, and its initialisation. No ad network is linked into this
+// build, so an initialised service has no ads to show.
+#pragma once
+#include "platform/component.hpp"
+#include "platform/reflection.hpp"
+
+namespace velkaro {
+
+class AdService final : public Component {
+public:
+    // Whether the player has answered, in this run or an earlier one.
+    bool has_consent_answer() const;
+    bool user_consent() const;
+    void set_user_consent(bool consent);
+    void initialize();
+    bool initialized() const { return initialized_; }
+
+    static void describe(Description<AdService>& d) {
+        d.operation("set_user_consent", &AdService::set_user_consent).operation("initialize", &AdService::initialize);
+    }
+
+private:
+    bool initialized_ = false;
+};
+
+}  // namespace velkaro
