@@ -13,7 +13,7 @@ namespace {
 
 bool frame_open = false;
 
-constexpr float font_sizes[] = {16.f, 24.f, 36.f, 54.f};
+constexpr float font_sizes[] = {16.f, 24.f, 36.f, 54.f, 96.f};
 
 // Latin with its supplements, punctuation and the euro sign, and Arabic
 // with both blocks of presentation forms (the shaper's output).
