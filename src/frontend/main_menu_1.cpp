@@ -1,0 +1,337 @@
+#include "frontend/main_menu_1.hpp"
+
+#include "audio/audiopause_volume.hpp"
+#include "audio/loudness_settings.hpp"
+#include "frontend/language_changer_manager.hpp"
+#include "frontend/preloadingscene.hpp"
+#include "hud/ad_requests.hpp"
+#include "hud/components_by_name.hpp"
+#include "hud/widget_switches.hpp"
+#include "platform/application.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "platform/screen.hpp"
+#include "platform/store/prefs.hpp"
+#include "scene/game_manager.hpp"
+#include "state/country_rule.hpp"
+#include "state/game_data.hpp"
+#include "state/game_manager1.hpp"
+#include "state/pref_keys.hpp"
+#include "state/statics.hpp"
+
+namespace velkaro {
+
+VELKARO_COMPONENT(main_menu_1)
+
+int main_menu_1::mission_no = 0;
+VELKARO_STATIC(main_menu_1, mission_no)
+
+namespace {
+
+constexpr int rate_not_asked = -1;
+constexpr int rate_yes = 1;
+constexpr int rate_no = 0;
+constexpr int schemes = 4;
+
+void click() { send_message(find_with_tag("MainCamera"), "Click"); }
+
+void open_setting_address(const std::string& key) { engine().app().open_url(engine().settings().get(key)); }
+
+}  // namespace
+
+void main_menu_1::describe(Description<main_menu_1>& d) {
+    using M = main_menu_1;
+    d.field("main_menu_panel", &M::main_menu_panel)
+        .field("languages_panel", &M::languages_panel)
+        .field("level_selection_panel", &M::level_selection_panel)
+        .field("character_Selection", &M::character_Selection)
+        .field("setting_menu_panel", &M::setting_menu_panel)
+        .field("car_Control_Panel", &M::car_Control_Panel)
+        .field("control_Ticks", &M::control_Ticks)
+        .field("rate_us_panel", &M::rate_us_panel)
+        .field("want_to_rate", &M::want_to_rate)
+        .field("adv_panel", &M::adv_panel)
+        .field("store_penel_play", &M::store_penel_play)
+        .field("nec_panel", &M::nec_panel)
+        .field("loading_panel", &M::loading_panel)
+        .field("sound_objs", &M::sound_objs)
+        .field("anim", &M::anim)
+        .field("level_no", &M::level_no)
+        .field("levels_unlocked", &M::levels_unlocked)
+        .field("isMusicMute", &M::isMusicMute)
+        .field("isSoundMute", &M::isSoundMute)
+        .field("once", &M::once);
+    d.operation("play_btn_presssed", &M::play_btn_presssed)
+        .operation("level_btn_pressed", &M::level_btn_pressed)
+        .operation("open_character_panel", &M::open_character_panel)
+        .operation("open_level_panel", &M::open_level_panel)
+        .operation("back_of_level_selection_pressed", &M::back_of_level_selection_pressed)
+        .operation("play_game", &M::play_game)
+        .operation("setting_btn_pressed", &M::setting_btn_pressed)
+        .operation("back_of_setting_pressed", &M::back_of_setting_pressed)
+        .operation("Open_Car_controls_Panel", &M::Open_Car_controls_Panel)
+        .operation("Back_Of_Car_controls_Panel", &M::Back_Of_Car_controls_Panel)
+        .operation("controlsInSettings", &M::controlsInSettings)
+        .operation("music_clicked", &M::music_clicked)
+        .operation("sound_clicked", &M::sound_clicked)
+        .operation("language_change", &M::language_change)
+        .operation("language_selection_panel", &M::language_selection_panel)
+        .operation("store_open", &M::store_open)
+        .operation("store_open_header", &M::store_open_header)
+        .operation("nec_open", &M::nec_open)
+        .operation("exit", &M::exit)
+        .operation("exit_rate", &M::exit_rate)
+        .operation("yes_or_no", &M::yes_or_no)
+        .operation("show_pop_up", &M::show_pop_up)
+        .operation("quit", &M::quit)
+        .operation("rate_us_btn_pressed", &M::rate_us_btn_pressed)
+        .operation("more_game_pressed", &M::more_game_pressed)
+        .operation("open_more_games1", &M::open_more_games1)
+        .operation("privacy", &M::privacy)
+        .operation("share_game", &M::share_game)
+        .operation("Show_Banner", &M::Show_Banner)
+        .operation("Hide_Banner", &M::Hide_Banner);
+}
+
+// The level list's buttons need no gravity here: this build has no 2D physics.
+void main_menu_1::on_create() { game_data::is_game_end = false; }
+
+void main_menu_1::on_enable() {
+    Show_Banner();
+    write_menu_defaults();
+    PrefsStore& store = prefs();
+    if (!store.has_key(pref_keys::yes_no_rate_us)) store.set_int(pref_keys::yes_no_rate_us, rate_yes);
+    store.set_string(pref_keys::like_game, "yes");
+    levels_unlocked = store.get_int(pref_keys::levels_unlocked);
+    if (GameManager1::make_character_selection) {
+        set_shown(main_menu_panel, false);
+        set_shown(level_selection_panel, true);
+    }
+    if (player_in_pakistan(preloadingscene::ignore_country) || store.has_key(pref_keys::language_selected)) {
+        set_shown(languages_panel, false);
+        set_shown(main_menu_panel, true);
+    } else {
+        store.set_int(pref_keys::language_selected, 1);
+        set_shown(languages_panel, true);
+        set_shown(main_menu_panel, false);
+    }
+    Screen& screen = engine().screen();
+    screen.sleep_timeout = Screen::NeverSleep;
+    screen.orientation = Screen::Orientation::LandscapeLeft;
+    refresh_count_displays();
+}
+
+void main_menu_1::write_menu_defaults() {
+    PrefsStore& store = prefs();
+    const auto int_if_absent = [&](const char* key, int value) {
+        if (!store.has_key(key)) store.set_int(key, value);
+    };
+    const auto float_if_absent = [&](const char* key, float value) {
+        if (!store.has_key(key)) store.set_float(key, value);
+    };
+    int_if_absent(pref_keys::consent_taken_or_not, 1);
+    int_if_absent(pref_keys::control_type, 0);
+    int_if_absent(pref_keys::levels_unlocked, 1);
+    float_if_absent(pref_keys::sen_value, 0.5f);
+    int_if_absent(pref_keys::Playing_first_time, 1);
+    int_if_absent(pref_keys::total_coins, 10);
+    int_if_absent(pref_keys::air_strike_count, 1);
+    int_if_absent(pref_keys::medic_pack_count, 2);
+    int_if_absent(pref_keys::grenade_count, 2);
+    int_if_absent(pref_keys::tut, 0);
+    int_if_absent(pref_keys::rate_us_pressed, 0);
+    float_if_absent(pref_keys::music_value, 1.f);
+    float_if_absent(pref_keys::sound_value, 1.f);
+    refresh_count_displays();
+}
+
+void main_menu_1::play_btn_presssed() {
+    set_shown(main_menu_panel, false);
+    set_shown(level_selection_panel, true);
+    click();
+    for (const Ref<GameObject>& o : anim) set_shown(o, false);
+}
+
+void main_menu_1::level_btn_pressed(int level_no_pressed) {
+    level_no = level_no_pressed;
+    GameManager::level_no = level_no_pressed;
+    set_shown(level_selection_panel, false);
+    set_shown(character_Selection, true);
+}
+
+void main_menu_1::open_character_panel() {
+    set_shown(main_menu_panel, false);
+    set_shown(character_Selection, true);
+    click();
+}
+
+void main_menu_1::open_level_panel() {
+    set_shown(character_Selection, false);
+    set_shown(level_selection_panel, true);
+}
+
+void main_menu_1::back_of_level_selection_pressed() {
+    set_shown(adv_panel, true);
+    set_shown(level_selection_panel, false);
+    set_shown(main_menu_panel, true);
+}
+
+void main_menu_1::play_game() {
+    set_shown(loading_panel, true);
+    send_message(loading_panel.get(), "start_loading", "1");
+}
+
+void main_menu_1::setting_btn_pressed() {
+    set_shown(main_menu_panel, false);
+    set_shown(setting_menu_panel, true);
+    for (const Ref<GameObject>& o : anim) set_shown(o, false);
+    click();
+}
+
+void main_menu_1::back_of_setting_pressed() {
+    set_shown(setting_menu_panel, false);
+    set_shown(main_menu_panel, true);
+}
+
+void main_menu_1::show_tick(int index) {
+    if (index < 0 || index >= int(control_Ticks.size())) {
+        log_line("main menu: no tick for control scheme " + std::to_string(index));
+        return;
+    }
+    set_shown(control_Ticks[size_t(index)], true);
+}
+
+void main_menu_1::Open_Car_controls_Panel() {
+    show_tick(prefs().get_int(pref_keys::control_type));
+    set_shown(setting_menu_panel, false);
+    set_shown(car_Control_Panel, true);
+}
+
+void main_menu_1::Back_Of_Car_controls_Panel() {
+    set_shown(car_Control_Panel, false);
+    set_shown(setting_menu_panel, true);
+}
+
+// A scheme the controls cannot show is not stored either.
+void main_menu_1::controlsInSettings(int index) {
+    if (index < 0 || index >= schemes) {
+        log_line("main menu: there is no control scheme " + std::to_string(index));
+        return;
+    }
+    for (const Ref<GameObject>& tick : control_Ticks) set_shown(tick, false);
+    show_tick(index);
+    prefs().set_int(pref_keys::control_type, index);
+}
+
+void main_menu_1::music_clicked(GameObject* button_clicked) {
+    toggle_loudness(isMusicMute, store_music_value, button_clicked, "sprite_swap");
+}
+
+void main_menu_1::sound_clicked(GameObject* sound_btnClicked) {
+    toggle_loudness(isSoundMute, store_sound_value, sound_btnClicked, "sprite_swap2");
+}
+
+// Mute starts off at every visit, so the first press always silences.
+void main_menu_1::toggle_loudness(bool& muted, void (*store)(float), GameObject* button,
+                                  const char* picture_message) {
+    muted = !muted;
+    store(muted ? 0.f : 1.f);
+    for (const Ref<GameObject>& o : sound_objs)
+        if (auto* volume = o ? o->get_component<audiopause_volume>() : nullptr) volume->update_value();
+    send_message(button, picture_message);
+}
+
+void main_menu_1::language_change() {
+    set_shown(languages_panel, true);
+    set_shown(main_menu_panel, false);
+    click();
+}
+
+void main_menu_1::language_selection_panel(int lang_id) {
+    prefs().set_int(pref_keys::language_selected, lang_id);
+    if (Language_Changer_Manager* languages = Language_Changer_Manager::Instance())
+        languages->language_has_been_changed();
+    set_shown(languages_panel, false);
+    set_shown(main_menu_panel, true);
+    click();
+}
+
+void main_menu_1::open_over_current(const Ref<GameObject>& panel, const char* receiver_tag,
+                                    const std::vector<Ref<GameObject>>& candidates) {
+    set_shown(panel, true);
+    for (const Ref<GameObject>& current : candidates) {
+        if (!current || !current->active_self()) continue;
+        send_message(find_with_tag(receiver_tag), "set_prev_panel", current.get());
+        current->set_active(false);
+    }
+}
+
+void main_menu_1::store_open() {
+    open_over_current(store_penel_play, "store",
+                      {main_menu_panel, setting_menu_panel, level_selection_panel, character_Selection, nec_panel});
+}
+
+void main_menu_1::store_open_header() { store_open(); }
+
+void main_menu_1::nec_open() {
+    open_over_current(nec_panel, "nec",
+                      {main_menu_panel, setting_menu_panel, level_selection_panel, character_Selection,
+                       store_penel_play});
+}
+
+void main_menu_1::exit() {
+    set_shown(rate_us_panel, true);
+    click();
+}
+
+void main_menu_1::exit_rate() {
+    const int rating = prefs().get_int(pref_keys::yes_no_rate_us);
+    if (!once && rating == rate_not_asked) {
+        set_shown(want_to_rate, true);
+        once = true;
+        return;
+    }
+    if (rating == rate_yes) show_pop_up();
+    else quit();
+}
+
+void main_menu_1::yes_or_no(int temp) {
+    if (temp == rate_yes) {
+        set_shown(want_to_rate, false);
+        prefs().set_int(pref_keys::yes_no_rate_us, rate_yes);
+        show_pop_up();
+    } else if (temp == rate_no) {
+        set_shown(want_to_rate, false);
+        prefs().set_int(pref_keys::yes_no_rate_us, rate_no);
+        quit();
+    }
+}
+
+void main_menu_1::show_pop_up() { set_shown(rate_us_panel, true); }
+
+void main_menu_1::quit() { engine().app().quit(); }
+
+void main_menu_1::rate_us_btn_pressed() {
+    prefs().set_int(pref_keys::rate_us_pressed, 1);
+    open_setting_address("rate_us_url");
+    click();
+}
+
+void main_menu_1::more_game_pressed() {
+    open_setting_address("more_games_url");
+    click();
+}
+
+void main_menu_1::open_more_games1() { open_setting_address("more_games_url"); }
+
+void main_menu_1::privacy() { open_setting_address("privacy_url"); }
+
+void main_menu_1::share_game() {
+    if (Component* share = first_active_component_named("Share")) share->call("share_game");
+}
+
+void main_menu_1::Show_Banner() { request_banner(); }
+
+void main_menu_1::Hide_Banner() { request_banner_hidden(); }
+
+}  // namespace velkaro

@@ -1,0 +1,277 @@
+// The main menu: the panel a player arrives on, the first-run entries, the
+// ways between the panels, the controls, the loudness toggles, the store
+// opened over the current panel, the exit questions and the settings sliders.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/main_menu_1.hpp"
+#include "platform/application.hpp"
+#include "platform/engine.hpp"
+#include "platform/game_object.hpp"
+#include "platform/log.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/screen.hpp"
+#include "platform/store/prefs.hpp"
+#include "platform/ui.hpp"
+#include "scene/game_manager.hpp"
+#include "state/game_manager1.hpp"
+#include "state/statics.hpp"
+
+namespace velkaro::test {
+
+// Writes down the messages the menu sends it.
+class MenuEars final : public Component {
+public:
+    std::vector<std::string> heard;
+    void Click() { heard.push_back("Click"); }
+    void sprite_swap() { heard.push_back("sprite_swap"); }
+    void sprite_swap2() { heard.push_back("sprite_swap2"); }
+    void set_prev_panel(GameObject* panel) { heard.push_back("set_prev_panel " + (panel ? panel->name() : "")); }
+    void start_loading(std::string scene) { heard.push_back("start_loading " + scene); }
+    static void describe(Description<MenuEars>& d) {
+        d.operation("Click", &MenuEars::Click)
+            .operation("sprite_swap", &MenuEars::sprite_swap)
+            .operation("sprite_swap2", &MenuEars::sprite_swap2)
+            .operation("set_prev_panel", &MenuEars::set_prev_panel)
+            .operation("start_loading", &MenuEars::start_loading);
+    }
+};
+VELKARO_COMPONENT(MenuEars)
+
+namespace {
+
+using ::testing::ElementsAre;
+
+const std::filesystem::path fixtures = std::filesystem::path(VELKARO_SOURCE_DIR) / "tests/frontend/fixtures/menu";
+
+class MainMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
+        StaticsRegistry::instance().reset_all();
+        log_to_stderr(false);
+        take_log_lines();
+    }
+    void TearDown() override { log_to_stderr(true); }
+
+    void arrive() {
+        engine.scenes().scan(fixtures / "scenes");
+        ASSERT_TRUE(engine.scenes().load("Menu_Panels"));
+        engine.tick(1.f / 60);
+        menu = engine.find("Menu")->get_component<main_menu_1>();
+    }
+    bool shown(const std::string& panel) const { return engine.find_any("Canvas/" + panel)->active_self(); }
+    std::vector<std::string>& heard_by(const std::string& object) const {
+        return engine.find_any(object)->get_component<MenuEars>()->heard;
+    }
+    Slider& slider(const std::string& name) const {
+        return *engine.find_any("Canvas/Settings/" + name)->get_component<Slider>();
+    }
+
+    Engine engine{fixtures};
+    main_menu_1* menu = nullptr;
+};
+
+TEST_F(MainMenu, TheFirstArrivalWritesTheMenuEntriesAndKeepsTheScreenAwake) {
+    prefs().set_int("total_coins", 500);
+    arrive();
+    const PrefsStore& store = prefs();
+    EXPECT_EQ(store.get_int("total_coins"), 500);
+    EXPECT_EQ(store.get_int("levels_unlocked"), 1);
+    EXPECT_EQ(store.get_int("control_type"), 0);
+    EXPECT_EQ(store.get_int("consent_taken_or_not"), 1);
+    EXPECT_EQ(store.get_int("Playing_first_time"), 1);
+    EXPECT_EQ(store.get_float("sen_value"), 0.5f);
+    EXPECT_EQ(store.get_float("music_value"), 1.f);
+    EXPECT_EQ(store.get_int("yes_no_rate_us"), 1);
+    EXPECT_EQ(store.get_string("like_game"), "yes");
+    EXPECT_EQ(menu->levels_unlocked, 1);
+    EXPECT_EQ(engine.screen().sleep_timeout, Screen::NeverSleep);
+    EXPECT_EQ(engine.screen().orientation, Screen::Orientation::LandscapeLeft);
+}
+
+TEST_F(MainMenu, WhichPanelAPlayerArrivesOn) {
+    struct Case {
+        const char* name;
+        const char* country;
+        bool language_chosen;
+        bool from_next;
+        bool main, languages, levels;
+        bool language_stored;
+    };
+    const Case cases[] = {
+        {"first visit", "Norway", false, false, false, true, false, true},
+        {"first visit, lookup failed", "Pakistan", false, false, true, false, false, false},
+        {"language chosen", "Norway", true, false, true, false, false, true},
+        {"back from next", "Norway", true, true, true, false, true, true},
+        {"back from next, first visit", "Norway", false, true, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        prefs().set_string("which_country", c.country);
+        if (c.language_chosen) prefs().set_int("language_selected", 2);
+        GameManager1::make_character_selection = c.from_next;
+        arrive();
+        EXPECT_EQ(shown("Main"), c.main);
+        EXPECT_EQ(shown("Languages"), c.languages);
+        EXPECT_EQ(shown("Levels"), c.levels);
+        EXPECT_EQ(prefs().has_key("language_selected"), c.language_stored);
+        if (!c.language_chosen && c.language_stored) {
+            EXPECT_EQ(prefs().get_int("language_selected"), 1);
+        }
+    }
+}
+
+TEST_F(MainMenu, FromPlayThroughALevelToTheLoading) {
+    prefs().set_int("language_selected", 1);
+    arrive();
+    menu->play_btn_presssed();
+    EXPECT_FALSE(shown("Main"));
+    EXPECT_TRUE(shown("Levels"));
+    EXPECT_FALSE(shown("Sparkles"));
+    EXPECT_THAT(heard_by("Main Camera"), ElementsAre("Click"));
+    menu->level_btn_pressed(7);
+    EXPECT_EQ(GameManager::level_no, 7);
+    EXPECT_EQ(menu->level_no, 7);
+    EXPECT_FALSE(shown("Levels"));
+    EXPECT_TRUE(shown("Selection"));
+    menu->open_level_panel();
+    EXPECT_FALSE(shown("Selection"));
+    EXPECT_TRUE(shown("Levels"));
+    menu->back_of_level_selection_pressed();
+    EXPECT_TRUE(shown("Offer"));
+    EXPECT_TRUE(shown("Main"));
+    EXPECT_FALSE(shown("Levels"));
+    menu->play_game();
+    EXPECT_TRUE(shown("Loading"));
+    EXPECT_THAT(heard_by("Canvas/Loading"), ElementsAre("start_loading 1"));
+}
+
+TEST_F(MainMenu, ControlSchemesShowTheirTickAndAreStored) {
+    prefs().set_int("control_type", 3);
+    arrive();
+    menu->setting_btn_pressed();
+    menu->Open_Car_controls_Panel();
+    EXPECT_TRUE(shown("Controls"));
+    EXPECT_FALSE(shown("Settings"));
+    EXPECT_TRUE(shown("Controls/Tick 3"));
+    menu->controlsInSettings(1);
+    EXPECT_EQ(prefs().get_int("control_type"), 1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(shown("Controls/Tick " + std::to_string(i)), i == 1) << i;
+    take_log_lines();
+    menu->controlsInSettings(4);
+    EXPECT_EQ(prefs().get_int("control_type"), 1) << "no such scheme: nothing changes";
+    EXPECT_TRUE(shown("Controls/Tick 1"));
+    EXPECT_EQ(take_log_lines().size(), 1u);
+    menu->Back_Of_Car_controls_Panel();
+    EXPECT_TRUE(shown("Settings"));
+}
+
+TEST_F(MainMenu, TheFirstMusicPressInAVisitAlwaysSilences) {
+    prefs().set_float("music_value", 0.f);
+    arrive();
+    GameObject* button = engine.find("Music Button");
+    menu->music_clicked(button);
+    EXPECT_EQ(prefs().get_float("music_value"), 0.f);
+    EXPECT_EQ(GameManager1::music_volume, 0.f);
+    menu->music_clicked(button);
+    EXPECT_EQ(prefs().get_float("music_value"), 1.f);
+    EXPECT_EQ(GameManager1::music_volume, 1.f);
+    menu->sound_clicked(button);
+    EXPECT_EQ(prefs().get_float("sound_value"), 0.f);
+    EXPECT_THAT(heard_by("Music Button"), ElementsAre("sprite_swap", "sprite_swap", "sprite_swap2"));
+}
+
+TEST_F(MainMenu, TheStoreOpensOverThePanelItLeaves) {
+    prefs().set_int("language_selected", 1);
+    arrive();
+    menu->play_btn_presssed();
+    menu->store_open();
+    EXPECT_TRUE(shown("Store"));
+    EXPECT_FALSE(shown("Levels"));
+    EXPECT_THAT(heard_by("Store Keeper"), ElementsAre("set_prev_panel Levels"));
+    menu->nec_open();
+    EXPECT_TRUE(shown("No Coins"));
+    EXPECT_FALSE(shown("Store"));
+    EXPECT_THAT(heard_by("Coins Keeper"), ElementsAre("set_prev_panel Store"));
+}
+
+TEST_F(MainMenu, TheExitQuestionIsAskedOnceAVisit) {
+    prefs().set_int("yes_no_rate_us", -1);  // as the boot scene leaves it
+    arrive();
+    menu->exit_rate();
+    EXPECT_TRUE(shown("Like It"));
+    EXPECT_FALSE(engine.app().quit_requested());
+    menu->exit_rate();
+    EXPECT_TRUE(engine.app().quit_requested()) << "asked already and not answered: the game ends";
+}
+
+TEST_F(MainMenu, TheAnswerToTheExitQuestion) {
+    struct Case {
+        int answer;
+        bool rate_shown;
+        bool quits;
+        int stored;
+    };
+    for (const Case c : {Case{1, true, false, 1}, Case{0, false, true, 0}, Case{2, false, false, -1}}) {
+        SCOPED_TRACE(c.answer);
+        SetUp();
+        prefs().set_int("yes_no_rate_us", -1);
+        Engine fresh{fixtures};
+        fresh.scenes().scan(fixtures / "scenes");
+        ASSERT_TRUE(fresh.scenes().load("Menu_Panels"));
+        fresh.tick(1.f / 60);
+        main_menu_1* m = fresh.find("Menu")->get_component<main_menu_1>();
+        m->exit_rate();
+        m->yes_or_no(c.answer);
+        EXPECT_EQ(fresh.find_any("Canvas/Rate")->active_self(), c.rate_shown);
+        EXPECT_EQ(fresh.find_any("Canvas/Like It")->active_self(), c.answer == 2);
+        EXPECT_EQ(fresh.app().quit_requested(), c.quits);
+        EXPECT_EQ(prefs().get_int("yes_no_rate_us"), c.stored);
+    }
+}
+
+TEST_F(MainMenu, SettingsSlidersStoreTheirClampedValue) {
+    prefs().set_int("language_selected", 1);
+    prefs().set_float("music_value", 0.3f);
+    arrive();
+    menu->setting_btn_pressed();
+    engine.tick(1.f / 60);
+    EXPECT_FLOAT_EQ(slider("Music Volume").value(), 0.3f);
+    EXPECT_FLOAT_EQ(GameManager1::music_volume, 0.3f);
+    EXPECT_FLOAT_EQ(slider("Sensitivity").value(), 0.5f);
+
+    slider("Sensitivity").set_value(0.f);
+    EXPECT_FLOAT_EQ(prefs().get_float("sen_value"), 0.1f);
+    EXPECT_FLOAT_EQ(slider("Sensitivity").value(), 0.1f);
+    slider("Music Volume").set_value(0.8f);
+    EXPECT_FLOAT_EQ(prefs().get_float("music_value"), 0.8f);
+    EXPECT_FLOAT_EQ(GameManager1::music_volume, 0.8f);
+}
+
+TEST_F(MainMenu, AnAbsentSettingReadsAsAHalf) {
+    arrive();
+    install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));  // nothing stored from here
+    menu->setting_btn_pressed();
+    engine.tick(1.f / 60);
+    EXPECT_FLOAT_EQ(prefs().get_float("music_value"), 0.5f);
+    EXPECT_FLOAT_EQ(slider("Music Volume").value(), 0.5f);
+}
+
+TEST_F(MainMenu, ALanguageChoiceReturnsToTheMenu) {
+    prefs().set_string("which_country", "Norway");
+    arrive();
+    ASSERT_TRUE(shown("Languages"));
+    menu->language_selection_panel(4);
+    EXPECT_EQ(prefs().get_int("language_selected"), 4);
+    EXPECT_FALSE(shown("Languages"));
+    EXPECT_TRUE(shown("Main"));
+}
+
+}  // namespace
+}  // namespace velkaro::test
