@@ -100,9 +100,7 @@ TEST_F(LeavingPlay, WinningLevelThreeThenNextOpensTheMenuOnLevelFour) {
     EXPECT_EQ(engine.scenes().active_name(), "main_menu");
     EXPECT_EQ(GameManager::level_no, 4);
     EXPECT_TRUE(GameManager1::make_character_selection);
-    GameObject* title = engine.find("Canvas/Title");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->get_component<TextLabel>()->text, "Main menu");
+    EXPECT_NE(engine.find("Canvas/Level Selection"), nullptr) << "the menu opens on the levels";
 }
 
 TEST_F(LeavingPlay, StartPlayReloadsTheSceneByItsBuildIndexAtNormalSpeed) {
@@ -116,7 +114,7 @@ TEST_F(LeavingPlay, StartPlayReloadsTheSceneByItsBuildIndexAtNormalSpeed) {
     EXPECT_EQ(engine.time().time_scale, 1.f);
 }
 
-TEST(MainMenuStandIn, IsOneSceneForBothOfItsNames) {
+TEST(MainMenuScene, IsOneSceneForBothOfItsNames) {
     Engine engine(kSource / "data");
     log_to_stderr(false);
     engine.scenes().scan(kSource / "data/scenes");
@@ -124,7 +122,7 @@ TEST(MainMenuStandIn, IsOneSceneForBothOfItsNames) {
     ASSERT_GE(index, 0);
     EXPECT_EQ(engine.scenes().build_index("Main_Menu"), index);
     EXPECT_TRUE(engine.scenes().load("Main_Menu"));
-    EXPECT_NE(engine.find("Canvas/Note"), nullptr);
+    EXPECT_NE(engine.find("Menu"), nullptr);
     log_to_stderr(true);
 }
 
