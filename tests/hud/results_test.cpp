@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "frontend/show_values.hpp"
+#include "platform/ui.hpp"
 #include "results_world.hpp"
 #include "scene/game_manager.hpp"
 #include "stand_ins.hpp"
@@ -201,11 +203,16 @@ TEST_F(Results, BothShareButtonsAskTheShareAction) {
 }
 
 TEST_F(Results, CountDisplaysShowTheBalanceTheGameBeganWith) {
-    auto* display = add_stand_in<CoinDisplayStandIn>(*engine.create_object("Coin_Display"), "show_values");
-    if (!display) GTEST_SKIP() << "the real count display is in the build";
+    GameObject* coins = engine.create_object("Coin_Display");
+    auto* label = coins->add_component<TextLabel>();
+    coins->add_component<show_values>()->text = label;
     play_level(1, 1, 30);
+    engine.tick(1.f / 60);
+    ASSERT_EQ(label->text, "30");
+    prefs().set_int(pref_keys::total_coins, 45);  // spent and won during the race
     end_game(true);
-    EXPECT_THAT(display->shown, ElementsAre(30));
+    EXPECT_GT(prefs().get_int(pref_keys::total_coins), 45) << "the reward is paid";
+    EXPECT_EQ(label->text, "45");
 }
 
 TEST_F(Results, AFreshInstallIsAskedAfterWinningLevelTwoAndYesHidesBothOffers) {

@@ -29,14 +29,6 @@ public:
     }
 };
 
-// A coin display ("show_values"): the balance it read at each refresh.
-class CoinDisplayStandIn final : public Component {
-public:
-    std::vector<int> shown;
-    void show();
-    static void describe(Description<CoinDisplayStandIn>& d) { d.operation("show", &CoinDisplayStandIn::show); }
-};
-
 template <class T>
 T* add_stand_in(GameObject& object, const char* type_name) {
     if (!TypeRegistry::instance().find(type_name)) register_component<T>(type_name);
