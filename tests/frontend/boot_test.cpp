@@ -19,6 +19,7 @@
 #include "platform/ui.hpp"
 #include "state/statics.hpp"
 #include "support/temp_dir.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -26,15 +27,8 @@ namespace {
 const std::filesystem::path fixtures = std::filesystem::path(VELKARO_SOURCE_DIR) / "tests/frontend/fixtures";
 constexpr float frame = 1.f / 60.f;
 
-class Boot : public ::testing::Test {
+class Boot : public FreshRun {
 protected:
-    void SetUp() override {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
-        take_log_lines();
-    }
-    void TearDown() override { log_to_stderr(true); }
 
     // Starts the boot scene of a run (`development`: a development build).
     void start(bool development = false) {

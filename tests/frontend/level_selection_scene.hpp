@@ -14,6 +14,7 @@
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"
 #include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 
@@ -21,16 +22,8 @@ inline const std::filesystem::path level_fixtures =
     std::filesystem::path(VELKARO_SOURCE_DIR) / "tests/frontend/fixtures";
 inline constexpr float level_frame = 1.f / 60.f;
 
-class LevelSelectionScene : public ::testing::Test {
+class LevelSelectionScene : public FreshRun {
 protected:
-    void SetUp() override {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
-        take_log_lines();
-    }
-    void TearDown() override { log_to_stderr(true); }
-
     void load(const std::string& scene) {
         engine.scenes().scan(level_fixtures / "levels");
         ASSERT_TRUE(engine.scenes().load(scene));

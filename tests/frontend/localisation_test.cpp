@@ -14,21 +14,15 @@
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
 #include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 namespace {
 
 const std::filesystem::path fixtures = std::filesystem::path(VELKARO_SOURCE_DIR) / "tests/frontend/fixtures";
 
-class Localisation : public ::testing::Test {
+class Localisation : public FreshRun {
 protected:
-    void SetUp() override {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
-        take_log_lines();
-    }
-    void TearDown() override { log_to_stderr(true); }
 
     void start(int language = -1, bool development = false) {
         if (language >= 0) prefs().set_int("language_selected", language);

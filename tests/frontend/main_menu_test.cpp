@@ -20,6 +20,7 @@
 #include "scene/game_manager.hpp"
 #include "state/game_manager1.hpp"
 #include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 
@@ -48,15 +49,8 @@ using ::testing::ElementsAre;
 
 const std::filesystem::path fixtures = std::filesystem::path(VELKARO_SOURCE_DIR) / "tests/frontend/fixtures/menu";
 
-class MainMenu : public ::testing::Test {
+class MainMenu : public FreshRun {
 protected:
-    void SetUp() override {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
-        take_log_lines();
-    }
-    void TearDown() override { log_to_stderr(true); }
 
     void arrive() {
         engine.scenes().scan(fixtures / "scenes");

@@ -17,6 +17,7 @@
 #include "platform/ui.hpp"
 #include "state/pref_keys.hpp"
 #include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -24,16 +25,12 @@ namespace {
 const std::filesystem::path fixtures = std::filesystem::path(VELKARO_SOURCE_DIR) / "tests/frontend/fixtures/store";
 constexpr float frame = 1.f / 60.f;
 
-class ShowValues : public ::testing::Test {
+class ShowValues : public FreshRun {
 protected:
     void SetUp() override {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
-        take_log_lines();
+        FreshRun::SetUp();
         engine.scenes().scan(fixtures / "scenes");
     }
-    void TearDown() override { log_to_stderr(true); }
 
     void load_menu() {
         ASSERT_TRUE(engine.scenes().load("Main_Menu"));

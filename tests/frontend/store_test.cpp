@@ -21,6 +21,7 @@
 #include "scene/game_manager.hpp"
 #include "state/pref_keys.hpp"
 #include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 
@@ -46,16 +47,12 @@ bool has_line(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-class StoreScene : public ::testing::Test {
+class StoreScene : public FreshRun {
 protected:
     void SetUp() override {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
-        take_log_lines();
+        FreshRun::SetUp();
         engine.scenes().scan(fixtures / "scenes");
     }
-    void TearDown() override { log_to_stderr(true); }
 
     void load(const std::string& scene) {
         ASSERT_TRUE(engine.scenes().load(scene));
