@@ -1,6 +1,5 @@
 #include "frontend/main_menu_1.hpp"
 
-#include "audio/audiopause_volume.hpp"
 #include "audio/loudness_settings.hpp"
 #include "frontend/language_changer_manager.hpp"
 #include "frontend/preloadingscene.hpp"
@@ -17,6 +16,7 @@
 #include "state/game_data.hpp"
 #include "state/game_manager1.hpp"
 #include "state/pref_keys.hpp"
+#include "state/prefs_defaults.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro {
@@ -99,8 +99,8 @@ void main_menu_1::on_create() { game_data::is_game_end = false; }
 void main_menu_1::on_enable() {
     Show_Banner();
     write_menu_defaults();
+    write_default_int(pref_keys::yes_no_rate_us, rate_yes);
     PrefsStore& store = prefs();
-    if (!store.has_key(pref_keys::yes_no_rate_us)) store.set_int(pref_keys::yes_no_rate_us, rate_yes);
     store.set_string(pref_keys::like_game, "yes");
     levels_unlocked = store.get_int(pref_keys::levels_unlocked);
     if (GameManager1::make_character_selection) {
@@ -122,26 +122,19 @@ void main_menu_1::on_enable() {
 }
 
 void main_menu_1::write_menu_defaults() {
-    PrefsStore& store = prefs();
-    const auto int_if_absent = [&](const char* key, int value) {
-        if (!store.has_key(key)) store.set_int(key, value);
-    };
-    const auto float_if_absent = [&](const char* key, float value) {
-        if (!store.has_key(key)) store.set_float(key, value);
-    };
-    int_if_absent(pref_keys::consent_taken_or_not, 1);
-    int_if_absent(pref_keys::control_type, 0);
-    int_if_absent(pref_keys::levels_unlocked, 1);
-    float_if_absent(pref_keys::sen_value, 0.5f);
-    int_if_absent(pref_keys::Playing_first_time, 1);
-    int_if_absent(pref_keys::total_coins, 10);
-    int_if_absent(pref_keys::air_strike_count, 1);
-    int_if_absent(pref_keys::medic_pack_count, 2);
-    int_if_absent(pref_keys::grenade_count, 2);
-    int_if_absent(pref_keys::tut, 0);
-    int_if_absent(pref_keys::rate_us_pressed, 0);
-    float_if_absent(pref_keys::music_value, 1.f);
-    float_if_absent(pref_keys::sound_value, 1.f);
+    write_default_int(pref_keys::consent_taken_or_not, 1);
+    write_default_int(pref_keys::control_type, 0);
+    write_default_int(pref_keys::levels_unlocked, 1);
+    write_default_float(pref_keys::sen_value, 0.5f);
+    write_default_int(pref_keys::Playing_first_time, 1);
+    write_default_int(pref_keys::total_coins, 10);
+    write_default_int(pref_keys::air_strike_count, 1);
+    write_default_int(pref_keys::medic_pack_count, 2);
+    write_default_int(pref_keys::grenade_count, 2);
+    write_default_int(pref_keys::tut, 0);
+    write_default_int(pref_keys::rate_us_pressed, 0);
+    write_default_float(pref_keys::music_value, 1.f);
+    write_default_float(pref_keys::sound_value, 1.f);
     refresh_count_displays();
 }
 
@@ -234,10 +227,7 @@ void main_menu_1::sound_clicked(GameObject* sound_btnClicked) {
 // Mute starts off at every visit, so the first press always silences.
 void main_menu_1::toggle_loudness(bool& muted, void (*store)(float), GameObject* button,
                                   const char* picture_message) {
-    muted = !muted;
-    store(muted ? 0.f : 1.f);
-    for (const Ref<GameObject>& o : sound_objs)
-        if (auto* volume = o ? o->get_component<audiopause_volume>() : nullptr) volume->update_value();
+    velkaro::toggle_loudness(muted, store, sound_objs);
     send_message(button, picture_message);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/services/ad_service.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"
+#include "state/prefs_defaults.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro {
@@ -72,27 +73,20 @@ void preloadingscene::on_start() {
 }
 
 void preloadingscene::set_player_prefs() {
-    PrefsStore& store = prefs();
-    const auto int_if_absent = [&](const char* key, int value) {
-        if (!store.has_key(key)) store.set_int(key, value);
-    };
-    const auto float_if_absent = [&](const char* key, float value) {
-        if (!store.has_key(key)) store.set_float(key, value);
-    };
-    if (!store.has_key(pref_keys::which_country)) store.set_string(pref_keys::which_country, "");
-    float_if_absent(pref_keys::fake_loading_time_factor, 6.f);
-    int_if_absent(pref_keys::total_coins, default_coins);
-    float_if_absent(pref_keys::level_end_total_fps, 30.f);
-    float_if_absent(pref_keys::sen_value, 0.5f);
-    int_if_absent(pref_keys::air_strike_count, 1);
-    int_if_absent(pref_keys::medic_pack_count, 2);
-    int_if_absent(pref_keys::yes_no_rate_us, -1);
-    int_if_absent(pref_keys::grenade_count, 2);
-    int_if_absent(pref_keys::rocket_count, 5);
-    int_if_absent(pref_keys::tut, 0);
-    int_if_absent(pref_keys::rate_us_pressed, 0);
-    float_if_absent(pref_keys::music_value, 1.f);
-    float_if_absent(pref_keys::sound_value, 1.f);
+    write_default_string(pref_keys::which_country, "");
+    write_default_float(pref_keys::fake_loading_time_factor, 6.f);
+    write_default_int(pref_keys::total_coins, default_coins);
+    write_default_float(pref_keys::level_end_total_fps, 30.f);
+    write_default_float(pref_keys::sen_value, 0.5f);
+    write_default_int(pref_keys::air_strike_count, 1);
+    write_default_int(pref_keys::medic_pack_count, 2);
+    write_default_int(pref_keys::yes_no_rate_us, -1);
+    write_default_int(pref_keys::grenade_count, 2);
+    write_default_int(pref_keys::rocket_count, 5);
+    write_default_int(pref_keys::tut, 0);
+    write_default_int(pref_keys::rate_us_pressed, 0);
+    write_default_float(pref_keys::music_value, 1.f);
+    write_default_float(pref_keys::sound_value, 1.f);
     refresh_count_displays();
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "audio/audio_sources_collector.hpp"
-#include "audio/audiopause_volume.hpp"
 #include "audio/loudness_settings.hpp"
 #include "hud/in_game_gui.hpp"
 #include "hud/widget_switches.hpp"
@@ -113,10 +112,7 @@ void InGameGUI::sound_clicked(GameObject* sound_btnClicked) {
 // Full or silent; the button's picture then follows the stored value.
 void InGameGUI::toggle_loudness(bool& muted, void (*store)(float), GameObject* button,
                                 const char* picture_message) {
-    muted = !muted;
-    store(muted ? 0.f : 1.f);
-    for (const Ref<GameObject>& o : sound_objs)
-        if (auto* volume = o ? o->get_component<audiopause_volume>() : nullptr) volume->update_value();
+    velkaro::toggle_loudness(muted, store, sound_objs);
     if (audio_Collector) audio_Collector->Update_AudioPause();
     send_message(button, picture_message);
 }
