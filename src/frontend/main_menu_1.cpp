@@ -8,6 +8,7 @@
 #include "hud/widget_switches.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
+#include "platform/input.hpp"
 #include "platform/log.hpp"
 #include "platform/screen.hpp"
 #include "platform/store/prefs.hpp"
@@ -90,7 +91,8 @@ void main_menu_1::describe(Description<main_menu_1>& d) {
         .operation("privacy", &M::privacy)
         .operation("share_game", &M::share_game)
         .operation("Show_Banner", &M::Show_Banner)
-        .operation("Hide_Banner", &M::Hide_Banner);
+        .operation("Hide_Banner", &M::Hide_Banner)
+        .operation("back", &M::back);
 }
 
 // The level list's buttons need no gravity here: this build has no 2D physics.
@@ -119,6 +121,38 @@ void main_menu_1::on_enable() {
     screen.sleep_timeout = Screen::NeverSleep;
     screen.orientation = Screen::Orientation::LandscapeLeft;
     refresh_count_displays();
+}
+
+void main_menu_1::on_update() {
+    const InputState& input = engine().input();
+    if (input.get_key_down("escape") || input.get_button_down("Cancel")) back();
+}
+
+void main_menu_1::back() {
+    const auto shown = [](const Ref<GameObject>& panel) { return panel && panel->active_self(); };
+    if (shown(nec_panel)) {
+        send_message(nec_panel.get(), "ok_pressed");
+    } else if (shown(store_penel_play)) {
+        send_message(store_penel_play.get(), "back_pressed");
+    } else if (shown(want_to_rate) || shown(rate_us_panel)) {
+        set_shown(want_to_rate, false);
+        set_shown(rate_us_panel, false);
+    } else if (shown(adv_panel)) {
+        set_shown(adv_panel, false);
+    } else if (shown(car_Control_Panel)) {
+        Back_Of_Car_controls_Panel();
+    } else if (shown(setting_menu_panel)) {
+        back_of_setting_pressed();
+    } else if (shown(character_Selection)) {
+        open_level_panel();
+    } else if (shown(level_selection_panel)) {
+        back_of_level_selection_pressed();
+    } else if (shown(languages_panel)) {
+        set_shown(languages_panel, false);  // the stored language stays
+        set_shown(main_menu_panel, true);
+    } else {
+        exit_rate();
+    }
 }
 
 void main_menu_1::write_menu_defaults() {

@@ -40,6 +40,7 @@ public:
 
     void on_create() override;
     void on_enable() override;
+    void on_update() override;  // Escape or a gamepad's back button: back()
 
     void play_btn_presssed();
     void level_btn_pressed(int level_no_pressed);
@@ -71,6 +72,10 @@ public:
     void share_game();
     void Show_Banner();
     void Hide_Banner();
+    // One step back from the panel in front: a prompt or the store closes,
+    // a sub-panel returns to the one it came from, and on the main menu the
+    // exit questions start.
+    void back();
 
     static void describe(Description<main_menu_1>& d);
 

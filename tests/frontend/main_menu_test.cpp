@@ -12,6 +12,7 @@
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
+#include "platform/input.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/screen.hpp"
@@ -265,6 +266,47 @@ TEST_F(MainMenu, ALanguageChoiceReturnsToTheMenu) {
     EXPECT_EQ(prefs().get_int("language_selected"), 4);
     EXPECT_FALSE(shown("Languages"));
     EXPECT_TRUE(shown("Main"));
+}
+
+// Escape (or a gamepad's back button) steps back out of the panel in front.
+TEST_F(MainMenu, EscapeStepsBackOutOfThePanelInFront) {
+    struct Case {
+        const char* name;
+        void (main_menu_1::*open)();
+        const char* left;   // shown before, hidden after
+        const char* shown;  // shown after
+    };
+    const Case cases[] = {
+        {"settings", &main_menu_1::setting_btn_pressed, "Settings", "Main"},
+        {"controls", &main_menu_1::Open_Car_controls_Panel, "Controls", "Settings"},
+        {"levels", &main_menu_1::play_btn_presssed, "Levels", "Main"},
+        {"after a level", &main_menu_1::open_character_panel, "Selection", "Levels"},
+        {"languages", &main_menu_1::language_change, "Languages", "Main"},
+        {"rating", &main_menu_1::show_pop_up, "Rate", "Main"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        prefs().set_int("language_selected", 1);
+        arrive();
+        (menu->*c.open)();
+        ASSERT_TRUE(shown(c.left));
+        engine.input().keys_down.insert("escape");
+        engine.tick(1.f / 60);
+        EXPECT_FALSE(shown(c.left));
+        EXPECT_TRUE(shown(c.shown));
+    }
+}
+
+TEST_F(MainMenu, BackOnTheMainPanelStartsTheExitQuestions) {
+    prefs().set_int("yes_no_rate_us", -1);
+    prefs().set_int("language_selected", 1);
+    arrive();
+    menu->back();
+    EXPECT_TRUE(shown("Like It"));
+    menu->back();
+    EXPECT_FALSE(shown("Like It")) << "a second back closes the question";
+    EXPECT_FALSE(engine.app().quit_requested());
 }
 
 }  // namespace
