@@ -1,5 +1,6 @@
 #include "audio/play_btn_sound.hpp"
 
+#include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 
 namespace velkaro {
@@ -15,5 +16,7 @@ void play_btn_Sound::Click() {
     if (!asource) asource = object().get_component<AudioSource>();
     if (asource) asource->play_one_shot(btn_click, 1.f);
 }
+
+void play_button_click() { send_message(find_with_tag("MainCamera"), "Click"); }
 
 }  // namespace velkaro

@@ -26,4 +26,7 @@ public:
     }
 };
 
+// What every interface button does: "Click" to the main camera's object.
+void play_button_click();
+
 }  // namespace velkaro

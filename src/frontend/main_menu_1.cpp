@@ -1,6 +1,7 @@
 #include "frontend/main_menu_1.hpp"
 
 #include "audio/loudness_settings.hpp"
+#include "audio/play_btn_sound.hpp"
 #include "frontend/language_changer_manager.hpp"
 #include "frontend/preloadingscene.hpp"
 #include "hud/ad_requests.hpp"
@@ -34,9 +35,6 @@ constexpr int rate_yes = 1;
 constexpr int rate_no = 0;
 constexpr int schemes = 4;
 
-void click() { send_message(find_with_tag("MainCamera"), "Click"); }
-
-void open_setting_address(const std::string& key) { engine().app().open_url(engine().settings().get(key)); }
 
 }  // namespace
 
@@ -175,7 +173,7 @@ void main_menu_1::write_menu_defaults() {
 void main_menu_1::play_btn_presssed() {
     set_shown(main_menu_panel, false);
     set_shown(level_selection_panel, true);
-    click();
+    play_button_click();
     for (const Ref<GameObject>& o : anim) set_shown(o, false);
 }
 
@@ -189,7 +187,7 @@ void main_menu_1::level_btn_pressed(int level_no_pressed) {
 void main_menu_1::open_character_panel() {
     set_shown(main_menu_panel, false);
     set_shown(character_Selection, true);
-    click();
+    play_button_click();
 }
 
 void main_menu_1::open_level_panel() {
@@ -212,7 +210,7 @@ void main_menu_1::setting_btn_pressed() {
     set_shown(main_menu_panel, false);
     set_shown(setting_menu_panel, true);
     for (const Ref<GameObject>& o : anim) set_shown(o, false);
-    click();
+    play_button_click();
 }
 
 void main_menu_1::back_of_setting_pressed() {
@@ -268,7 +266,7 @@ void main_menu_1::toggle_loudness(bool& muted, void (*store)(float), GameObject*
 void main_menu_1::language_change() {
     set_shown(languages_panel, true);
     set_shown(main_menu_panel, false);
-    click();
+    play_button_click();
 }
 
 void main_menu_1::language_selection_panel(int lang_id) {
@@ -277,7 +275,7 @@ void main_menu_1::language_selection_panel(int lang_id) {
         languages->language_has_been_changed();
     set_shown(languages_panel, false);
     set_shown(main_menu_panel, true);
-    click();
+    play_button_click();
 }
 
 void main_menu_1::open_over_current(const Ref<GameObject>& panel, const char* receiver_tag,
@@ -305,7 +303,7 @@ void main_menu_1::nec_open() {
 
 void main_menu_1::exit() {
     set_shown(rate_us_panel, true);
-    click();
+    play_button_click();
 }
 
 void main_menu_1::exit_rate() {
@@ -338,12 +336,12 @@ void main_menu_1::quit() { engine().app().quit(); }
 void main_menu_1::rate_us_btn_pressed() {
     prefs().set_int(pref_keys::rate_us_pressed, 1);
     open_setting_address("rate_us_url");
-    click();
+    play_button_click();
 }
 
 void main_menu_1::more_game_pressed() {
     open_setting_address("more_games_url");
-    click();
+    play_button_click();
 }
 
 void main_menu_1::open_more_games1() { open_setting_address("more_games_url"); }

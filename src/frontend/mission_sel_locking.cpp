@@ -1,5 +1,6 @@
 #include "frontend/mission_sel_locking.hpp"
 
+#include "audio/play_btn_sound.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
@@ -38,7 +39,7 @@ void mission_sel_locking::on_enable() {
         const bool open = reached >= mission;
         show(mission_locked, mission, !open);
         show(mission_unlocked, mission, open);
-        send_message(find_with_tag("MainCamera"), "Click");
+        play_button_click();
     }
 }
 

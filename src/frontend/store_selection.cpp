@@ -1,8 +1,10 @@
 #include "frontend/store_selection.hpp"
 
+#include "audio/play_btn_sound.hpp"
 #include "frontend/purchase_meta.hpp"
 #include "hud/components_by_name.hpp"
 #include "hud/store_item_controller.hpp"
+#include "hud/widget_switches.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
@@ -12,13 +14,6 @@
 namespace velkaro {
 
 VELKARO_COMPONENT(store_selection)
-
-namespace {
-void show(const Ref<GameObject>& panel) {
-    if (GameObject* o = panel.get()) o->set_active(true);
-}
-void click_sound() { send_message(find_with_tag("MainCamera"), "Click"); }
-}  // namespace
 
 void store_selection::describe(Description<store_selection>& d) {
     using S = store_selection;
@@ -96,7 +91,7 @@ void store_selection::buy_pack(GameObject* obj_clicked, const char* count_key) {
         get_count_of_items();
         refresh_count_displays();
     }
-    click_sound();
+    play_button_click();
 }
 
 // Without a panel to hand over to, the store stays rather than leave an
@@ -136,17 +131,17 @@ bool store_selection::game_has_ended() const {
 
 void store_selection::play_btn_pressed() {
     if (is_game_play && !game_has_ended()) {
-        show(prev_panel);
-        show(prev_panel_1);
+        set_shown(prev_panel, true);
+        set_shown(prev_panel_1, true);
     }
     close();
-    click_sound();
+    play_button_click();
 }
 
 void store_selection::back_pressed() {
-    if (!is_game_play) show(prev_panel);
+    if (!is_game_play) set_shown(prev_panel, true);
     close();
-    click_sound();
+    play_button_click();
 }
 
 void store_selection::back_simple() { close(); }

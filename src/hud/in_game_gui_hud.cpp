@@ -1,8 +1,9 @@
 // The heads-up display operations of the interface.
 #include <cmath>
-#include <functional>
 #include <string>
 
+#include "audio/play_btn_sound.hpp"
+#include "frontend/language_changer_manager.hpp"
 #include "hud/in_game_gui.hpp"
 #include "hud/registered_statics.hpp"
 #include "platform/animator.hpp"
@@ -28,20 +29,6 @@ void set_all_active(const std::vector<Ref<GameObject>>& objects, bool active) {
 
 void set_active(const Ref<GameObject>& object, bool active) {
     if (object) object->set_active(active);
-}
-
-// The first component, anywhere in the world, whose described type is `type`.
-Component* find_component_named(const std::string& type) {
-    std::function<Component*(GameObject&)> search = [&](GameObject& o) -> Component* {
-        for (auto& c : o.components())
-            if (c->type().name == type) return c.get();
-        for (auto& child : o.children())
-            if (Component* found = search(*child)) return found;
-        return nullptr;
-    };
-    for (auto& root : engine().roots())
-        if (Component* found = search(*root)) return found;
-    return nullptr;
 }
 
 }  // namespace
@@ -115,13 +102,13 @@ void InGameGUI::close_Car_Selection_Panel() {
 
 void InGameGUI::language_change() {
     set_active(languages_panel, true);
-    send_message(find_with_tag("MainCamera"), "Click");
+    play_button_click();
 }
 
 void InGameGUI::language_selection_panel(int lang_id) {
     prefs().set_int(pref_keys::language_selected, lang_id);
-    if (Component* languages = find_component_named("Language_Changer_Manager"))
-        languages->call("language_has_been_changed");
+    if (Language_Changer_Manager* languages = Language_Changer_Manager::Instance())
+        languages->language_has_been_changed();
     set_active(languages_panel, false);
 }
 

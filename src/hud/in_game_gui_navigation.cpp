@@ -25,7 +25,6 @@ void continue_panel(const Ref<GameObject>& panel) {
     if (auto* animator = panel->get_component<Animator>()) animator->set_trigger("continue");
 }
 
-void open_setting_address(const std::string& key) { engine().app().open_url(engine().settings().get(key)); }
 
 }  // namespace
 

@@ -161,7 +161,7 @@ void InGameGUI::check_is_heyzap_avail() {
 
 void InGameGUI::rate_us_pressed() {
     prefs().set_int(pref_keys::rate_us_pressed, 1);
-    engine().app().open_url(engine().settings().get("rate_us_url"));
+    open_setting_address("rate_us_url");
     set_shown(rate_us_panel, false);
 }
 

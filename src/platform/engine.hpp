@@ -196,6 +196,8 @@ inline void send_message(GameObject* target, const std::string& name, const Valu
     if (target) engine().send_message(*target, name, argument);
 }
 inline void destroy(GameObject* object) { engine().destroy(object); }
+// Opens the address a setting names (links, store pages, the privacy page).
+void open_setting_address(const std::string& key);
 inline float delta_time() { return engine().time().delta; }
 
 }  // namespace velkaro
