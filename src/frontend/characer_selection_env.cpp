@@ -1,6 +1,6 @@
 #include "frontend/characer_selection_env.hpp"
 
-#include "hud/widget_switches.hpp"
+#include "presentation/widget_switches.hpp"
 #include "platform/log.hpp"
 
 namespace velkaro {

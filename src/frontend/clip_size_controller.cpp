@@ -1,6 +1,6 @@
 #include "frontend/clip_size_controller.hpp"
 
-#include "hud/widget_switches.hpp"
+#include "presentation/widget_switches.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"

@@ -1,6 +1,6 @@
 #include "frontend/guns.hpp"
 
-#include "hud/widget_switches.hpp"
+#include "presentation/widget_switches.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"
 #include "state/prefs_defaults.hpp"

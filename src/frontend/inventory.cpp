@@ -1,7 +1,7 @@
 #include "frontend/inventory.hpp"
 
 #include "frontend/price_label.hpp"
-#include "hud/widget_switches.hpp"
+#include "presentation/widget_switches.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hud/widget_switches.hpp"
+#include "presentation/widget_switches.hpp"
 #include "platform/engine.hpp"
 #include "platform/immediate_gui.hpp"
 #include "platform/input.hpp"

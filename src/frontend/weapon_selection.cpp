@@ -4,8 +4,8 @@
 
 #include "frontend/characer_selection_env.hpp"
 #include "frontend/price_label.hpp"
-#include "hud/components_by_name.hpp"
-#include "hud/widget_switches.hpp"
+#include "presentation/components_by_name.hpp"
+#include "presentation/widget_switches.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"

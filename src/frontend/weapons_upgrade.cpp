@@ -1,7 +1,7 @@
 #include "frontend/weapons_upgrade.hpp"
 
 #include "audio/play_btn_sound.hpp"
-#include "hud/widget_switches.hpp"
+#include "presentation/widget_switches.hpp"
 #include "platform/engine.hpp"
 #include "scene/game_manager.hpp"
 
