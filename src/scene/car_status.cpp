@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/cars/player_car.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
@@ -17,6 +18,15 @@
 namespace velkaro {
 
 VELKARO_COMPONENT(CarStatus)
+
+namespace {
+// The engine's cameras, controls and dashboard ask this which car the player drives.
+[[maybe_unused]] const bool player_car_answered = (player_car_hook = [](const GameObject& car) {
+    for (const CarStatus* status : car.get_components<CarStatus>())
+        if (status->_is_Player_Car) return true;
+    return false;
+}, true);
+}  // namespace
 
 void CarStatus::describe(Description<CarStatus>& d) {
     using C = CarStatus;
