@@ -1,7 +1,7 @@
 #include "frontend/characer_selection_env.hpp"
 
-#include "hud/widget_switches.hpp"
 #include "platform/log.hpp"
+#include "presentation/widget_switches.hpp"
 
 namespace velkaro {
 

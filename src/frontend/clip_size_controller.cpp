@@ -1,8 +1,8 @@
 #include "frontend/clip_size_controller.hpp"
 
-#include "hud/widget_switches.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/widget_switches.hpp"
 #include "state/pref_keys.hpp"
 #include "state/prefs_defaults.hpp"
 

@@ -3,8 +3,8 @@
 #include "audio/play_btn_sound.hpp"
 #include "frontend/guns.hpp"
 #include "frontend/weapon_selection.hpp"
-#include "hud/widget_switches.hpp"
 #include "platform/engine.hpp"
+#include "presentation/widget_switches.hpp"
 #include "state/game_data.hpp"
 
 namespace velkaro {

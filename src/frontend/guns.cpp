@@ -1,7 +1,7 @@
 #include "frontend/guns.hpp"
 
-#include "hud/widget_switches.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/widget_switches.hpp"
 #include "state/pref_keys.hpp"
 #include "state/prefs_defaults.hpp"
 

@@ -1,10 +1,10 @@
 #include "frontend/inventory.hpp"
 
 #include "frontend/price_label.hpp"
-#include "hud/widget_switches.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/widget_switches.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "hud/widget_switches.hpp"
 #include "platform/engine.hpp"
 #include "platform/immediate_gui.hpp"
 #include "platform/input.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/screen.hpp"
+#include "presentation/widget_switches.hpp"
 #include "state/game_data.hpp"
 
 namespace velkaro {

@@ -4,11 +4,11 @@
 
 #include "frontend/characer_selection_env.hpp"
 #include "frontend/price_label.hpp"
-#include "hud/components_by_name.hpp"
-#include "hud/widget_switches.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/components_by_name.hpp"
+#include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"

@@ -1,8 +1,8 @@
 #include "frontend/weapons_upgrade.hpp"
 
 #include "audio/play_btn_sound.hpp"
-#include "hud/widget_switches.hpp"
 #include "platform/engine.hpp"
+#include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
 
 namespace velkaro {
