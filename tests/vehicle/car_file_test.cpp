@@ -49,11 +49,11 @@ TEST(CarFile, UpgradeLevelsPutTheirFactorsOnTheTuning) {
     const CarFile car = read("vehicle_1");
     const CarTuning base = car.upgraded({});
     EXPECT_FLOAT_EQ(base.max_speed_kmh, car.tuning.max_speed_kmh) << "level 1 is the car as it comes";
-    const CarTuning engine = car.upgraded({{"engine", 3}});
+    const CarTuning engine = car.upgraded({{"engine", 5}});
     EXPECT_FLOAT_EQ(engine.max_speed_kmh, car.tuning.max_speed_kmh * 1.12f);
-    EXPECT_FLOAT_EQ(engine.torque_at(4000), car.tuning.torque_at(4000) * 1.25f);
+    EXPECT_FLOAT_EQ(engine.torque_at(4000), car.tuning.torque_at(4000) * 1.26f);
     EXPECT_FLOAT_EQ(engine.front_grip, car.tuning.front_grip) << "other stats untouched";
-    const CarTuning grip = car.upgraded({{"grip", 2}});
+    const CarTuning grip = car.upgraded({{"grip", 3}});
     EXPECT_FLOAT_EQ(grip.rear_grip, car.tuning.rear_grip * 1.08f);
     const CarTuning beyond = car.upgraded({{"nitro", 9}});
     EXPECT_FLOAT_EQ(beyond.nitro_force, car.tuning.nitro_force * 1.6f) << "past the list: its last factor";
@@ -119,7 +119,7 @@ TEST(CarFile, AFullyUpgradedCarLapsFasterThanTheSameCarAtLevelOne) {
     for (const char* name : {"vehicle_1", "vehicle_2"}) {
         const CarFile car = read(name);
         const float stock = lap_seconds(car.upgraded({}));
-        const float upgraded = lap_seconds(car.upgraded({{"engine", 3}, {"grip", 3}, {"nitro", 3}}));
+        const float upgraded = lap_seconds(car.upgraded({{"engine", 5}, {"grip", 5}, {"nitro", 5}}));
         std::printf("%s: lap %.2f s at level 1, %.2f s fully upgraded\n", name, double(stock), double(upgraded));
         ASSERT_GT(stock, 0.f) << name;
         ASSERT_GT(upgraded, 0.f) << name;
