@@ -1,4 +1,4 @@
-#include "hud/ad_requests.hpp"
+#include "ads/ad_requests.hpp"
 
 #include "platform/engine.hpp"
 
