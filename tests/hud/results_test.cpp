@@ -86,7 +86,7 @@ TEST_F(Results, AWinSwitchesTheMusicAndEitherEndAsksForAds) {
     play_level(2, 5, 0);
     end_game(true);
     EXPECT_THAT(music_player->heard, ElementsAre("change_music 2"));
-    EXPECT_THAT(ads->heard, ElementsAre("show_banner smart_bottom", "show_interstitial "));
+    EXPECT_THAT(ads_asked(), ElementsAre("banner smart bottom", "interstitial by order"));
 }
 
 TEST_F(Results, TheEndModeFollowsOneSecondOfPlayLater) {
@@ -320,29 +320,29 @@ TEST_P(GatedInterstitial, WaitsForTheReleaseAndSparesTheCountryRule) {
     set_registered_flag("read_date.dev_release", c.released);
     gui->show_ad_with_date_checker(c.ad_is);
     if (*c.asked)
-        EXPECT_THAT(ads->heard, ElementsAre(c.asked));
+        EXPECT_THAT(ads_asked(), ElementsAre(c.asked));
     else
-        EXPECT_THAT(ads->heard, IsEmpty());
+        EXPECT_THAT(ads_asked(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GatedInterstitial,
-    ::testing::Values(GateCase{"Germany", false, true, "admob", "show_interstitial admob"},
-                      GateCase{"Germany", false, true, "Corvane", "show_interstitial "},
-                      GateCase{"Germany", false, true, "", "show_interstitial "},
+    ::testing::Values(GateCase{"Germany", false, true, "admob", "interstitial admob"},
+                      GateCase{"Germany", false, true, "Corvane", "interstitial by order"},
+                      GateCase{"Germany", false, true, "", "interstitial by order"},
                       GateCase{"Germany", false, false, "admob", ""},
                       GateCase{"Pakistan", false, true, "admob", ""},
-                      GateCase{"Pakistan", true, true, "heyzap", "show_interstitial heyzap"}));
+                      GateCase{"Pakistan", true, true, "heyzap", "interstitial heyzap"}));
 
 TEST_F(Results, TheUngatedInterstitialNamesKnownNetworksOnly) {
     for (const char* network : {"corvane", "chartboost", "admob", "facebook", "heyzap", "applovin"}) {
-        ads->heard.clear();
+        ads_forget();
         gui->show_ad_without_date_checker(network);
-        EXPECT_THAT(ads->heard, ElementsAre(std::string("show_interstitial ") + network));
+        EXPECT_THAT(ads_asked(), ElementsAre(std::string("interstitial ") + network));
     }
-    ads->heard.clear();
+    ads_forget();
     gui->show_ad_without_date_checker("unity");
-    EXPECT_THAT(ads->heard, ElementsAre("show_interstitial "));
+    EXPECT_THAT(ads_asked(), ElementsAre("interstitial by order"));
 }
 
 }  // namespace
