@@ -5,11 +5,13 @@
 
 #include <cmath>
 
+#include "ads/rate_us_check.hpp"
+#include "ads/share.hpp"
 #include "frontend/show_values.hpp"
+#include "platform/services/share_sheet.hpp"
 #include "platform/ui.hpp"
 #include "results_world.hpp"
 #include "scene/game_manager.hpp"
-#include "stand_ins.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
 
@@ -191,15 +193,15 @@ TEST_F(Results, TheSharedBalanceCountsADoublingBeforeIt) {
 }
 
 TEST_F(Results, BothShareButtonsAskTheShareAction) {
-    auto* share = add_stand_in<ShareStandIn>(*engine.create_object("Share"), "Share");
-    if (!share) GTEST_SKIP() << "the real share action is in the build";
+    engine.create_object("Share")->add_component<Share>();
+    install_share_sheet();
     play_level(1, 1, 0);
     end_game(true);
     gui->simple_share();
-    EXPECT_EQ(share->shares, 1);
+    EXPECT_EQ(share_sheet().shared().size(), 1u);
     EXPECT_EQ(prefs().get_int(pref_keys::total_coins), 200);  // no bonus
     gui->share_game();
-    EXPECT_EQ(share->shares, 2);
+    EXPECT_EQ(share_sheet().shared().size(), 2u);
 }
 
 TEST_F(Results, CountDisplaysShowTheBalanceTheGameBeganWith) {
@@ -235,15 +237,18 @@ TEST_F(Results, OnlyLevelTwoAsks) {
 }
 
 TEST_F(Results, NoTurnsTheRateButtonIntoMoreGames) {
+    prefs().set_int(pref_keys::yes_no_rate_us, -1);  // as the boot scene leaves it
     GameObject* button = engine.create_object("Rate_Button");
-    auto* rate_button = add_stand_in<RateButtonStandIn>(*button, "rate_us_check");
+    button->add_component<Button>();
+    auto* caption = engine.create_object("Caption", button)->add_component<TextLabel>();
+    button->add_component<rate_us_check>();
+    engine.tick(1.f / 60);
+    ASSERT_EQ(caption->text, "RATE US");
     gui->rate_us_check->set_active(true);
     gui->yes_or_no(0);
     EXPECT_FALSE(gui->rate_us_check->active_self());
     EXPECT_EQ(prefs().get_int(pref_keys::yes_no_rate_us, -1), 0);
-    if (rate_button) {
-        EXPECT_EQ(rate_button->refreshes, 1);
-    }
+    EXPECT_EQ(caption->text, "MORE GAMES");
 }
 
 TEST_F(Results, AnotherAnswerChangesNothing) {
