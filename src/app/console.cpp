@@ -34,6 +34,7 @@ float parse_float(const std::string& s) {
     float f = 0.f;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), f);
     if (ec != std::errc() || ptr != s.data() + s.size()) throw CommandError("not a number: " + s);
+    if (!std::isfinite(f)) throw CommandError("not a finite number: " + s);
     return f;
 }
 
@@ -154,8 +155,15 @@ Answer frames(Console& console, const Args& args) {
     return ok();
 }
 
+// The longest run one command makes: a day of game frames.
+constexpr float max_seconds = 86400.f;
+
 Answer seconds(Console& console, const Args& args) {
-    const int n = int(std::ceil(parse_float(args[1]) / console.frame_length() - 1e-4));
+    const float s = parse_float(args[1]);
+    if (s < 0.f || s > max_seconds) throw CommandError("seconds run from 0 to " + format_number(max_seconds));
+    const double frames = std::ceil(static_cast<double>(s) / console.frame_length() - 1e-4);
+    if (frames > 1e7) throw CommandError("more than ten million frames: make the frames longer (dt)");
+    const int n = static_cast<int>(frames);
     for (int i = 0; i < n && !console.quit_requested(); ++i) console.step();
     return ok();
 }
@@ -169,7 +177,8 @@ Answer set_dt(Console& console, const Args& args) {
 
 Answer timescale(Console& console, const Args& args) {
     Engine& engine = console.engine();
-    if (args.size() == 2) engine.set_time_scale(parse_float(args[1]));
+    if (args.size() == 2 && !engine.set_time_scale(parse_float(args[1])))
+        throw CommandError("the time scale runs from 0 to " + format_number(GameTime::max_time_scale));
     return {format_number(engine.time().time_scale)};
 }
 

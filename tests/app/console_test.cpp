@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -54,6 +55,36 @@ TEST_F(ConsoleTest, FindAllListsSwitchedOffObjectsToo) {
     EXPECT_EQ(run("find all type:Button"), (std::vector<std::string>{"Shown", "Hidden/Inner", "ok"}));
     EXPECT_EQ(run("find some tag:panel"), std::vector<std::string>{"error: usage: find [all] tag:TAG | find [all] type:Type"});
     EXPECT_EQ(run("find all type:Nothing"), std::vector<std::string>{"error: no component type Nothing"});
+}
+
+struct ClockCase {
+    std::string line;
+    std::string answer;
+};
+
+// Clock values that would hang the run or poison game time are refused and
+// change nothing.
+TEST_F(ConsoleTest, ClockValuesOutOfRangeAreRefused) {
+    engine.create_object("Crate");
+    const ClockCase cases[] = {
+        {"timescale inf", "error: not a finite number: inf"},
+        {"timescale nan", "error: not a finite number: nan"},
+        {"timescale 1e30", "error: the time scale runs from 0 to 10"},
+        {"timescale 1e6", "error: the time scale runs from 0 to 10"},
+        {"timescale -1", "error: the time scale runs from 0 to 10"},
+        {"seconds inf", "error: not a finite number: inf"},
+        {"seconds -1", "error: seconds run from 0 to 86400"},
+        {"dt nan", "error: not a finite number: nan"},
+        {"move Crate 1 nan 3", "error: not a finite number: nan"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run(c.line), std::vector<std::string>{c.answer}) << c.line;
+    EXPECT_EQ(run("timescale"), std::vector<std::string>{"1"});
+    EXPECT_EQ(run("timescale 2.5"), std::vector<std::string>{"2.5"});
+    EXPECT_EQ(run("dt 1e-9"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(run("seconds 1"), std::vector<std::string>{"error: more than ten million frames: make the frames longer (dt)"});
+    EXPECT_EQ(run("dt 0.02"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(run("frames 1"), std::vector<std::string>{"ok"});
+    EXPECT_TRUE(std::isfinite(engine.time().time));
 }
 
 }  // namespace
