@@ -23,8 +23,11 @@ bench: build
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# WERROR=ON (as CI builds) turns compiler warnings into errors; left out, the
+# build keeps what it was configured with.
 configure: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -z "$(WERROR)" ] || cmake $(BUILD) -DVELKARO_WERROR=$(WERROR) >/dev/null
 
 deps:
 	@scripts/install-deps
