@@ -35,7 +35,8 @@ const AnimationClip* AnimatorController::clip(const std::string& clip_name) cons
 AssetLibrary::AssetLibrary(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {}
 
 bool AssetLibrary::is_builtin_mesh(const std::string& name) {
-    for (const char* builtin : {"box", "cylinder", "plane", "sphere", "car", "wheel", "figure",
+    for (const char* builtin : {"box", "cylinder", "plane", "sphere", "car", "car_hatch", "car_muscle", "car_sports",
+                                "car_truck", "car_racer", "car_rally", "wheel", "figure",
                                 "figure_walking", "flag", "road", "building", "quad"})
         if (name == builtin) return true;
     return false;
