@@ -8,6 +8,10 @@
 #include "frontend/bar_fill.hpp"
 #include "frontend/clip_size_controller.hpp"
 #include "frontend/inventory.hpp"
+#include "frontend/test_weapon_selection.hpp"
+#include "platform/immediate_gui.hpp"
+#include "platform/input.hpp"
+#include "platform/screen.hpp"
 #include "garage_scene.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
@@ -275,6 +279,29 @@ TEST_F(Garage, BackLeavesForThePanelBeforeWithTheShowroomDark) {
     EXPECT_FALSE(garage->panel->active_self());
     EXPECT_TRUE(garage->levels->active_self());
     EXPECT_EQ(garage->shown_car(), nullptr);
+}
+
+TEST_F(Garage, TheTestHarnessLogsTheRecordAndShowsTheMenuFromItsButton) {
+    prefs().set_int(pref_keys::weapon_sel_1, 3);
+    game_data::Instance()->ist_damage = 2;
+    GameObject* harness = child(engine, nullptr, "Harness", false);
+    harness->add_component<test_weapon_selection>()->weapon_sel_menu = garage->panel;
+    harness->set_active(true);
+    take_log_lines();
+    engine.tick(frame);
+    const std::vector<std::string> lines = take_log_lines();
+    for (const char* line : {"Weapon no = 3", "clip size = 1", "damage = 2", "zoom = 1"})
+        EXPECT_TRUE(logged(lines, line)) << line;
+    size_t buttons = 0;
+    for (const gui::DrawRequest& r : gui::requests())
+        if (!r.text.empty()) ++buttons;
+    EXPECT_EQ(buttons, 3u);
+    // A click inside the first button, 50 pixels from the top-left corner.
+    InputState& input = engine.input();
+    input.pointer = Vec2(50.f, static_cast<float>(engine.screen().height) - 50.f);
+    input.buttons_down.insert("Fire1");
+    engine.tick(frame);
+    EXPECT_TRUE(garage->panel->active_self());
 }
 
 }  // namespace
