@@ -15,13 +15,14 @@
 #include "platform/reflection.hpp"
 #include "platform/sequence.hpp"
 #include "platform/ui.hpp"
+#include "scene/race_display.hpp"
 
 namespace velkaro {
 
 class AudioSourcesCollector;
 class store_item_controller;
 
-class InGameGUI final : public Component {
+class InGameGUI final : public RaceDisplay {
 public:
     // Elapsed time of a taxi mission.
     Ref<GameObject> timer;
@@ -93,22 +94,25 @@ public:
     void stop_Timer();
     void update_time_gui();
     void Update_Laps(int curr_Lap);
-    void Set_Position_In_Victory(int pos);
+    void Set_Position_In_Victory(int pos) override;
     void Enable_Race_Components();
     void Disable_Race_Components();
-    void enable_para_objs();
+    void enable_para_objs() override;
     void disable_para_objs();
     void Destroy_All_Cars();
-    void Make_NOS_Interactable();
+    void Make_NOS_Interactable() override;
     void Make_NOS_Interactable_False();
     void Enable_WrongDirectionPanel();
     void Disable_WrongDirectionPanel();
-    void Open_Car_Selection_Panel();
+    void Open_Car_Selection_Panel() override;
     void close_Car_Selection_Panel();
     void language_change();
     void language_selection_panel(int lang_id);
     void Tip_Ok_Pressed();
     void enable_Controls_Tick();
+    void set_up_by_scene_controller() override;
+    void show_standing_name(int place, const std::string& name) override;
+    void show_wrong_way(bool wrong_way) override;
 
     // Pause and leaving play.
     void paused_btn_pressed();

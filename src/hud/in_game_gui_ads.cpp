@@ -1,8 +1,8 @@
 // The interface's ad requests: a banner with the pause and the results, an
 // interstitial with them, and the gated interstitial for scene wiring.
-#include "hud/ad_requests.hpp"
+#include "ads/ad_requests.hpp"
 #include "hud/in_game_gui.hpp"
-#include "hud/widget_switches.hpp"
+#include "presentation/widget_switches.hpp"
 
 namespace velkaro {
 

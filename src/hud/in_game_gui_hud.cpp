@@ -3,12 +3,12 @@
 #include <string>
 
 #include "audio/play_btn_sound.hpp"
-#include "frontend/language_changer_manager.hpp"
 #include "hud/in_game_gui.hpp"
 #include "hud/registered_statics.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/language_changer_manager.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
@@ -90,6 +90,18 @@ void InGameGUI::Enable_WrongDirectionPanel() { set_active(Wrong_Direction_Panel,
 void InGameGUI::Disable_WrongDirectionPanel() { set_active(Wrong_Direction_Panel, false); }
 
 void InGameGUI::Open_Car_Selection_Panel() { set_active(car_Selection_Panel, true); }
+
+void InGameGUI::set_up_by_scene_controller() { Mode = -1; }
+
+void InGameGUI::show_standing_name(int place, const std::string& name) {
+    if (place < 0 || place >= int(player_Names.size())) return;
+    if (TextLabel* line = player_Names[place].get()) line->text = name;
+}
+
+void InGameGUI::show_wrong_way(bool wrong_way) {
+    if (Wrong_Direction_Panel && Wrong_Direction_Panel->active_self() != wrong_way)
+        Wrong_Direction_Panel->set_active(wrong_way);
+}
 
 void InGameGUI::close_Car_Selection_Panel() {
     engine().set_time_scale(1.f);

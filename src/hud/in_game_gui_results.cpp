@@ -3,13 +3,13 @@
 // (doubling, sharing, rating).
 #include <string>
 
-#include "hud/components_by_name.hpp"
 #include "hud/frame_rate_record.hpp"
 #include "hud/in_game_gui.hpp"
-#include "hud/widget_switches.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/components_by_name.hpp"
+#include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"

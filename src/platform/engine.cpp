@@ -336,8 +336,18 @@ void Engine::tick(float real_dt) {
     in_frame_ = false;
 }
 
+bool Engine::set_time_scale(float scale) {
+    if (!(scale >= 0.f && scale <= GameTime::max_time_scale)) return false;
+    time_.time_scale = scale;
+    return true;
+}
+
 void Engine::run_fixed_steps() {
-    while (time_.fixed_time + GameTime::fixed_delta <= time_.time + 1e-9) {
+    for (int steps = 0; time_.fixed_time + GameTime::fixed_delta <= time_.time + 1e-9; ++steps) {
+        if (steps == GameTime::max_fixed_steps) {
+            time_.fixed_time = time_.time;
+            break;
+        }
         time_.fixed_time += GameTime::fixed_delta;
         const size_t count = live_.size();
         for (size_t i = 0; i < count; ++i)

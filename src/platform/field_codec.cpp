@@ -63,6 +63,16 @@ bool FieldCodec<float>::from_value(const Value& v, float& out) {
     return true;
 }
 
+void FieldCodec<double>::read(const nlohmann::json& j, double& out, LoadContext& ctx) {
+    if (!j.is_number()) ctx.fail("expected a number");
+    out = j.get<double>();
+}
+bool FieldCodec<double>::from_value(const Value& v, double& out) {
+    if (!v.is<int>() && !v.is<float>()) return false;
+    out = double(v.as_float());
+    return true;
+}
+
 void FieldCodec<std::string>::read(const nlohmann::json& j, std::string& out, LoadContext& ctx) {
     if (!j.is_string()) ctx.fail("expected a string");
     out = j.get<std::string>();

@@ -91,6 +91,14 @@ struct FieldCodec<float> : PlainCopy<float> {
     static bool from_value(const Value& v, float& out);
 };
 
+// Doubles travel as floats (the console and messages carry floats).
+template <>
+struct FieldCodec<double> : PlainCopy<double> {
+    static void read(const nlohmann::json& j, double& out, LoadContext& ctx);
+    static Value to_value(double d) { return d; }
+    static bool from_value(const Value& v, double& out);
+};
+
 template <>
 struct FieldCodec<std::string> : PlainCopy<std::string> {
     static void read(const nlohmann::json& j, std::string& out, LoadContext& ctx);

@@ -5,9 +5,9 @@
 #include "hud/in_game_gui.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/engine.hpp"
-#include "racing/way_point.hpp"
 #include "scene/car_status.hpp"
 #include "scene/vehicle_env_script.hpp"
+#include "scene/way_point.hpp"
 
 namespace velkaro {
 

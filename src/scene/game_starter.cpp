@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "hud/in_game_gui.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/colliders.hpp"
@@ -11,6 +10,7 @@
 #include "platform/store/prefs.hpp"
 #include "scene/car_status.hpp"
 #include "scene/game_manager.hpp"
+#include "scene/race_display.hpp"
 #include "scene/template_placement.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "state/game_data.hpp"
@@ -93,8 +93,8 @@ void game_starter::on_create() {
     // The cars ask this before every physics step.
     VehicleController::race_begun_hook = [] { return is_Race_Begin; };
 
-    if (GameObject* gui = find_with_tag("ingamegui")) gui_script = gui->get_component<InGameGUI>();
-    if (gui_script) gui_script->Mode = -1;
+    if (GameObject* gui = find_with_tag("ingamegui")) gui_script = gui->get_component<RaceDisplay>();
+    if (gui_script) gui_script->set_up_by_scene_controller();
     level_no = GameManager::level_no == 0 ? 1 : GameManager::level_no;
 
     game_data* selection = game_data::Instance();

@@ -15,7 +15,7 @@
 
 namespace velkaro {
 
-class InGameGUI;
+class RaceDisplay;
 class Vehicle_LevelScript;
 
 class game_starter final : public Component {
@@ -42,7 +42,7 @@ public:
     int AI_CarsInThisRace = 0;
     std::vector<Ref<GameObject>> AI_Car_Objs;  // grid order
     Ref<GameObject> level;
-    Ref<InGameGUI> gui_script;
+    Ref<RaceDisplay> gui_script;
 
     bool is_game_started = false;
     bool once_called = false;

@@ -165,11 +165,7 @@ void VehicleController::place_sounds() {
         source->clip = clip;
         source->loop = true;
         source->spatial = true;
-        // The game's volume component keeps it at the player's effects loudness.
-        if (const TypeInfo* volume = TypeRegistry::instance().find("audiopause_volume")) {
-            Component* v = sound->add_component(*volume);
-            if (const FieldInfo* is_music = volume->find_field("isMusic")) is_music->set(*v, false);
-        }
+        if (car_sound_hook) car_sound_hook(*sound);
         if (GameObject* registry = engine().find_with_tag("Objects_Collector"))
             engine().send_message(*registry, "Add_Object", sound);
         *slot = source;

@@ -34,6 +34,10 @@ public:
 
     // The game's answer to "has the race begun?"; cars refill nitro until it has.
     static inline std::function<bool()> race_begun_hook;
+    // The game's part in a car sound the controller makes (it keeps it at the
+    // player's loudness). A plain pointer, so that it reads as unset until the
+    // game's static initialisers install it.
+    static inline void (*car_sound_hook)(GameObject& sound) = nullptr;
     // Whether an overturned car asks to be put back ("Reset_In_Middle").
     static inline bool auto_reset_enabled = true;
 

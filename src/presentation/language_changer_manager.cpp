@@ -1,4 +1,4 @@
-#include "frontend/language_changer_manager.hpp"
+#include "presentation/language_changer_manager.hpp"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "racing/way_point.hpp"
+#include "scene/way_point.hpp"
 
 #include <algorithm>
 

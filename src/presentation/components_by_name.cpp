@@ -1,4 +1,4 @@
-#include "hud/components_by_name.hpp"
+#include "presentation/components_by_name.hpp"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "racing/level_start_position.hpp"
+#include "scene/level_start_position.hpp"
 
 #include "platform/game_object.hpp"
 

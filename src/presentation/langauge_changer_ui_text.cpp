@@ -1,8 +1,8 @@
-#include "frontend/langauge_changer_ui_text.hpp"
+#include "presentation/langauge_changer_ui_text.hpp"
 
-#include "frontend/language_changer_manager.hpp"
 #include "platform/game_object.hpp"
 #include "platform/ui.hpp"
+#include "presentation/language_changer_manager.hpp"
 
 namespace velkaro {
 
