@@ -31,7 +31,7 @@ Engine::Engine(std::filesystem::path data_dir)
       input_(std::make_unique<InputState>()),
       screen_(std::make_unique<Screen>()),
       app_(std::make_unique<Application>()),
-      web_(std::make_unique<WebRequests>()) {
+      web_(std::make_unique<WebRequests>(settings_)) {
     g_current = this;
 }
 

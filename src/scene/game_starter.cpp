@@ -8,6 +8,7 @@
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
+#include "platform/vehicle/car_file.hpp"
 #include "scene/car_status.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/race_display.hpp"
@@ -218,6 +219,19 @@ void game_starter::spawn_player_car(const GameObject& at) {
         return;
     }
     Player_Car = instantiate_at(*car_template, at);
+    if (VehicleController* controller = controller_of(Player_Car)) apply_upgrades(*controller, playerCarNum);
+}
+
+// The car drives with the levels bought for this vehicle ("weapon_" n "_" stat).
+void game_starter::apply_upgrades(VehicleController& controller, int vehicle) {
+    const CarFile* car = car_file(controller.tuning);
+    if (!car) return;
+    std::string levels;
+    for (const std::string& stat : car->upgrade_stats()) {
+        if (!levels.empty()) levels += ' ';
+        levels += stat + "=" + std::to_string(prefs().get_int(pref_keys::weapon_stat(vehicle, stat), 1));
+    }
+    controller.upgrades = levels;
 }
 
 void game_starter::setcarControls(int index) {

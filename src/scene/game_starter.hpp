@@ -16,6 +16,7 @@
 namespace velkaro {
 
 class RaceDisplay;
+class VehicleController;
 class Vehicle_LevelScript;
 
 class game_starter final : public Component {
@@ -79,6 +80,7 @@ public:
 
 private:
     void spawn_player_car(const GameObject& at);
+    static void apply_upgrades(VehicleController& controller, int vehicle);
     void place_player_on_grid(const Vehicle_LevelScript& record);
     void spawn_computer_cars(const Vehicle_LevelScript& record);
 };
