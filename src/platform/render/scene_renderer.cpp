@@ -9,6 +9,7 @@
 
 #include "platform/camera.hpp"
 #include "platform/depth_of_field.hpp"
+#include "platform/input.hpp"
 #include "platform/mesh_renderer.hpp"
 #include "platform/render/image_files.hpp"
 #include "platform/render/widget_layout.hpp"
@@ -127,7 +128,9 @@ void SceneRenderer::end_render() {
     if (draws_off_screen_ && scene_picture_) renderer_.present_scaled(*scene_picture_);
     glFlush();  // the rasteriser's threads start on the views while the interface is laid out
     const std::vector<LaidOutWidget> widgets = lay_out_widgets(engine_.roots(), glm::vec2(window_.size()));
-    painter_.paint(widgets, widget_input_.held());
+    // The pointer's place from the top-left, for the hovered look.
+    const glm::vec2 pointer(engine_.input().pointer.x, float(window_.size().y) - engine_.input().pointer.y);
+    painter_.paint(widgets, widget_input_.held(), WidgetInput::control_at(pointer, widgets));
     // What on_gui asked for goes over the widgets.
     for (const gui::DrawRequest& r : gui::requests()) {
         const render::UiRect rect{r.rect.x, r.rect.y, r.rect.width, r.rect.height};
