@@ -17,11 +17,6 @@ void InGameGUI::Hide_Banner() {
 
 void InGameGUI::show_ad_without_date_checker(std::string ad_is) { request_interstitial(ad_is); }
 
-// Nothing before the release date, nor where the country rule applies.
-void InGameGUI::show_ad_with_date_checker(std::string ad_is) {
-    if (player_in_pakistan(registered_static_flag("preloadingscene.ignore_country"))) return;
-    if (!registered_static_flag("read_date.dev_release")) return;
-    request_interstitial(ad_is);
-}
+void InGameGUI::show_ad_with_date_checker(std::string ad_is) { request_gated_interstitial(ad_is); }
 
 }  // namespace velkaro

@@ -16,6 +16,7 @@
 namespace velkaro {
 
 class RaceDisplay;
+class VehicleController;
 class Vehicle_LevelScript;
 
 class game_starter final : public Component {
@@ -66,7 +67,10 @@ public:
     void Start_Car();
     void Reset_Player_Car();
     void Disable_Player_Car();
+    void Show_Banner();
     void Hide_Banner();
+    void show_ad_with_date_checker(std::string ad_is);
+    void show_ad_without_date_checker(std::string ad_is);
 
     // How many computer cars a race gets: the frame rate measured over the
     // first level can lower the level's own count, never raise it.
@@ -76,6 +80,7 @@ public:
 
 private:
     void spawn_player_car(const GameObject& at);
+    static void apply_upgrades(VehicleController& controller, int vehicle);
     void place_player_on_grid(const Vehicle_LevelScript& record);
     void spawn_computer_cars(const Vehicle_LevelScript& record);
 };

@@ -10,6 +10,7 @@
 
 #include "platform/component.hpp"
 #include "platform/reflection.hpp"
+#include "platform/vehicle/car_tuning.hpp"
 
 namespace velkaro {
 
@@ -19,8 +20,11 @@ class Rigidbody;
 class VehicleController final : public Component {
 public:
     // Scene data.
-    std::string tuning = "hatchback";  // a tuning preset: hatchback, muscle, sports, truck
-    float max_speed = 0.f;             // km/h; 0 keeps the preset's own top speed
+    std::string tuning = "hatchback";  // a car file of data/cars/: hatchback, muscle, vehicle_3 ...
+    float max_speed = 0.f;             // km/h; 0 keeps the car file's own top speed
+    // Upgrade levels of the car file's stats, as "engine=2 grip=1 nitro=3";
+    // a stat left out stays at level 1.
+    std::string upgrades;
     std::shared_ptr<AudioClip> engine_clip;
     std::shared_ptr<AudioClip> skid_clip;
     std::shared_ptr<AudioClip> nitro_clip;
@@ -46,6 +50,8 @@ public:
     float speed_kmh() const;
     float top_speed_kmh() const;
     void set_max_speed(float kmh);
+    // The tuning the car drives with: its car file with the upgrades applied.
+    CarTuning driven_tuning() const;
     bool using_nitro() const;
     float rpm() const;
     float roll_degrees() const;
