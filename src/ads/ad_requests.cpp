@@ -1,6 +1,6 @@
 #include "ads/ad_requests.hpp"
 
-#include "hud/registered_statics.hpp"
+#include "state/registered_statics.hpp"
 #include "platform/services/ad_network.hpp"
 #include "state/country_rule.hpp"
 

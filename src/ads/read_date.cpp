@@ -3,9 +3,9 @@
 #include "platform/services/utc_clock.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/country_rule.hpp"
+#include "state/registered_statics.hpp"
 #include "state/pref_keys.hpp"
 #include "state/statics.hpp"
-#include "frontend/preloadingscene.hpp"
 
 namespace velkaro {
 
@@ -44,7 +44,7 @@ void read_date::on_start() {
         return;
     }
     // Where the country rule applies the gate stays as it was, and nothing is stored.
-    if (player_in_pakistan(preloadingscene::ignore_country)) return;
+    if (player_in_pakistan(registered_static_flag("preloadingscene.ignore_country"))) return;
     dev_release = true;
     prefs().set_int(pref_keys::dev_rel, 1);
 }

@@ -5,7 +5,7 @@
 
 #include "audio/play_btn_sound.hpp"
 #include "hud/in_game_gui.hpp"
-#include "hud/registered_statics.hpp"
+#include "state/registered_statics.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"

@@ -3,7 +3,7 @@
 // (doubling, sharing, rating).
 #include <string>
 
-#include "hud/frame_rate_record.hpp"
+#include "presentation/frame_rate_record.hpp"
 #include "hud/in_game_gui.hpp"
 #include "platform/animator.hpp"
 #include "platform/application.hpp"
