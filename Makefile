@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: play test build bench deps configure clean
+.PHONY: play test build bench data deps configure clean
 
 play: build
 	./$(BUILD)/velkaro
@@ -12,6 +12,10 @@ XVFB := $(if $(DISPLAY),,$(shell command -v xvfb-run >/dev/null 2>&1 && echo 'xv
 
 test: build
 	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS)
+
+# Every generator of tools/, in order, writes data/ again (data/README.md).
+data:
+	tools/make-data
 
 bench: build
 	./$(BUILD)/velkaro_bench

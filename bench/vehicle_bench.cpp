@@ -38,8 +38,8 @@ struct Field {
         BodyDesc road;
         road.shapes = {road_mesh()};
         world.add_body(road);
-        const CarTuning presets[] = {CarTuning::hatchback(), CarTuning::muscle(), CarTuning::sports(),
-                                     CarTuning::truck()};
+        const CarTuning presets[] = {CarTuning::preset("hatchback"), CarTuning::preset("muscle"), CarTuning::preset("sports"),
+                                     CarTuning::preset("truck")};
         for (int i = 0; i < cars; ++i) {
             const CarTuning& tuning = presets[i % 4];
             const Vec3 start = lane_centre(i) + Vec3(-15, tuning.suspension_rest_length + tuning.wheel_radius -

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -32,6 +34,7 @@ float parse_float(const std::string& s) {
     float f = 0.f;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), f);
     if (ec != std::errc() || ptr != s.data() + s.size()) throw CommandError("not a number: " + s);
+    if (!std::isfinite(f)) throw CommandError("not a finite number: " + s);
     return f;
 }
 
@@ -119,11 +122,302 @@ Value parse_console_value(const std::string& word) {
     return parse_int(word);
 }
 
-GameObject* Console::resolve(const std::string& path) const {
-    GameObject* o = path.rfind("tag:", 0) == 0 ? engine_.find_with_tag(path.substr(4))
-                                               : engine_.find_any(unquote(path));
+namespace {
+
+using Args = Console::Args;
+using Answer = Console::Answer;
+
+Answer ok(const std::string& rest = "") { return {rest.empty() ? "ok" : "ok " + rest}; }
+
+GameObject* resolve(Engine& engine, const std::string& path) {
+    GameObject* o = path.rfind("tag:", 0) == 0 ? engine.find_with_tag(path.substr(4)) : engine.find_any(unquote(path));
     if (!o) throw CommandError("no object " + path);
     return o;
+}
+
+Answer load(Console& console, const Args& args) {
+    Engine& engine = console.engine();
+    const std::string target = unquote(args[1]);
+    const bool loaded = target.size() > 1 && target[0] == '#' ? engine.scenes().load(parse_int(target.substr(1)))
+                                                              : engine.scenes().load(target);
+    if (!loaded) {
+        auto lines = take_log_lines();
+        throw CommandError(lines.empty() ? "cannot load " + target : lines.back());
+    }
+    return ok(engine.scenes().active_name());
+}
+
+Answer scene(Console& console, const Args&) { return {console.engine().scenes().active_name()}; }
+
+Answer frames(Console& console, const Args& args) {
+    const int n = parse_int(args[1]);
+    for (int i = 0; i < n && !console.quit_requested(); ++i) console.step();
+    return ok();
+}
+
+// The longest run one command makes: a day of game frames.
+constexpr float max_seconds = 86400.f;
+
+Answer seconds(Console& console, const Args& args) {
+    const float s = parse_float(args[1]);
+    if (s < 0.f || s > max_seconds) throw CommandError("seconds run from 0 to " + format_number(max_seconds));
+    const double frames = std::ceil(static_cast<double>(s) / console.frame_length() - 1e-4);
+    if (frames > 1e7) throw CommandError("more than ten million frames: make the frames longer (dt)");
+    const int n = static_cast<int>(frames);
+    for (int i = 0; i < n && !console.quit_requested(); ++i) console.step();
+    return ok();
+}
+
+Answer set_dt(Console& console, const Args& args) {
+    const float dt = parse_float(args[1]);
+    if (!(dt > 0.f)) throw CommandError("a frame lasts more than 0 s");
+    console.set_frame_length(dt);
+    return ok();
+}
+
+Answer timescale(Console& console, const Args& args) {
+    Engine& engine = console.engine();
+    if (args.size() == 2 && !engine.set_time_scale(parse_float(args[1])))
+        throw CommandError("the time scale runs from 0 to " + format_number(GameTime::max_time_scale));
+    return {format_number(engine.time().time_scale)};
+}
+
+Answer exists(Console& console, const Args& args) {
+    Engine& engine = console.engine();
+    const std::string& p = args[1];
+    const bool found = p.rfind("tag:", 0) == 0 ? engine.find_with_tag(p.substr(4)) != nullptr
+                                               : engine.find_any(unquote(p)) != nullptr;
+    return {found ? "true" : "false"};
+}
+
+Answer active(Console& console, const Args& args) {
+    return {resolve(console.engine(), args[1])->active_in_hierarchy() ? "true" : "false"};
+}
+
+Answer text(Console& console, const Args& args) {
+    GameObject* o = resolve(console.engine(), args[1]);
+    auto* label = o->get_component<TextLabel>();
+    if (!label) throw CommandError(o->path() + " has no text label");
+    return {format_value(label->text)};
+}
+
+bool has_component_named(const GameObject& o, const std::string& type) {
+    for (auto& c : o.components())
+        if (c->type().name == type) return true;
+    return false;
+}
+
+// Paths of the objects `accept` takes, in hierarchy order; below a switched-off
+// object only when `inactive_too`.
+Answer walk_paths(Engine& engine, bool inactive_too, const std::function<bool(const GameObject&)>& accept) {
+    Answer lines;
+    std::vector<GameObject*> stack;
+    for (auto it = engine.roots().rbegin(); it != engine.roots().rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!inactive_too && !o->active_self()) continue;
+        if (accept(*o)) lines.push_back(o->path());
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+    }
+    return lines;
+}
+
+constexpr std::string_view find_usage = "find [all] tag:TAG | find [all] type:Type";
+
+Answer find(Console& console, const Args& args) {
+    Engine& engine = console.engine();
+    const bool all = args.size() == 3;
+    if (all && args[1] != "all") throw CommandError("usage: " + std::string(find_usage));
+    const std::string& what = args.back();
+    Answer lines;
+    if (what.rfind("tag:", 0) == 0) {
+        const std::string tag = what.substr(4);
+        if (all) lines = walk_paths(engine, true, [&](const GameObject& o) { return o.compare_tag(tag); });
+        else
+            for (GameObject* o : engine.find_all_with_tag(tag)) lines.push_back(o->path());
+    } else if (what.rfind("type:", 0) == 0) {
+        const std::string type = what.substr(5);
+        if (!TypeRegistry::instance().find(type)) throw CommandError("no component type " + type);
+        lines = walk_paths(engine, all, [&](const GameObject& o) { return has_component_named(o, type); });
+    } else {
+        throw CommandError("usage: " + std::string(find_usage));
+    }
+    lines.push_back("ok");
+    return lines;
+}
+
+// The component and field a get or set names.
+std::pair<Component*, const FieldInfo*> field_of(Console& console, const Args& args) {
+    GameObject* o = resolve(console.engine(), args[1]);
+    auto [type, field_name] = split_member(args[2]);
+    Component* c = component_of_type(*o, type);
+    const FieldInfo* field = c->type().find_field(field_name);
+    if (!field) throw CommandError(type + " has no field " + field_name);
+    return {c, field};
+}
+
+Answer get(Console& console, const Args& args) {
+    auto [c, field] = field_of(console, args);
+    return {format_value(field->get(*c))};
+}
+
+Answer set(Console& console, const Args& args) {
+    auto [c, field] = field_of(console, args);
+    Value v = parse_console_value(args[3]);
+    if (args[3] == "none") v = Value();
+    else if (v.is<std::string>() && args[3].front() == '"') {
+        // A quoted word may name an object for a reference field.
+        if (GameObject* target = console.engine().find_any(v.as_string()); target && !field->set(*c, v)) v = target;
+    }
+    if (!field->set(*c, v)) throw CommandError("value does not fit " + args[2]);
+    return ok();
+}
+
+Value argument_of(const Args& args) { return args.size() == 4 ? parse_console_value(args[3]) : Value(); }
+
+Answer call(Console& console, const Args& args) {
+    GameObject* o = resolve(console.engine(), args[1]);
+    const Value arg = argument_of(args);
+    auto [type, op_name] = split_member(args[2]);
+    Component* c = component_of_type(*o, type);
+    if (!c->call(op_name, arg)) throw CommandError(type + " has no operation " + op_name);
+    return ok();
+}
+
+Answer send(Console& console, const Args& args) {
+    GameObject* o = resolve(console.engine(), args[1]);
+    console.engine().send_message(*o, args[2], argument_of(args));
+    return ok();
+}
+
+Answer press(Console& console, const Args& args) {
+    GameObject* o = resolve(console.engine(), args[1]);
+    auto* button = o->get_component<Button>();
+    if (!button) throw CommandError(o->path() + " has no button");
+    if (!button->click()) throw CommandError("not pressable");
+    return ok();
+}
+
+Answer slide(Console& console, const Args& args) {
+    GameObject* o = resolve(console.engine(), args[1]);
+    auto* slider = o->get_component<Slider>();
+    if (!slider) throw CommandError(o->path() + " has no slider");
+    if (!slider->interactable || !slider->active_and_enabled()) throw CommandError("not slidable");
+    slider->set_value(parse_float(args[2]));
+    return {format_number(slider->value())};
+}
+
+Answer move_to(Console& console, const Args& args) {
+    GameObject* o = resolve(console.engine(), args[1]);
+    o->set_position({parse_float(args[2]), parse_float(args[3]), parse_float(args[4])});
+    if (args.size() == 6) o->set_rotation(quat_from_euler_degrees({0, parse_float(args[5]), 0}));
+    return ok();
+}
+
+Answer enter(Console& console, const Args& args) {
+    GameObject* o = resolve(console.engine(), args[1]);
+    GameObject* zone = resolve(console.engine(), args[2]);
+    if (!zone->get_component<Collider>()) throw CommandError(zone->path() + " has no collider");
+    // Placed at the zone's centre, the next physics step reports the entry.
+    o->set_position(zone->position());
+    return ok();
+}
+
+Answer autodrive(Console&, const Args& args) {
+    if (args[1] != "on" && args[1] != "off") throw CommandError("usage: autodrive on|off");
+    GameObject* car = find_player_car();
+    if (!car) throw CommandError("no player's car in the scene");
+    auto* bot = car->get_component<AutoDriver>();
+    if (!bot) bot = car->add_component<AutoDriver>();
+    bot->set_enabled(args[1] == "on");
+    return ok(car->path());
+}
+
+constexpr std::string_view prefs_usage = "prefs get KEY | prefs has KEY | prefs set int|float|string KEY VALUE";
+
+Answer prefs_command(Console&, const Args& args) {
+    const std::string key = unquote(args[2]);
+    if (args[1] == "has") return {prefs().has_key(key) ? "true" : "false"};
+    if (args[1] == "get") {
+        need(args, 3, 3, "prefs get KEY");
+        for (auto& [k, type, value] : prefs().entries())
+            if (k == key) return {type == "string" ? format_value(value) : value};
+        return {"absent"};
+    }
+    if (args[1] == "set") {
+        need(args, 5, 5, "prefs set int|float|string KEY VALUE");
+        const std::string& type = args[2];
+        const std::string name = unquote(args[3]);
+        if (type == "int") prefs().set_int(name, parse_int(args[4]));
+        else if (type == "float") prefs().set_float(name, parse_float(args[4]));
+        else if (type == "string") prefs().set_string(name, unquote(args[4]));
+        else throw CommandError("a stored entry is int, float or string");
+        return ok();
+    }
+    throw CommandError("usage: " + std::string(prefs_usage));
+}
+
+Answer static_field(Console&, const Args& args) {
+    const StaticField* field = StaticsRegistry::instance().find(args[1]);
+    if (!field) throw CommandError("no static " + args[1]);
+    if (args.size() == 3 && !field->set(parse_console_value(args[2]))) throw CommandError("value does not fit " + args[1]);
+    return {format_value(field->get())};
+}
+
+Answer show_log(Console&, const Args&) {
+    auto lines = take_log_lines();
+    lines.push_back("ok");
+    return lines;
+}
+
+Answer quit(Console& console, const Args&) {
+    console.request_quit();
+    return ok();
+}
+
+constexpr size_t any = SIZE_MAX;
+
+}  // namespace
+
+const std::vector<Console::Entry>& Console::commands() {
+    static const std::vector<Entry> table = {
+        {"load", "load SCENE | load #N", 2, 2, load},
+        {"scene", "scene", 1, any, scene},
+        {"frames", "frames N", 2, 2, frames},
+        {"seconds", "seconds S", 2, 2, seconds},
+        {"dt", "dt SECONDS", 2, 2, set_dt},
+        {"timescale", "timescale [X]", 1, 2, timescale},
+        {"exists", "exists PATH", 2, 2, exists},
+        {"active", "active PATH", 2, 2, active},
+        {"text", "text PATH", 2, 2, text},
+        {"find", find_usage, 2, 3, find},
+        {"get", "get PATH Type.field", 3, 3, get},
+        {"set", "set PATH Type.field VALUE", 4, 4, set},
+        {"call", "call PATH Type.operation [ARG]", 3, 4, call},
+        {"send", "send PATH message [ARG]", 3, 4, send},
+        {"press", "press PATH", 2, 2, press},
+        {"slide", "slide PATH VALUE", 3, 3, slide},
+        {"move", "move PATH X Y Z [HEADING]", 5, 6, move_to},
+        {"enter", "enter PATH ZONE", 3, 3, enter},
+        {"autodrive", "autodrive on|off", 2, 2, autodrive},
+        {"prefs", prefs_usage, 3, 5, prefs_command},
+        {"static", "static Class.field [VALUE]", 2, 3, static_field},
+        {"log", "log", 1, any, show_log},
+        {"quit", "quit", 1, any, quit},
+    };
+    return table;
+}
+
+std::vector<std::string> Console::dispatch(const std::vector<std::string>& args) {
+    for (const Entry& entry : commands()) {
+        if (entry.name != args[0]) continue;
+        need(args, entry.min_words, entry.max_words, std::string(entry.usage).c_str());
+        return entry.run(*this, args);
+    }
+    for (auto& [name, command] : extra_)
+        if (name == args[0]) return command(args);
+    throw CommandError("unknown command " + args[0]);
 }
 
 void Console::step() {
@@ -142,211 +436,6 @@ std::vector<std::string> Console::execute(const std::string& line) {
     } catch (const std::exception& e) {
         return {std::string("error: ") + e.what()};
     }
-}
-
-std::vector<std::string> Console::dispatch(const std::vector<std::string>& args) {
-    const std::string& cmd = args[0];
-    auto ok = [](std::string rest = "") { return std::vector<std::string>{rest.empty() ? "ok" : "ok " + rest}; };
-
-    if (cmd == "load") {
-        need(args, 2, 2, "load SCENE | load #N");
-        const std::string target = unquote(args[1]);
-        const bool loaded = target.size() > 1 && target[0] == '#'
-                                ? engine_.scenes().load(parse_int(target.substr(1)))
-                                : engine_.scenes().load(target);
-        if (!loaded) {
-            auto lines = take_log_lines();
-            throw CommandError(lines.empty() ? "cannot load " + target : lines.back());
-        }
-        return ok(engine_.scenes().active_name());
-    }
-    if (cmd == "scene") return {engine_.scenes().active_name()};
-    if (cmd == "frames") {
-        need(args, 2, 2, "frames N");
-        const int n = parse_int(args[1]);
-        for (int i = 0; i < n && !quit_; ++i) step();
-        return ok();
-    }
-    if (cmd == "seconds") {
-        need(args, 2, 2, "seconds S");
-        const int n = int(std::ceil(parse_float(args[1]) / dt_ - 1e-4));
-        for (int i = 0; i < n && !quit_; ++i) step();
-        return ok();
-    }
-    if (cmd == "dt") {
-        need(args, 2, 2, "dt SECONDS");
-        const float dt = parse_float(args[1]);
-        if (!(dt > 0.f)) throw CommandError("a frame lasts more than 0 s");
-        dt_ = dt;
-        return ok();
-    }
-    if (cmd == "timescale") {
-        need(args, 1, 2, "timescale [X]");
-        if (args.size() == 2) engine_.set_time_scale(parse_float(args[1]));
-        return {format_number(engine_.time().time_scale)};
-    }
-    if (cmd == "exists") {
-        need(args, 2, 2, "exists PATH");
-        const std::string& p = args[1];
-        const bool found = p.rfind("tag:", 0) == 0 ? engine_.find_with_tag(p.substr(4)) != nullptr
-                                                   : engine_.find_any(unquote(p)) != nullptr;
-        return {found ? "true" : "false"};
-    }
-    if (cmd == "active") {
-        need(args, 2, 2, "active PATH");
-        return {resolve(args[1])->active_in_hierarchy() ? "true" : "false"};
-    }
-    if (cmd == "text") {
-        need(args, 2, 2, "text PATH");
-        GameObject* o = resolve(args[1]);
-        auto* label = o->get_component<TextLabel>();
-        if (!label) throw CommandError(o->path() + " has no text label");
-        return {format_value(label->text)};
-    }
-    if (cmd == "find") {
-        need(args, 2, 2, "find tag:TAG | find type:Type");
-        std::vector<std::string> lines;
-        if (args[1].rfind("tag:", 0) == 0) {
-            for (GameObject* o : engine_.find_all_with_tag(args[1].substr(4))) lines.push_back(o->path());
-        } else if (args[1].rfind("type:", 0) == 0) {
-            const std::string type = args[1].substr(5);
-            if (!TypeRegistry::instance().find(type)) throw CommandError("no component type " + type);
-            std::vector<GameObject*> stack;
-            for (auto it = engine_.roots().rbegin(); it != engine_.roots().rend(); ++it) stack.push_back(it->get());
-            while (!stack.empty()) {
-                GameObject* o = stack.back();
-                stack.pop_back();
-                if (!o->active_self()) continue;
-                for (auto& c : o->components())
-                    if (c->type().name == type) {
-                        lines.push_back(o->path());
-                        break;
-                    }
-                for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
-            }
-        } else {
-            throw CommandError("usage: find tag:TAG | find type:Type");
-        }
-        lines.push_back("ok");
-        return lines;
-    }
-    if (cmd == "get" || cmd == "set") {
-        need(args, cmd == "get" ? 3 : 4, cmd == "get" ? 3 : 4,
-             cmd == "get" ? "get PATH Type.field" : "set PATH Type.field VALUE");
-        GameObject* o = resolve(args[1]);
-        auto [type, field_name] = split_member(args[2]);
-        Component* c = component_of_type(*o, type);
-        const FieldInfo* field = c->type().find_field(field_name);
-        if (!field) throw CommandError(type + " has no field " + field_name);
-        if (cmd == "get") return {format_value(field->get(*c))};
-        Value v = parse_console_value(args[3]);
-        if (args[3] == "none") v = Value();
-        else if (v.is<std::string>() && args[3].front() == '"') {
-            // A quoted word may name an object for a reference field.
-            if (GameObject* target = engine_.find_any(v.as_string()); target && !field->set(*c, v))
-                v = target;
-        }
-        if (!field->set(*c, v)) throw CommandError("value does not fit " + type + "." + field_name);
-        return ok();
-    }
-    if (cmd == "call" || cmd == "send") {
-        need(args, 3, 4, cmd == "call" ? "call PATH Type.operation [ARG]" : "send PATH message [ARG]");
-        GameObject* o = resolve(args[1]);
-        const Value arg = args.size() == 4 ? parse_console_value(args[3]) : Value();
-        if (cmd == "send") {
-            engine_.send_message(*o, args[2], arg);
-            return ok();
-        }
-        auto [type, op_name] = split_member(args[2]);
-        Component* c = component_of_type(*o, type);
-        if (!c->call(op_name, arg)) throw CommandError(type + " has no operation " + op_name);
-        return ok();
-    }
-    if (cmd == "press") {
-        need(args, 2, 2, "press PATH");
-        GameObject* o = resolve(args[1]);
-        auto* button = o->get_component<Button>();
-        if (!button) throw CommandError(o->path() + " has no button");
-        if (!button->click()) throw CommandError("not pressable");
-        return ok();
-    }
-    if (cmd == "slide") {
-        need(args, 3, 3, "slide PATH VALUE");
-        GameObject* o = resolve(args[1]);
-        auto* slider = o->get_component<Slider>();
-        if (!slider) throw CommandError(o->path() + " has no slider");
-        if (!slider->interactable || !slider->active_and_enabled()) throw CommandError("not slidable");
-        slider->set_value(parse_float(args[2]));
-        return {format_number(slider->value())};
-    }
-    if (cmd == "move") {
-        need(args, 5, 6, "move PATH X Y Z [HEADING]");
-        GameObject* o = resolve(args[1]);
-        o->set_position({parse_float(args[2]), parse_float(args[3]), parse_float(args[4])});
-        if (args.size() == 6) o->set_rotation(quat_from_euler_degrees({0, parse_float(args[5]), 0}));
-        return ok();
-    }
-    if (cmd == "enter") {
-        need(args, 3, 3, "enter PATH ZONE");
-        GameObject* o = resolve(args[1]);
-        GameObject* zone = resolve(args[2]);
-        if (!zone->get_component<Collider>()) throw CommandError(zone->path() + " has no collider");
-        // Placed at the zone's centre, the next physics step reports the entry.
-        o->set_position(zone->position());
-        return ok();
-    }
-    if (cmd == "autodrive") {
-        need(args, 2, 2, "autodrive on|off");
-        if (args[1] != "on" && args[1] != "off") throw CommandError("usage: autodrive on|off");
-        GameObject* car = find_player_car();
-        if (!car) throw CommandError("no player's car in the scene");
-        auto* bot = car->get_component<AutoDriver>();
-        if (!bot) bot = car->add_component<AutoDriver>();
-        bot->set_enabled(args[1] == "on");
-        return ok(car->path());
-    }
-    if (cmd == "prefs") {
-        need(args, 3, 5, "prefs get KEY | prefs has KEY | prefs set int|float|string KEY VALUE");
-        const std::string key = unquote(args[2]);
-        if (args[1] == "has") return {prefs().has_key(key) ? "true" : "false"};
-        if (args[1] == "get") {
-            need(args, 3, 3, "prefs get KEY");
-            for (auto& [k, type, text] : prefs().entries())
-                if (k == key) return {type == "string" ? format_value(text) : text};
-            return {"absent"};
-        }
-        if (args[1] == "set") {
-            need(args, 5, 5, "prefs set int|float|string KEY VALUE");
-            const std::string& type = args[2];
-            const std::string name = unquote(args[3]);
-            if (type == "int") prefs().set_int(name, parse_int(args[4]));
-            else if (type == "float") prefs().set_float(name, parse_float(args[4]));
-            else if (type == "string") prefs().set_string(name, unquote(args[4]));
-            else throw CommandError("a stored entry is int, float or string");
-            return ok();
-        }
-        throw CommandError("usage: prefs get KEY | prefs has KEY | prefs set int|float|string KEY VALUE");
-    }
-    if (cmd == "static") {
-        need(args, 2, 3, "static Class.field [VALUE]");
-        const StaticField* field = StaticsRegistry::instance().find(args[1]);
-        if (!field) throw CommandError("no static " + args[1]);
-        if (args.size() == 3 && !field->set(parse_console_value(args[2])))
-            throw CommandError("value does not fit " + args[1]);
-        return {format_value(field->get())};
-    }
-    if (cmd == "log") {
-        auto lines = take_log_lines();
-        lines.push_back("ok");
-        return lines;
-    }
-    if (cmd == "quit") {
-        quit_ = true;
-        return ok();
-    }
-    for (auto& [name, command] : extra_)
-        if (name == cmd) return command(args);
-    throw CommandError("unknown command " + cmd);
 }
 
 bool Console::run(std::istream& in, std::ostream& out) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/value.hpp"
@@ -34,9 +35,23 @@ public:
     // One frame of the console's frame length.
     void step();
     float frame_length() const { return dt_; }
+    void set_frame_length(float seconds) { dt_ = seconds; }
+    void request_quit() { quit_ = true; }
+    Engine& engine() const { return engine_; }
+
+    // The built-in commands: name, usage (the answer to a wrong number of
+    // words) and what runs them.
+    using Args = std::vector<std::string>;
+    using Answer = std::vector<std::string>;
+    struct Entry {
+        std::string_view name;
+        std::string_view usage;
+        size_t min_words, max_words;  // the command's own word counted
+        Answer (*run)(Console& console, const Args& args);
+    };
+    static const std::vector<Entry>& commands();
 
 private:
-    GameObject* resolve(const std::string& path) const;
     std::vector<std::string> dispatch(const std::vector<std::string>& args);
 
     Engine& engine_;

@@ -1,20 +1,29 @@
 #include "app/run.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include "app/ad_console.hpp"
 #include "app/console.hpp"
+#include "app/headless_race.hpp"
 #include "app/race_bench.hpp"
 #include "platform/application.hpp"
 #include "platform/audio/openal_output.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
+#include "platform/render/window.hpp"
 #include "platform/render/windowed_game.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
+#include "platform/services/analytics.hpp"
+#include "platform/services/utc_clock.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/statics.hpp"
 
@@ -54,13 +63,39 @@ class SoundSystem final : public EngineSystem {
 public:
     SoundSystem(Engine& engine, AudioBackend& output) : engine_(engine), output_(output) {}
     void frame_end(float real_dt) override {
-        output_.set_paused(engine_.time().time_scale == 0.f);
+        output_.set_paused(engine_.time().time_scale == 0.f || engine_.time().held);
         output_.advance(real_dt);
     }
 
 private:
     Engine& engine_;
     AudioBackend& output_;
+};
+
+// While alive, what the sound and window libraries print on their own
+// (ALSA's and OpenAL's complaints on a machine without a sound card) goes
+// to the log file instead of the player's terminal.
+class LibraryChatterToLog {
+public:
+    explicit LibraryChatterToLog(const std::filesystem::path& log_file) {
+        std::fflush(stderr);
+        const int file = ::open(log_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (file < 0) return;
+        saved_ = ::dup(STDERR_FILENO);
+        if (saved_ >= 0) ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~LibraryChatterToLog() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    LibraryChatterToLog(const LibraryChatterToLog&) = delete;
+    LibraryChatterToLog& operator=(const LibraryChatterToLog&) = delete;
+
+private:
+    int saved_ = -1;
 };
 
 }  // namespace
@@ -110,9 +145,24 @@ int run_game(int argc, char** argv) {
     StaticsRegistry::instance().reset_all();
     VehicleController::auto_reset_enabled = settings.get_bool("auto_reset_overturned_cars", true);
     install_prefs(std::make_unique<PrefsStore>(user_dir / "prefs.sqlite"));
+    install_analytics(user_dir / "analytics.jsonl");
+    if (auto day = parse_utc_date(settings.get("utc_date"))) set_utc_today(day);
 
     // Headless runs mix into OpenAL's loopback device, so play state is the same.
-    auto sound = o.headless ? OpenAlOutput::open_loopback() : OpenAlOutput::open_default();
+    const std::filesystem::path log_file = user_dir / "velkaro.log";
+    const bool windowed = !o.headless && !o.race_bench && !o.console && o.script.empty();
+    // A player's run with no display plays a race on its own instead.
+    bool has_display = false;
+    if (windowed) {
+        LibraryChatterToLog quiet(log_file);
+        has_display = render::Window::display_available();
+    }
+    std::unique_ptr<OpenAlOutput> sound;
+    {
+        LibraryChatterToLog quiet(log_file);
+        sound = o.headless || (windowed && !has_display) ? OpenAlOutput::open_loopback()
+                                                         : OpenAlOutput::open_default();
+    }
     std::unique_ptr<SoundSystem> sound_system;
     if (sound) {
         engine.set_audio(sound.get());
@@ -132,6 +182,7 @@ int run_game(int argc, char** argv) {
         status = run_race_bench(engine, o.bench_cars, o.bench_laps);
     } else if (o.console || !o.script.empty()) {
         Console console(engine);
+        add_ad_commands(console);
         // A console run with a display can take screenshots of what it plays.
         std::unique_ptr<render::WindowedGame> window;
         if (!o.headless) window = render::WindowedGame::open(engine);
@@ -160,7 +211,12 @@ int run_game(int argc, char** argv) {
         w.start_scene = o.scene;
         w.screenshot = o.screenshot;
         w.screenshot_after = o.after;
-        status = render::WindowedGame::run(engine, w);
+        status = has_display ? render::WindowedGame::run(engine, w) : render::WindowedGame::no_display;
+        if (status == render::WindowedGame::no_display && o.screenshot.empty()) {
+            std::cout << "velkaro: no display here; the computer drives a race for you (--headless --console to "
+                         "drive it yourself)\n";
+            status = play_headless_race(engine, std::cout);
+        }
     }
     if (sound_system) engine.remove_system(sound_system.get());
     engine.set_audio(nullptr);

@@ -1,6 +1,7 @@
 #include "audio/audiopause_volume.hpp"
 
 #include "platform/audio_source.hpp"
+#include "platform/cars/vehicle_controller.hpp"
 #include "platform/game_object.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/game_manager1.hpp"
@@ -9,6 +10,13 @@
 namespace velkaro {
 
 VELKARO_COMPONENT(audiopause_volume)
+
+namespace {
+// The cars' engine, skid and nitro sounds follow the effects loudness.
+[[maybe_unused]] const bool car_sounds_follow_loudness =
+    (VehicleController::car_sound_hook = [](GameObject& sound) { sound.add_component<audiopause_volume>()->isMusic = false; },
+     true);
+}  // namespace
 
 void audiopause_volume::on_create() { update_value(); }
 

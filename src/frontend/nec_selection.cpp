@@ -1,7 +1,7 @@
 #include "frontend/nec_selection.hpp"
 
-#include "hud/components_by_name.hpp"
 #include "platform/engine.hpp"
+#include "presentation/components_by_name.hpp"
 
 namespace velkaro {
 

@@ -1,11 +1,11 @@
 #include "frontend/preloadingscene.hpp"
 
-#include "hud/components_by_name.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/services/ad_service.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/components_by_name.hpp"
 #include "state/pref_keys.hpp"
 #include "state/prefs_defaults.hpp"
 #include "state/statics.hpp"

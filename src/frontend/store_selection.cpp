@@ -2,12 +2,12 @@
 
 #include "audio/play_btn_sound.hpp"
 #include "frontend/purchase_meta.hpp"
-#include "hud/components_by_name.hpp"
 #include "hud/store_item_controller.hpp"
-#include "hud/widget_switches.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/components_by_name.hpp"
+#include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
 #include "state/pref_keys.hpp"
 

@@ -1,21 +1,9 @@
 #include "hud/frame_rate_record.hpp"
 
-#include <string>
-
-#include "state/statics.hpp"
+#include "presentation/hud_fps.hpp"
 
 namespace velkaro {
-namespace {
 
-double registered_number(const std::string& name) {
-    const StaticField* field = StaticsRegistry::instance().find(name);
-    return field ? double(field->get().as_float()) : 0.0;
-}
-
-}  // namespace
-
-double measured_frame_rate() {
-    return registered_number("HUDFPS.frame_rates") / registered_number("HUDFPS.frame_counter");
-}
+double measured_frame_rate() { return HUDFPS::frame_rates / HUDFPS::frame_counter; }
 
 }  // namespace velkaro

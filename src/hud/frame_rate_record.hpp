@@ -1,7 +1,6 @@
 // The frame rate measured so far in this run: the frame-rate meter's running
-// sum of one-second rates over their count, read by their registered names
-// ("HUDFPS.frame_rates", "HUDFPS.frame_counter"); an unregistered one reads 0.
-// With no sample yet the quotient is NaN.
+// sum of one-second rates over their count. With no sample yet the quotient
+// is NaN, and it is stored so.
 #pragma once
 
 namespace velkaro {

@@ -15,13 +15,15 @@
 #include "platform/reflection.hpp"
 #include "platform/sequence.hpp"
 #include "platform/ui.hpp"
+#include "scene/race_display.hpp"
+#include "scene/vehicle_level_script.hpp"
 
 namespace velkaro {
 
 class AudioSourcesCollector;
 class store_item_controller;
 
-class InGameGUI final : public Component {
+class InGameGUI final : public RaceDisplay {
 public:
     // Elapsed time of a taxi mission.
     Ref<GameObject> timer;
@@ -36,6 +38,8 @@ public:
     Ref<TextLabel> victory_Position;
     Ref<TextLabel> fail_Position;
     std::vector<Ref<TextLabel>> player_Names;  // one standings line per place
+    std::vector<Ref<GameObject>> lap_Count;    // the lap panel's "LAP n / m"
+    std::vector<Ref<GameObject>> lap_Goals;    // in its place: the goal of a drag, a sprint, a stunt
 
     std::vector<Ref<GameObject>> Race_Components;  // shown only while racing
     std::vector<Ref<GameObject>> objs_to_disable;  // free-driving widgets, hidden while racing
@@ -92,23 +96,27 @@ public:
     void update_time();
     void stop_Timer();
     void update_time_gui();
+    // The laps done out of the level's laps (never beyond), or the level's goal.
     void Update_Laps(int curr_Lap);
-    void Set_Position_In_Victory(int pos);
+    void Set_Position_In_Victory(int pos) override;
     void Enable_Race_Components();
     void Disable_Race_Components();
-    void enable_para_objs();
+    void enable_para_objs() override;
     void disable_para_objs();
     void Destroy_All_Cars();
-    void Make_NOS_Interactable();
+    void Make_NOS_Interactable() override;
     void Make_NOS_Interactable_False();
     void Enable_WrongDirectionPanel();
     void Disable_WrongDirectionPanel();
-    void Open_Car_Selection_Panel();
+    void Open_Car_Selection_Panel() override;
     void close_Car_Selection_Panel();
     void language_change();
     void language_selection_panel(int lang_id);
     void Tip_Ok_Pressed();
     void enable_Controls_Tick();
+    void set_up_by_scene_controller() override;
+    void show_standing_name(int place, const std::string& name) override;
+    void show_wrong_way(bool wrong_way) override;
 
     // Pause and leaving play.
     void paused_btn_pressed();
@@ -134,6 +142,9 @@ public:
 
     // Results and rewards.
     void game_is_ended(bool status);
+    // The next race or fare of the same scene: its results will be given
+    // again, and the last one's panels are put away.
+    void Begin_Next_Game();
     void Mission_Success();
     void calculate_scores();
     void make_game_end_mode();
@@ -166,6 +177,8 @@ public:
 
 private:
     void set_nos_interactable(bool interactable);
+    // The entry of lap_Goals for a kind of level, -1 for levels raced by laps.
+    static int lap_goal_of(LevelType type);
     Sequence put_tip_away();
     Sequence put_results_away();
     void leave_for_main_menu();

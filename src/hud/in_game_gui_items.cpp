@@ -4,9 +4,9 @@
 
 #include "hud/in_game_gui.hpp"
 #include "hud/store_item_controller.hpp"
-#include "hud/widget_switches.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/widget_switches.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro {

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velkaro {
@@ -24,6 +25,9 @@ public:
     // also kept, so tests and the console can see what the game asked for.
     void open_url(const std::string& address);
     const std::vector<std::string>& opened_urls() const { return opened_; }
+    // Web and store addresses, and mail addresses with no more than a subject,
+    // a body and receivers; nothing holding spaces or control characters.
+    static bool allowed_address(std::string_view address);
     // Tests and headless runs replace the opener (the default starts
     // xdg-open directly, without a shell).
     void set_url_opener(std::function<void(const std::string&)> opener) {

@@ -31,7 +31,7 @@ Engine::Engine(std::filesystem::path data_dir)
       input_(std::make_unique<InputState>()),
       screen_(std::make_unique<Screen>()),
       app_(std::make_unique<Application>()),
-      web_(std::make_unique<WebRequests>()) {
+      web_(std::make_unique<WebRequests>(settings_)) {
     g_current = this;
 }
 
@@ -308,7 +308,7 @@ void Engine::tick(float real_dt) {
     time_.real_delta = real_dt;
     time_.real_time += real_dt;
     time_.smooth_real_delta += (real_dt - time_.smooth_real_delta) * 0.1f;
-    time_.delta = std::min(real_dt, GameTime::max_delta) * time_.time_scale;
+    time_.delta = time_.held ? 0.f : std::min(real_dt, GameTime::max_delta) * time_.time_scale;
     time_.time += time_.delta;
 
     web_->poll();
@@ -336,8 +336,18 @@ void Engine::tick(float real_dt) {
     in_frame_ = false;
 }
 
+bool Engine::set_time_scale(float scale) {
+    if (!(scale >= 0.f && scale <= GameTime::max_time_scale)) return false;
+    time_.time_scale = scale;
+    return true;
+}
+
 void Engine::run_fixed_steps() {
-    while (time_.fixed_time + GameTime::fixed_delta <= time_.time + 1e-9) {
+    for (int steps = 0; time_.fixed_time + GameTime::fixed_delta <= time_.time + 1e-9; ++steps) {
+        if (steps == GameTime::max_fixed_steps) {
+            time_.fixed_time = time_.time;
+            break;
+        }
         time_.fixed_time += GameTime::fixed_delta;
         const size_t count = live_.size();
         for (size_t i = 0; i < count; ++i)

@@ -56,7 +56,9 @@ public:
     static bool exists();
 
     GameTime& time() { return time_; }
-    void set_time_scale(float scale) { time_.time_scale = scale < 0.f ? 0.f : scale; }
+    // A scale from 0 to GameTime::max_time_scale; anything else (not a
+    // number, infinite, negative, too fast) is refused and the scale kept.
+    bool set_time_scale(float scale);
     Random& random() { return random_; }
     AssetLibrary& assets() { return assets_; }
     Settings& settings() { return settings_; }

@@ -36,6 +36,8 @@ struct LoadContext {
     AssetLibrary* assets = nullptr;
     std::function<GameObject*(const std::string& path)> find_object;
 
+    // "file: object "path", field "name": what".
+    std::string message(const std::string& what) const;
     [[noreturn]] void fail(const std::string& what) const;
 };
 
@@ -89,6 +91,14 @@ struct FieldCodec<float> : PlainCopy<float> {
     static void read(const nlohmann::json& j, float& out, LoadContext& ctx);
     static Value to_value(float f) { return f; }
     static bool from_value(const Value& v, float& out);
+};
+
+// Doubles travel as floats (the console and messages carry floats).
+template <>
+struct FieldCodec<double> : PlainCopy<double> {
+    static void read(const nlohmann::json& j, double& out, LoadContext& ctx);
+    static Value to_value(double d) { return d; }
+    static bool from_value(const Value& v, double& out);
 };
 
 template <>

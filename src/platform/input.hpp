@@ -27,6 +27,7 @@ struct InputState {
     std::vector<Touch> touches;
     Vec2 pointer{0};
     bool pointer_held = false;
+    float wheel = 0.f;  // wheel steps this frame, forward positive
     Vec3 acceleration{0, -1, 0};  // the device's tilt, as a phone reports it
 
     bool get_button(const std::string& name) const { return buttons_held.count(name) != 0; }
@@ -43,6 +44,7 @@ struct InputState {
         buttons_down.clear();
         buttons_up.clear();
         keys_down.clear();
+        wheel = 0.f;
     }
 };
 

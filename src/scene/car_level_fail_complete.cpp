@@ -3,8 +3,8 @@
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/colliders.hpp"
 #include "platform/engine.hpp"
-#include "racing/level_start_position.hpp"
 #include "scene/game_manager.hpp"
+#include "scene/level_start_position.hpp"
 
 namespace velkaro {
 

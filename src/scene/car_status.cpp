@@ -2,21 +2,31 @@
 
 #include <cmath>
 
-#include "hud/in_game_gui.hpp"
+#include "platform/cars/player_car.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/mesh_renderer.hpp"
 #include "presentation/fade_manager.hpp"
-#include "racing/way_point.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
 #include "scene/level_point_script.hpp"
+#include "scene/race_display.hpp"
 #include "scene/vehicle_level_script.hpp"
+#include "scene/way_point.hpp"
 
 namespace velkaro {
 
 VELKARO_COMPONENT(CarStatus)
+
+namespace {
+// The engine's cameras, controls and dashboard ask this which car the player drives.
+[[maybe_unused]] const bool player_car_answered = (player_car_hook = [](const GameObject& car) {
+    for (const CarStatus* status : car.get_components<CarStatus>())
+        if (status->_is_Player_Car) return true;
+    return false;
+}, true);
+}  // namespace
 
 void CarStatus::describe(Description<CarStatus>& d) {
     using C = CarStatus;
@@ -58,16 +68,12 @@ void set_material(const Ref<GameObject>& shower, const std::shared_ptr<Material>
     if (auto* renderer = shower ? shower->get_component<MeshRenderer>() : nullptr) renderer->material = material;
 }
 
-void set_active(const Ref<GameObject>& object, bool active) {
-    if (object && object->active_self() != active) object->set_active(active);
-}
-
 }  // namespace
 
 void CarStatus::on_create() {
     PhysicsSystem::ignore_layer_collision(8, 16);
     if (GameObject* gui = find_with_tag("ingamegui")) {
-        gui_script = gui->get_component<InGameGUI>();
+        gui_script = gui->get_component<RaceDisplay>();
         game_manager = gui->get_component<GameManager>();
     }
     if (GameObject* starter = find_with_tag("gamestarter")) game_Starter_script = starter->get_component<game_starter>();
@@ -82,8 +88,7 @@ float CarStatus::CalculateOurCustomEularAngle(float our_y) { return our_y > 180.
 void CarStatus::warn_if_wrong_way(const GameObject& way_point) {
     const float a = CalculateOurCustomEularAngle(object().euler_angles().y);
     const float b = CalculateOurCustomEularAngle(way_point.euler_angles().y);
-    if (!gui_script) return;
-    set_active(gui_script->Wrong_Direction_Panel, std::abs(b - a) > 90.f);
+    if (gui_script) gui_script->show_wrong_way(std::abs(b - a) > 90.f);
 }
 
 FadeManager* CarStatus::fader() const {
@@ -193,8 +198,7 @@ Sequence CarStatus::rearm_position() {
 }
 
 void CarStatus::Show_ui_YourPosition(int p) {
-    if (!gui_script || p < 0 || p >= int(gui_script->player_Names.size())) return;
-    if (TextLabel* line = gui_script->player_Names[p].get()) line->text = name;
+    if (gui_script) gui_script->show_standing_name(p, name);
 }
 
 void CarStatus::Reset_In_Middle() {

@@ -17,7 +17,7 @@
 
 namespace velkaro {
 
-class InGameGUI;
+class RaceDisplay;
 class GameManager;
 class game_starter;
 class FadeManager;
@@ -35,7 +35,7 @@ public:
     std::vector<Ref<GameObject>> animation_Cameras;
     int car_Position = 0;  // the player's standing, 0 = first
     Ref<GameObject> temp;  // the last waypoint entered
-    Ref<InGameGUI> gui_script;
+    Ref<RaceDisplay> gui_script;
     Ref<GameManager> game_manager;
     Ref<game_starter> game_Starter_script;
     Ref<GameObject> stop;

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "hud/in_game_gui.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/colliders.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
+#include "platform/vehicle/car_file.hpp"
 #include "scene/car_status.hpp"
 #include "scene/game_manager.hpp"
+#include "scene/race_display.hpp"
 #include "scene/template_placement.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "state/game_data.hpp"
@@ -61,7 +62,10 @@ void game_starter::describe(Description<game_starter>& d) {
         .operation("Start_Car", &G::Start_Car)
         .operation("Reset_Player_Car", &G::Reset_Player_Car)
         .operation("Disable_Player_Car", &G::Disable_Player_Car)
-        .operation("Hide_Banner", &G::Hide_Banner);
+        .operation("Show_Banner", &G::Show_Banner)
+        .operation("Hide_Banner", &G::Hide_Banner)
+        .operation("show_ad_with_date_checker", &G::show_ad_with_date_checker)
+        .operation("show_ad_without_date_checker", &G::show_ad_without_date_checker);
 }
 
 namespace {
@@ -90,8 +94,8 @@ void game_starter::on_create() {
     // The cars ask this before every physics step.
     VehicleController::race_begun_hook = [] { return is_Race_Begin; };
 
-    if (GameObject* gui = find_with_tag("ingamegui")) gui_script = gui->get_component<InGameGUI>();
-    if (gui_script) gui_script->Mode = -1;
+    if (GameObject* gui = find_with_tag("ingamegui")) gui_script = gui->get_component<RaceDisplay>();
+    if (gui_script) gui_script->set_up_by_scene_controller();
     level_no = GameManager::level_no == 0 ? 1 : GameManager::level_no;
 
     game_data* selection = game_data::Instance();
@@ -110,6 +114,8 @@ void game_starter::on_create() {
     if (!level_race) Instantiate_Player_Car();
 
     setcarControls(prefs().get_int(pref_keys::control_type));
+    Show_Banner();
+    show_ad_with_date_checker("corvane");
 }
 
 void game_starter::on_start() {
@@ -213,6 +219,19 @@ void game_starter::spawn_player_car(const GameObject& at) {
         return;
     }
     Player_Car = instantiate_at(*car_template, at);
+    if (VehicleController* controller = controller_of(Player_Car)) apply_upgrades(*controller, playerCarNum);
+}
+
+// The car drives with the levels bought for this vehicle ("weapon_" n "_" stat).
+void game_starter::apply_upgrades(VehicleController& controller, int vehicle) {
+    const CarFile* car = car_file(controller.tuning);
+    if (!car) return;
+    std::string levels;
+    for (const std::string& stat : car->upgrade_stats()) {
+        if (!levels.empty()) levels += ' ';
+        levels += stat + "=" + std::to_string(prefs().get_int(pref_keys::weapon_stat(vehicle, stat), 1));
+    }
+    controller.upgrades = levels;
 }
 
 void game_starter::setcarControls(int index) {
@@ -257,9 +276,5 @@ void game_starter::Disable_Player_Car() {
     if (Player_Car) Player_Car->set_active(false);
 }
 
-void game_starter::Hide_Banner() {
-    for (const Ref<GameObject>& banner : banners)
-        if (banner) banner->set_active(false);
-}
 
 }  // namespace velkaro

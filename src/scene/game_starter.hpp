@@ -15,7 +15,8 @@
 
 namespace velkaro {
 
-class InGameGUI;
+class RaceDisplay;
+class VehicleController;
 class Vehicle_LevelScript;
 
 class game_starter final : public Component {
@@ -42,7 +43,7 @@ public:
     int AI_CarsInThisRace = 0;
     std::vector<Ref<GameObject>> AI_Car_Objs;  // grid order
     Ref<GameObject> level;
-    Ref<InGameGUI> gui_script;
+    Ref<RaceDisplay> gui_script;
 
     bool is_game_started = false;
     bool once_called = false;
@@ -66,7 +67,10 @@ public:
     void Start_Car();
     void Reset_Player_Car();
     void Disable_Player_Car();
+    void Show_Banner();
     void Hide_Banner();
+    void show_ad_with_date_checker(std::string ad_is);
+    void show_ad_without_date_checker(std::string ad_is);
 
     // How many computer cars a race gets: the frame rate measured over the
     // first level can lower the level's own count, never raise it.
@@ -76,6 +80,7 @@ public:
 
 private:
     void spawn_player_car(const GameObject& at);
+    static void apply_upgrades(VehicleController& controller, int vehicle);
     void place_player_on_grid(const Vehicle_LevelScript& record);
     void spawn_computer_cars(const Vehicle_LevelScript& record);
 };

@@ -1,8 +1,8 @@
 #include "scene/vehicle_env_script.hpp"
 
 #include "platform/game_object.hpp"
-#include "racing/way_point.hpp"
 #include "scene/template_placement.hpp"
+#include "scene/way_point.hpp"
 
 namespace velkaro {
 

@@ -1,6 +1,6 @@
 #include "scene/way_points_container.hpp"
 
-#include "racing/way_point.hpp"
+#include "scene/way_point.hpp"
 
 namespace velkaro {
 

@@ -17,7 +17,7 @@ namespace velkaro {
 
 struct StaticField {
     std::string name;  // "Class.field"
-    std::string type;  // "int", "float", "bool" or "string"
+    std::string type;  // "int", "float" (doubles too), "bool" or "string"
     std::function<Value()> get;
     std::function<bool(const Value&)> set;  // false: the value does not fit the type
     std::function<void()> reset;
@@ -45,10 +45,10 @@ private:
     template <class F>
     static const char* type_name() {
         if constexpr (std::is_same_v<F, int>) return "int";
-        else if constexpr (std::is_same_v<F, float>) return "float";
+        else if constexpr (std::is_same_v<F, float> || std::is_same_v<F, double>) return "float";
         else if constexpr (std::is_same_v<F, bool>) return "bool";
         else {
-            static_assert(std::is_same_v<F, std::string>, "statics are int, float, bool or string");
+            static_assert(std::is_same_v<F, std::string>, "statics are int, float, double, bool or string");
             return "string";
         }
     }

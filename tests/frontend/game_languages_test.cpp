@@ -7,14 +7,14 @@
 #include <memory>
 #include <set>
 
-#include "frontend/langauge_changer_ui_text.hpp"
-#include "frontend/language_changer_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
+#include "presentation/langauge_changer_ui_text.hpp"
+#include "presentation/language_changer_manager.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro::test {

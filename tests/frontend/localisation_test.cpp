@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "frontend/language_changer_manager.hpp"
 #include "platform/arabic_shaping.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
@@ -13,6 +12,7 @@
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
+#include "presentation/language_changer_manager.hpp"
 #include "state/statics.hpp"
 #include "support/fresh_run.hpp"
 

@@ -17,12 +17,12 @@
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
-#include "racing/way_point.hpp"
 #include "racing/way_point_manager.hpp"
 #include "scene/car_status.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/vehicle_env_script.hpp"
 #include "scene/vehicle_level_script.hpp"
+#include "scene/way_point.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro::test {

@@ -49,7 +49,12 @@ TEST(Shapes, EveryBuiltInShapeIsSoundAndFacesOutwards) {
         {"wheel", [] { return wheel_mesh(); }, true},
         {"flag", [] { return flag_mesh(); }, false},
         {"figure limb", [] { return figure_limb_mesh(); }, true},
-        {"car body", [] { return car_body_mesh(); }, false},
+        {"hatch body", [] { return car_body_mesh(CarBody::hatch); }, false},
+        {"muscle body", [] { return car_body_mesh(CarBody::muscle); }, false},
+        {"sports body", [] { return car_body_mesh(CarBody::sports); }, false},
+        {"truck body", [] { return car_body_mesh(CarBody::truck); }, false},
+        {"racer body", [] { return car_body_mesh(CarBody::racer); }, false},
+        {"rally body", [] { return car_body_mesh(CarBody::rally); }, false},
         {"figure body", [] { return figure_body_mesh(); }, false},
         {"building", [] { return building_mesh({10, 20, 8}); }, true},
     };
@@ -142,17 +147,34 @@ TEST(Shapes, BuildingStandsOnTheGroundWithWindowRepeats) {
     EXPECT_EQ(widest_uv, glm::vec2(4.f, 10.f));  // 12 / 3 windows across, 30 / 3 storeys
 }
 
-TEST(Shapes, CarWheelsSitUnderTheBodyOnTheGround) {
-    const Extent body = extent_of(car_body_mesh());
-    EXPECT_GT(body.high.z, 0.f);
+TEST(Shapes, CarWheelsSitUnderEveryBodyOnTheGround) {
     const Extent wheel = extent_of(wheel_mesh());
     const float radius = wheel.high.y;
     EXPECT_NEAR(wheel.high.z, radius, 1e-4f) << "round about the x axis";
-    for (const glm::vec3& w : car_wheel_positions()) {
-        EXPECT_NEAR(w.y - radius, 0.f, 1e-4f) << "touches y = 0";
-        EXPECT_LT(std::abs(w.x), body.high.x);
-        EXPECT_LT(std::abs(w.z), body.high.z);
+    for (CarBody kind : all_car_bodies) {
+        SCOPED_TRACE(int(kind));
+        const Extent body = extent_of(car_body_mesh(kind));
+        EXPECT_GT(body.high.z, 0.f);
+        for (const glm::vec3& w : car_wheel_positions(kind)) {
+            EXPECT_NEAR(w.y - radius * car_wheel_scale(kind), 0.f, 1e-4f) << "touches y = 0";
+            EXPECT_LT(std::abs(w.x), body.high.x);
+            EXPECT_LT(std::abs(w.z), body.high.z);
+        }
     }
+}
+
+TEST(Shapes, EveryCarBodyHasItsOwnShapeAndName) {
+    const char* names[] = {"car_hatch", "car_muscle", "car_sports", "car_truck", "car_racer", "car_rally"};
+    std::vector<Extent> seen;
+    for (size_t i = 0; i < all_car_bodies.size(); ++i) {
+        ASSERT_EQ(car_body_named(names[i]), all_car_bodies[i]) << names[i];
+        const Extent e = extent_of(car_body_mesh(all_car_bodies[i]));
+        for (const Extent& other : seen)
+            EXPECT_GT(glm::length(e.high - other.high) + glm::length(e.low - other.low), 0.05f) << names[i];
+        seen.push_back(e);
+    }
+    EXPECT_EQ(car_body_named("car"), CarBody::hatch);
+    EXPECT_EQ(car_body_named("carriage"), std::nullopt);
 }
 
 TEST(Shapes, FigureLimbsHangStillWhenStandingAndSwingOppositeWhenWalking) {

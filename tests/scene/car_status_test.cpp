@@ -10,10 +10,10 @@
 #include "platform/mesh_renderer.hpp"
 #include "presentation/fade_manager.hpp"
 #include "race_scene.hpp"
-#include "racing/way_point.hpp"
 #include "scene/car_status.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/level_point_script.hpp"
+#include "scene/way_point.hpp"
 
 namespace velkaro::test {
 namespace {

@@ -5,10 +5,10 @@
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/colliders.hpp"
 #include "race_scene.hpp"
-#include "racing/level_start_position.hpp"
 #include "scene/car_level_fail_complete.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/level_complete_check.hpp"
+#include "scene/level_start_position.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro::test {

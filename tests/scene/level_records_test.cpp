@@ -5,11 +5,11 @@
 
 #include "platform/render_settings.hpp"
 #include "race_scene.hpp"
-#include "racing/way_point.hpp"
 #include "scene/array_start_pos.hpp"
 #include "scene/env_start_meta.hpp"
 #include "scene/vehicle_env_script.hpp"
 #include "scene/vehicle_level_script.hpp"
+#include "scene/way_point.hpp"
 #include "scene/way_points_container.hpp"
 #include "state/pref_keys.hpp"
 

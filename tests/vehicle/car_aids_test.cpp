@@ -13,7 +13,7 @@ using test::Turning;
 using test::Twins;
 
 TEST(CarAids, TractionControlHoldsTheEngineBackWhileTheDrivenWheelsSlide) {
-    CarTuning with = CarTuning::muscle();
+    CarTuning with = CarTuning::preset("muscle");
     with.traction_control = 1;
     CarTuning without = with;
     without.traction_control = 0;
@@ -32,7 +32,7 @@ TEST(CarAids, TractionControlHoldsTheEngineBackWhileTheDrivenWheelsSlide) {
 }
 
 TEST(CarAids, ALooseTailSwingsRoundFurtherInAHandbrakeTurn) {
-    CarTuning loose = CarTuning::muscle();
+    CarTuning loose = CarTuning::preset("muscle");
     loose.drift_rear_grip = 0.3f;
     CarTuning planted = loose;
     planted.drift_rear_grip = 1;
@@ -49,7 +49,7 @@ TEST(CarAids, ALooseTailSwingsRoundFurtherInAHandbrakeTurn) {
 }
 
 TEST(CarAids, StabilityControlCatchesASpinningCar) {
-    CarTuning with = CarTuning::sports();
+    CarTuning with = CarTuning::preset("sports");
     with.stability_control = 1;
     CarTuning without = with;
     without.stability_control = 0;

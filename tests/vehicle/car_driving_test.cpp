@@ -51,10 +51,10 @@ TEST_P(EveryPreset, AcceleratesFromRestStraightAndShiftsUpWithSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CarModel, EveryPreset,
-                         testing::Values(PresetCase{"hatchback", CarTuning::hatchback(), 90},
-                                         PresetCase{"muscle", CarTuning::muscle(), 140},
-                                         PresetCase{"sports", CarTuning::sports(), 180},
-                                         PresetCase{"truck", CarTuning::truck(), 80}),
+                         testing::Values(PresetCase{"hatchback", CarTuning::preset("hatchback"), 90},
+                                         PresetCase{"muscle", CarTuning::preset("muscle"), 140},
+                                         PresetCase{"sports", CarTuning::preset("sports"), 180},
+                                         PresetCase{"truck", CarTuning::preset("truck"), 80}),
                          test::CaseLabel());
 
 struct TopSpeedCase {
@@ -91,19 +91,19 @@ TEST_P(TopSpeed, IsNeverExceededByMoreThanThreePercent) {
 
 INSTANTIATE_TEST_SUITE_P(
     CarModel, TopSpeed,
-    testing::Values(TopSpeedCase{"hatchback_80", CarTuning::hatchback(), 80, false, true},
-                    TopSpeedCase{"hatchback_80_nitro", CarTuning::hatchback(), 80, true, true},
-                    TopSpeedCase{"hatchback_own_180", CarTuning::hatchback(), 180, false, false},
-                    TopSpeedCase{"muscle_140", CarTuning::muscle(), 140, false, true},
-                    TopSpeedCase{"sports_220_nitro", CarTuning::sports(), 220, true, true},
-                    TopSpeedCase{"sports_350", CarTuning::sports(), 350, false, false},
-                    TopSpeedCase{"truck_own_130", CarTuning::truck(), 130, false, true}),
+    testing::Values(TopSpeedCase{"hatchback_80", CarTuning::preset("hatchback"), 80, false, true},
+                    TopSpeedCase{"hatchback_80_nitro", CarTuning::preset("hatchback"), 80, true, true},
+                    TopSpeedCase{"hatchback_own_180", CarTuning::preset("hatchback"), 180, false, false},
+                    TopSpeedCase{"muscle_140", CarTuning::preset("muscle"), 140, false, true},
+                    TopSpeedCase{"sports_220_nitro", CarTuning::preset("sports"), 220, true, true},
+                    TopSpeedCase{"sports_350", CarTuning::preset("sports"), 350, false, false},
+                    TopSpeedCase{"truck_own_130", CarTuning::preset("truck"), 130, false, true}),
     test::CaseLabel());
 
 TEST(CarModel, LoweredTopSpeedBringsAFastCarBackDownAtOnce) {
     PhysicsWorld world;
     test::add_ground(world, 1200);
-    TestCar car(world, CarTuning::muscle(), {0, 0, -1100});
+    TestCar car(world, CarTuning::preset("muscle"), {0, 0, -1100});
     car.model.set_throttle(1);
     while (car.model.speed_kmh() < 150) step(world, {&car.model});
     car.model.set_max_speed_kmh(80);
@@ -128,7 +128,7 @@ class Handbrake : public testing::TestWithParam<HoldCase> {};
 TEST_P(Handbrake, AppliedWithNoThrottleHoldsTheCarStill) {
     PhysicsWorld world;
     test::add_ground(world, 200, GetParam().slope_degrees);
-    TestCar car(world, CarTuning::hatchback(), {0, 2, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 2, 0});
     car.model.set_handbrake(1);
     test::settle(world, car.model, 100);
     const Vec3 parked = car.model.position();
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(CarModel, Handbrake,
 TEST(CarModel, WithoutHandbrakeACarRollsDownASlope) {
     PhysicsWorld world;
     test::add_ground(world, 200, 8);
-    TestCar car(world, CarTuning::hatchback(), {0, 2, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 2, 0});
     test::settle(world, car.model, 100);
     for (int i = 0; i < 150; ++i) step(world, {&car.model});
     EXPECT_LT(car.model.speed_kmh(), -5) << "rolled back down";
@@ -153,7 +153,7 @@ TEST(CarModel, WithoutHandbrakeACarRollsDownASlope) {
 TEST(CarModel, HandbrakeStopsAMovingCarAndHoldsItEvenWithThrottle) {
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::muscle(), {0, 0, -400});
+    TestCar car(world, CarTuning::preset("muscle"), {0, 0, -400});
     car.model.set_throttle(1);
     while (car.model.speed_kmh() < 60) step(world, {&car.model});
     car.model.set_handbrake(1);
@@ -172,7 +172,7 @@ TEST(CarModel, HandbrakeStopsAMovingCarAndHoldsItEvenWithThrottle) {
 TEST(CarModel, BrakeStopsTheCarThenReversesUpToItsReverseLimit) {
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::hatchback(), {0, 0, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
     car.model.set_throttle(1);
     while (car.model.speed_kmh() < 50) step(world, {&car.model});
     car.model.set_throttle(0);
@@ -205,7 +205,7 @@ TEST(CarModel, BrakeStopsTheCarThenReversesUpToItsReverseLimit) {
 TEST(CarModel, KilledEngineGivesNoDriveAndWindsDown) {
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::hatchback(), {0, 0, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
     car.model.set_throttle(1);
     for (int i = 0; i < 150; ++i) step(world, {&car.model});
     const float driving = car.model.speed_kmh();
@@ -235,7 +235,7 @@ class Steering : public testing::TestWithParam<SteerCase> {};
 TEST_P(Steering, TurnsTheCarTheWayTheWheelIsTurned) {
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::hatchback(), {0, 0, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
     car.model.set_throttle(0.5f);
     car.model.set_steer(GetParam().steer);
     for (int i = 0; i < 100; ++i) step(world, {&car.model});
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(CarModel, Steering,
 TEST(CarModel, SteeringNarrowsWithSpeed) {
     PhysicsWorld world;
     test::add_ground(world, 1200);
-    const CarTuning tuning = CarTuning::hatchback();
+    const CarTuning tuning = CarTuning::preset("hatchback");
     TestCar car(world, tuning, {0, 0, -1100});
     car.model.set_steer(1);
     for (int i = 0; i < 50; ++i) step(world, {&car.model});
@@ -272,7 +272,7 @@ TEST(CarModel, SteeringNarrowsWithSpeed) {
 TEST(CarModel, WheelsSitAtTheCornersUnderTheBodyAndSpinWhenRolling) {
     PhysicsWorld world;
     test::add_ground(world);
-    const CarTuning tuning = CarTuning::hatchback();
+    const CarTuning tuning = CarTuning::preset("hatchback");
     TestCar car(world, tuning, {0, 0, 0}, 90);
     test::settle(world, car.model);
     const Vec3 centre = car.model.position();

@@ -13,7 +13,7 @@ using test::TestCar;
 
 TEST(CarInput, OutOfRangeInputsAreClampedAndNonNumbersRefused) {
     PhysicsWorld world;
-    TestCar car(world, CarTuning::hatchback(), {0, 0, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
     take_log_lines();
     car.model.set_throttle(2);
     car.model.set_steer(-3);
@@ -25,13 +25,13 @@ TEST(CarInput, OutOfRangeInputsAreClampedAndNonNumbersRefused) {
     car.model.set_max_speed_kmh(0);
     car.model.set_max_speed_kmh(INFINITY);
     EXPECT_EQ(car.model.throttle(), 1);
-    EXPECT_EQ(car.model.max_speed_kmh(), CarTuning::hatchback().max_speed_kmh);
+    EXPECT_EQ(car.model.max_speed_kmh(), CarTuning::preset("hatchback").max_speed_kmh);
     EXPECT_EQ(take_log_lines().size(), 3u);
 }
 
 TEST(CarInput, AnUndrivableTuningIsReplacedOrRefusedWithOneLine) {
     PhysicsWorld world;
-    CarTuning broken = CarTuning::muscle();
+    CarTuning broken = CarTuning::preset("muscle");
     broken.gear_ratios.clear();
     take_log_lines();
     const BodyId body = test::add_car_body(world, broken, {0, 0, 0});
@@ -49,14 +49,14 @@ TEST(CarInput, AnUndrivableTuningIsReplacedOrRefusedWithOneLine) {
 TEST(CarInput, AMissingBodyOrWheelIsReportedAndHarmless) {
     PhysicsWorld world;
     take_log_lines();
-    CarModel ghost(world, no_body, CarTuning::hatchback());
+    CarModel ghost(world, no_body, CarTuning::preset("hatchback"));
     ghost.set_throttle(1);
     ghost.fixed_update(test::step_seconds);
     ghost.reset_in_place();
     EXPECT_EQ(ghost.speed_kmh(), 0);
     EXPECT_EQ(take_log_lines().size(), 1u);
 
-    TestCar car(world, CarTuning::hatchback(), {0, 0, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
     EXPECT_EQ(car.model.wheel_pose(7).position, Vec3(0));
     EXPECT_FALSE(car.model.wheel_on_ground(-1));
     EXPECT_EQ(take_log_lines().size(), 2u);
@@ -65,7 +65,7 @@ TEST(CarInput, AMissingBodyOrWheelIsReportedAndHarmless) {
 TEST(CarInput, ACarWhoseBodyIsSwitchedOffStandsIdle) {
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::hatchback(), {0, 0, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
     test::settle(world, car.model);
     const Vec3 before = world.linear_velocity(car.body);
     world.set_enabled(car.body, false);

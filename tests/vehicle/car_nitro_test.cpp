@@ -11,7 +11,7 @@ using test::TestCar;
 TEST(CarNitro, DrainsWhileUsedBoostsAndStopsWhenEmpty) {
     PhysicsWorld world;
     test::add_ground(world);
-    const CarTuning tuning = CarTuning::hatchback();
+    const CarTuning tuning = CarTuning::preset("hatchback");
     TestCar plain(world, tuning, {-10, 0, 0});
     TestCar boosted(world, tuning, {10, 0, 0});
     plain.model.set_throttle(1);
@@ -44,7 +44,7 @@ TEST_P(NitroBeforeTheRace, IsKeptFullOnlyWhileNotInUse) {
     const RefillCase& c = GetParam();
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::hatchback(), {0, 0, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
     bool race_begun = c.race_begun;
     car.model.set_race_begun_hook([&race_begun] { return race_begun; });
     car.model.set_nitro(c.using_nitro);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CarNitro, WithoutAHookTheRaceCountsAsBegun) {
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::hatchback(), {0, 0, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
     car.model.set_nitro_level(30);
     step(world, {&car.model});
     EXPECT_EQ(car.model.nitro_level(), 30);

@@ -23,7 +23,7 @@ float heading_gap(float a, float b) {
 TEST(CarReset, RightsAnOverturnedCarAtItsHeadingLiftedThreeUnits) {
     PhysicsWorld world;
     test::add_ground(world);
-    const CarTuning tuning = CarTuning::muscle();
+    const CarTuning tuning = CarTuning::preset("muscle");
     TestCar car(world, tuning, {5, 0, 5});
     const Quat on_roof = glm::angleAxis(glm::radians(70.f), Vec3(0, 1, 0)) *
                          glm::angleAxis(glm::radians(180.f), Vec3(0, 0, 1));
@@ -63,7 +63,7 @@ class ResetTimer : public testing::TestWithParam<LieCase> {};
 TEST_P(ResetTimer, CountsOnlyForACarLyingOver) {
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::hatchback(), {0, 0, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
     world.set_transform(car.body, {0, 1.5f, 0}, glm::angleAxis(glm::radians(GetParam().roll_degrees), Vec3(0, 0, 1)),
                         true);
     for (int i = 0; i < 200; ++i) step(world, {&car.model});
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(CarReset, ResetTimer,
 TEST(CarReset, ResetAtPlacesTheCarStandingAtTheGivenHeading) {
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::hatchback(), {0, 0, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
     car.model.set_throttle(1);
     for (int i = 0; i < 100; ++i) step(world, {&car.model});
     car.model.reset_at({40, 1, -20}, 200);

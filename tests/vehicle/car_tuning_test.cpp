@@ -9,7 +9,7 @@ namespace velkaro {
 namespace {
 
 std::vector<CarTuning> presets() {
-    return {CarTuning::hatchback(), CarTuning::muscle(), CarTuning::sports(), CarTuning::truck()};
+    return {CarTuning::preset("hatchback"), CarTuning::preset("muscle"), CarTuning::preset("sports"), CarTuning::preset("truck")};
 }
 
 TEST(CarTuning, EveryPresetIsDrivable) {
@@ -17,8 +17,8 @@ TEST(CarTuning, EveryPresetIsDrivable) {
 }
 
 TEST(CarTuning, PresetsDifferInCharacter) {
-    const CarTuning hatch = CarTuning::hatchback(), muscle = CarTuning::muscle(),
-                    sports = CarTuning::sports(), truck = CarTuning::truck();
+    const CarTuning hatch = CarTuning::preset("hatchback"), muscle = CarTuning::preset("muscle"),
+                    sports = CarTuning::preset("sports"), truck = CarTuning::preset("truck");
     EXPECT_EQ(hatch.driven, DrivenWheels::front);
     EXPECT_EQ(muscle.driven, DrivenWheels::rear);
     EXPECT_EQ(sports.driven, DrivenWheels::all);
@@ -63,7 +63,7 @@ TEST(CarTuning, ProblemsAreNamed) {
         {"steer lock too wide", [](CarTuning& t) { t.steer_degrees = 95; }},
     };
     for (const BadTuning& c : cases) {
-        CarTuning t = CarTuning::hatchback();
+        CarTuning t = CarTuning::preset("hatchback");
         c.spoil(t);
         const auto problem = t.problem();
         ASSERT_TRUE(problem.has_value()) << c.what;

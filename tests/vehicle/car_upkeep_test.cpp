@@ -13,7 +13,7 @@ using test::Turning;
 using test::Twins;
 
 TEST(CarUpkeep, AntiRollActsOnlyOnEvery240thStep) {
-    CarTuning stiff = CarTuning::hatchback();
+    CarTuning stiff = CarTuning::preset("hatchback");
     stiff.anti_roll_stiffness = 60000;
     CarTuning none = stiff;
     none.anti_roll_stiffness = 0;
@@ -28,7 +28,7 @@ TEST(CarUpkeep, AntiRollActsOnlyOnEvery240thStep) {
 }
 
 TEST(CarUpkeep, TurboSpoolsOnlyOnEvery240thStep) {
-    CarTuning turbo = CarTuning::sports();
+    CarTuning turbo = CarTuning::preset("sports");
     CarTuning plain = turbo;
     plain.turbo_boost = 0;
     Twins twins(turbo, plain);
@@ -58,7 +58,7 @@ TEST_P(TorqueCurveRebuild, BringsANewFinalDriveToTheEngineOnSchedule) {
     const RebuildCase& c = GetParam();
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::hatchback(), {0, 0, -500});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, -500});
     car.model.set_role(c.role);
     car.model.set_race_begun_hook([&c] { return c.race_begun; });
     for (int i = 0; i < 100; ++i) step(world, {&car.model});  // steps 1..100 of the schedule
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseLabel());
 
 TEST(CarUpkeep, RevLimiterCutsFuelOnlyWhenItsCounterFires) {
-    CarTuning one_gear = CarTuning::hatchback();
+    CarTuning one_gear = CarTuning::preset("hatchback");
     one_gear.gear_ratios = {1.4f};
     one_gear.max_rpm = 4000;
     one_gear.shift_up_rpm = 4000;

@@ -55,22 +55,22 @@ TEST_P(Lapping, LapsTheCircuitOnTheRoadAndWithinItsLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     PathDriver, Lapping,
-    testing::Values(LapCase{"hatchback_80", CarTuning::hatchback(), 80, 5},
-                    LapCase{"truck_80", CarTuning::truck(), 80, 5},
-                    LapCase{"muscle_140", CarTuning::muscle(), 140, 5},
-                    LapCase{"hatchback_150", CarTuning::hatchback(), 150, 5},
-                    LapCase{"muscle_220", CarTuning::muscle(), 220, 5},
-                    LapCase{"sports_299", CarTuning::sports(), 299, 5},
-                    LapCase{"sports_350", CarTuning::sports(), 350, 5},
-                    LapCase{"truck_350", CarTuning::truck(), 350, 5},
-                    LapCase{"sports_350_sparse_points", CarTuning::sports(), 350, 30},
-                    LapCase{"hatchback_80_sparse_points", CarTuning::hatchback(), 80, 30}),
+    testing::Values(LapCase{"hatchback_80", CarTuning::preset("hatchback"), 80, 5},
+                    LapCase{"truck_80", CarTuning::preset("truck"), 80, 5},
+                    LapCase{"muscle_140", CarTuning::preset("muscle"), 140, 5},
+                    LapCase{"hatchback_150", CarTuning::preset("hatchback"), 150, 5},
+                    LapCase{"muscle_220", CarTuning::preset("muscle"), 220, 5},
+                    LapCase{"sports_299", CarTuning::preset("sports"), 299, 5},
+                    LapCase{"sports_350", CarTuning::preset("sports"), 350, 5},
+                    LapCase{"truck_350", CarTuning::preset("truck"), 350, 5},
+                    LapCase{"sports_350_sparse_points", CarTuning::preset("sports"), 350, 30},
+                    LapCase{"hatchback_80_sparse_points", CarTuning::preset("hatchback"), 80, 30}),
     test::CaseLabel());
 
 TEST(PathDriver, SlowsDownAtOnceWhenItsLimitDrops) {
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::sports(), {-150, 0, -6});
+    TestCar car(world, CarTuning::preset("sports"), {-150, 0, -6});
     PathDriver driver(car.model, circuit(), 1);
     driver.set_max_speed_kmh(299);
     driver.set_enabled(true);
@@ -87,7 +87,7 @@ TEST(PathDriver, SlowsDownAtOnceWhenItsLimitDrops) {
 TEST(PathDriver, KeepsToTheCarsOwnTopSpeedWhenThatIsLower) {
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::sports(), {-150, 0, -6});
+    TestCar car(world, CarTuning::preset("sports"), {-150, 0, -6});
     car.model.set_max_speed_kmh(90);
     PathDriver driver(car.model, circuit(), 1);
     driver.set_max_speed_kmh(350);
@@ -104,7 +104,7 @@ TEST(PathDriver, KeepsToTheCarsOwnTopSpeedWhenThatIsLower) {
 TEST(PathDriver, SwitchedOffItLeavesTheInputsAlone) {
     PhysicsWorld world;
     test::add_ground(world);
-    TestCar car(world, CarTuning::hatchback(), {-150, 0, -6});
+    TestCar car(world, CarTuning::preset("hatchback"), {-150, 0, -6});
     PathDriver driver(car.model, circuit(), 1);
     car.model.set_handbrake(1);
     car.model.set_steer(-0.4f);
@@ -130,7 +130,7 @@ TEST(PathDriver, HeadsForItsFirstPointAndOnRoundTheLoop) {
     const std::vector<Vec3> path = circuit();
     // Start half way up the left side, heading for the point at the top of it.
     const int first = 8;
-    TestCar car(world, CarTuning::hatchback(), path[first - 2] + Vec3(3, 0, 0));
+    TestCar car(world, CarTuning::preset("hatchback"), path[first - 2] + Vec3(3, 0, 0));
     PathDriver driver(car.model, path, first);
     EXPECT_EQ(driver.target_point(), first);
     driver.set_enabled(true);
@@ -142,7 +142,7 @@ TEST(PathDriver, HeadsForItsFirstPointAndOnRoundTheLoop) {
 
 TEST(PathDriver, ABadPathOrStartPointIsReported) {
     PhysicsWorld world;
-    TestCar car(world, CarTuning::hatchback(), {0, 0, 0});
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
     take_log_lines();
     PathDriver idle(car.model, {{0, 0, 0}}, 0);
     EXPECT_EQ(take_log_lines().size(), 1u);
@@ -176,7 +176,7 @@ TEST(PathDriver, BacksAwayFromAWallItHasDrivenInto) {
     const std::vector<Vec3> path = circuit();
     // Across the left side of the circuit, nose to a wall just outside it.
     test::add_wall(world, {-156, 1, 0}, {0.5f, 1, 20});
-    TestCar car(world, CarTuning::hatchback(), {-153, 0, 0}, 270);
+    TestCar car(world, CarTuning::preset("hatchback"), {-153, 0, 0}, 270);
     PathDriver driver(car.model, path, 1);
     driver.set_enabled(true);
     EXPECT_TRUE(gets_going(world, car, driver, 60, 1500));
@@ -193,7 +193,7 @@ TEST(PathDriver, PutsItselfBackOnThePathWhenBoxedIn) {
     test::add_wall(world, pen + Vec3(0, 1, -5), {4, 1, 0.5f});
     test::add_wall(world, pen + Vec3(3.5f, 1, 0), {0.5f, 1, 5});
     test::add_wall(world, pen + Vec3(-3.5f, 1, 0), {0.5f, 1, 5});
-    TestCar car(world, CarTuning::hatchback(), pen, 0);
+    TestCar car(world, CarTuning::preset("hatchback"), pen, 0);
     PathDriver driver(car.model, path, 1);
     driver.set_enabled(true);
     EXPECT_TRUE(gets_going(world, car, driver, 60, 2500));
@@ -204,7 +204,7 @@ TEST(PathDriver, RightsItsOverturnedCarOntoThePath) {
     PhysicsWorld world;
     test::add_ground(world);
     const std::vector<Vec3> path = circuit();
-    TestCar car(world, CarTuning::muscle(), {-150, 0, 0});
+    TestCar car(world, CarTuning::preset("muscle"), {-150, 0, 0});
     world.set_transform(car.body, {-150, 2, 0}, glm::angleAxis(glm::radians(180.f), Vec3(0, 0, 1)), true);
     PathDriver driver(car.model, path, 1);
     driver.set_enabled(true);

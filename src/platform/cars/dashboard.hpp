@@ -2,9 +2,8 @@
 // text label, and the game's speed bar, an image whose fill is the speed over
 // the full-scale `total_Speed`.
 //
-// When it starts it takes as `player_obj` the last active car whose
-// CarStatus._is_Player_Car is set (read by name, the car status being the
-// game's), keeping the scene's `player_obj` when no car is so marked, and
+// When it starts it takes as `player_obj` the last active car the game marks
+// as the player's (`is_player_car`), keeping the scene's `player_obj` when no car is so marked, and
 // takes `total_Speed` from that car's top speed. After every frame it shows
 // the speed; with no car it shows 0.
 #pragma once

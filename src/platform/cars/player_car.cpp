@@ -1,18 +1,10 @@
 #include "platform/cars/player_car.hpp"
 
 #include "platform/engine.hpp"
-#include "platform/reflection.hpp"
 
 namespace velkaro {
 
-bool is_player_car(const GameObject& car) {
-    for (const auto& c : car.components()) {
-        if (c->type().name != "CarStatus") continue;
-        if (const FieldInfo* flag = c->type().find_field("_is_Player_Car"); flag && flag->get(*c).as_bool())
-            return true;
-    }
-    return false;
-}
+bool is_player_car(const GameObject& car) { return player_car_hook && player_car_hook(car); }
 
 GameObject* find_player_car() {
     GameObject* found = nullptr;

@@ -10,7 +10,7 @@
 // buttons "Jump" handbrake and "Fire2" nitro); the strongest reading wins.
 //
 // The player's car is `car` when the scene sets it; otherwise the last active
-// car the game marks as the player's (CarStatus._is_Player_Car), looked up
+// car the game marks as the player's (`is_player_car`), looked up
 // again whenever it is gone. A car whose computer driver is switched on is
 // left to it. The handbrake is written only when the player presses or lets
 // go of it, so the game's hold on the grid stays until the game releases it.

@@ -1,21 +1,38 @@
 #include "platform/cars/vehicle_controller.hpp"
 
+#include <charconv>
+#include <map>
+#include <sstream>
+
 #include "platform/audio_source.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "platform/vehicle/car_file.hpp"
 #include "platform/vehicle/car_model.hpp"
 
 namespace velkaro {
 namespace {
 
-CarTuning tuning_named(const std::string& name) {
-    if (name == "muscle") return CarTuning::muscle();
-    if (name == "sports") return CarTuning::sports();
-    if (name == "truck") return CarTuning::truck();
-    if (name != "hatchback") log_line("no car tuning \"" + name + "\"; using hatchback");
-    return CarTuning::hatchback();
+// "engine=2 grip=1" as levels by stat; a piece that is no "stat=level" is logged and skipped.
+std::map<std::string, int> upgrade_levels(const std::string& text) {
+    std::map<std::string, int> levels;
+    std::istringstream pieces(text);
+    std::string piece;
+    while (pieces >> piece) {
+        const size_t equals = piece.find('=');
+        int level = 0;
+        const char* first = piece.data() + (equals == std::string::npos ? 0 : equals + 1);
+        const char* last = piece.data() + piece.size();
+        const auto [stop, error] = std::from_chars(first, last, level);
+        if (equals == std::string::npos || equals == 0 || error != std::errc() || stop != last) {
+            log_line("car upgrades: \"" + piece + "\" is no stat=level");
+            continue;
+        }
+        levels[piece.substr(0, equals)] = level;
+    }
+    return levels;
 }
 
 constexpr float kStandStillKmh = 5.f;
@@ -29,6 +46,7 @@ VehicleController::~VehicleController() = default;
 void VehicleController::describe(Description<VehicleController>& d) {
     d.field("tuning", &VehicleController::tuning)
         .field("max_speed", &VehicleController::max_speed)
+        .field("upgrades", &VehicleController::upgrades)
         .field("engine_clip", &VehicleController::engine_clip)
         .field("skid_clip", &VehicleController::skid_clip)
         .field("nitro_clip", &VehicleController::nitro_clip)
@@ -52,7 +70,7 @@ bool VehicleController::ensure_model() {
     if (!physics || !body) return false;
     const BodyId id = physics->body_of(*body);
     if (!id) return false;  // the body is made at the next physics step
-    CarTuning t = tuning_named(tuning);
+    const CarTuning t = driven_tuning();
     model_ = std::make_unique<CarModel>(physics->world(), id, t);
     if (max_speed > 0.f) model_->set_max_speed_kmh(max_speed);
     model_->set_nitro_level(pending_nitro_);
@@ -61,6 +79,11 @@ bool VehicleController::ensure_model() {
     // Computer cars rebuild their torque curves on the slower schedule.
     model_->set_role(object().get_component<AiDriverComponent>() ? CarRole::computer : CarRole::player);
     return true;
+}
+
+CarTuning VehicleController::driven_tuning() const {
+    if (const CarFile* car = car_file(tuning)) return car->upgraded(upgrade_levels(upgrades));
+    return CarTuning::preset("hatchback");
 }
 
 void VehicleController::physics_body_replaced() { model_.reset(); }
@@ -114,7 +137,7 @@ float VehicleController::speed_kmh() const { return model_ ? model_->speed_kmh()
 
 float VehicleController::top_speed_kmh() const {
     if (model_) return model_->max_speed_kmh();
-    return max_speed > 0.f ? max_speed : tuning_named(tuning).max_speed_kmh;
+    return max_speed > 0.f ? max_speed : driven_tuning().max_speed_kmh;
 }
 
 void VehicleController::set_max_speed(float kmh) {
@@ -165,11 +188,7 @@ void VehicleController::place_sounds() {
         source->clip = clip;
         source->loop = true;
         source->spatial = true;
-        // The game's volume component keeps it at the player's effects loudness.
-        if (const TypeInfo* volume = TypeRegistry::instance().find("audiopause_volume")) {
-            Component* v = sound->add_component(*volume);
-            if (const FieldInfo* is_music = volume->find_field("isMusic")) is_music->set(*v, false);
-        }
+        if (car_sound_hook) car_sound_hook(*sound);
         if (GameObject* registry = engine().find_with_tag("Objects_Collector"))
             engine().send_message(*registry, "Add_Object", sound);
         *slot = source;

@@ -10,6 +10,7 @@
 
 #include "platform/component.hpp"
 #include "platform/reflection.hpp"
+#include "platform/vehicle/car_tuning.hpp"
 
 namespace velkaro {
 
@@ -19,8 +20,11 @@ class Rigidbody;
 class VehicleController final : public Component {
 public:
     // Scene data.
-    std::string tuning = "hatchback";  // a tuning preset: hatchback, muscle, sports, truck
-    float max_speed = 0.f;             // km/h; 0 keeps the preset's own top speed
+    std::string tuning = "hatchback";  // a car file of data/cars/: hatchback, muscle, vehicle_3 ...
+    float max_speed = 0.f;             // km/h; 0 keeps the car file's own top speed
+    // Upgrade levels of the car file's stats, as "engine=2 grip=1 nitro=3";
+    // a stat left out stays at level 1.
+    std::string upgrades;
     std::shared_ptr<AudioClip> engine_clip;
     std::shared_ptr<AudioClip> skid_clip;
     std::shared_ptr<AudioClip> nitro_clip;
@@ -34,6 +38,10 @@ public:
 
     // The game's answer to "has the race begun?"; cars refill nitro until it has.
     static inline std::function<bool()> race_begun_hook;
+    // The game's part in a car sound the controller makes (it keeps it at the
+    // player's loudness). A plain pointer, so that it reads as unset until the
+    // game's static initialisers install it.
+    static inline void (*car_sound_hook)(GameObject& sound) = nullptr;
     // Whether an overturned car asks to be put back ("Reset_In_Middle").
     static inline bool auto_reset_enabled = true;
 
@@ -42,6 +50,8 @@ public:
     float speed_kmh() const;
     float top_speed_kmh() const;
     void set_max_speed(float kmh);
+    // The tuning the car drives with: its car file with the upgrades applied.
+    CarTuning driven_tuning() const;
     bool using_nitro() const;
     float rpm() const;
     float roll_degrees() const;

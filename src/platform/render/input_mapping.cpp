@@ -97,6 +97,7 @@ void InputMapper::apply(const InputEvent& event, InputState& state, float window
         case InputEventKind::pointer_down:
         case InputEventKind::pointer_up:
         case InputEventKind::pointer_move: pointer(state, event, window_height); return;
+        case InputEventKind::wheel: state.wheel += event.delta.y; return;
         case InputEventKind::controller_button_down: controller_button(state, event, true); return;
         case InputEventKind::controller_button_up: controller_button(state, event, false); return;
         case InputEventKind::controller_axis: controller_axes_[event.controller][event.name] = event.value; return;
@@ -161,6 +162,10 @@ void InputMapper::pointer(InputState& state, const InputEvent& event, float wind
     if (event.button == 1) {
         if (down) press_button(state, "Fire2", "mouse");
         else release_button(state, "Fire2", "mouse");
+    }
+    if (event.button == 2) {
+        if (down) press_button(state, "Fire3", "mouse");
+        else release_button(state, "Fire3", "mouse");
     }
     if (event.button != 0) return;
     if (down) {

@@ -49,10 +49,12 @@ void MeshRendererShapes::add_items(const MeshRenderer& mr, const Material* mater
         if (mr.mesh == name) return add(renderer_.builtin_mesh(shape), material, world);
     if (mr.mesh == "quad") return add(quad_, material, world);
     if (mr.mesh == "road") return add(road_for(mr), material, world);
-    if (mr.mesh == "car") {
-        add(renderer_.builtin_mesh(BuiltinMesh::car_body), material, world);
-        for (const glm::vec3& at : car_wheel_positions())
-            add(renderer_.builtin_mesh(BuiltinMesh::wheel), &rubber_, glm::translate(world, at));
+    if (const std::optional<CarBody> body = car_body_named(mr.mesh)) {
+        add(car_body_for(*body), material, world);
+        const float wheel_size = car_wheel_scale(*body);
+        for (const glm::vec3& at : car_wheel_positions(*body))
+            add(renderer_.builtin_mesh(BuiltinMesh::wheel), &rubber_,
+                glm::scale(glm::translate(world, at), glm::vec3(wheel_size)));
         return;
     }
     if (mr.mesh == "figure" || mr.mesh == "figure_walking") {
@@ -93,6 +95,13 @@ MeshId MeshRendererShapes::building_for(glm::vec3 size) {
                                      int(std::lround(size.z * 100.f)));
     auto it = buildings_.find(key);
     if (it == buildings_.end()) it = buildings_.emplace(key, renderer_.add_mesh(building_mesh(size))).first;
+    return it->second;
+}
+
+MeshId MeshRendererShapes::car_body_for(CarBody body) {
+    if (body == CarBody::hatch) return renderer_.builtin_mesh(BuiltinMesh::car_body);
+    auto it = car_bodies_.find(body);
+    if (it == car_bodies_.end()) it = car_bodies_.emplace(body, renderer_.add_mesh(car_body_mesh(body))).first;
     return it->second;
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/handle.hpp"
 #include "platform/math.hpp"
+#include "platform/render/car_shapes.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace velkaro {
@@ -47,12 +48,14 @@ private:
     };
     MeshId road_for(const MeshRenderer& mesh_renderer);
     MeshId building_for(glm::vec3 size);
+    MeshId car_body_for(CarBody body);
 
     Renderer& renderer_;
     MeshId quad_;
     Material rubber_;
     std::unordered_map<Handle, Road, HandleHash> roads_;
     std::map<std::tuple<int, int, int>, MeshId> buildings_;  // by size in centimetres
+    std::map<CarBody, MeshId> car_bodies_;
     std::set<std::string> unknown_;
 };
 

@@ -23,24 +23,37 @@ int pointer_button(Uint8 sdl_button) {
     }
 }
 
+// SDL's video started on a real display. Without one SDL falls back to
+// drivers that show nothing; only someone who names one in SDL_VIDEODRIVER gets it.
+bool video_with_display() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        log_line(std::string("window: no display (") + SDL_GetError() + ")");
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        log_line("window: no display (SDL found only its " + driver + " video driver)");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool Window::display_available() {
+    if (window_is_open) return true;
+    const bool available = video_with_display();
+    SDL_Quit();
+    return available;
+}
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height) {
     if (window_is_open) {
         log_line("window: a window is already open");
         return nullptr;
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        log_line(std::string("window: no display (") + SDL_GetError() + ")");
-        SDL_Quit();
-        return nullptr;
-    }
-    // Without a display SDL falls back to drivers that show nothing; only
-    // someone who names one in SDL_VIDEODRIVER gets it.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        log_line("window: no display (SDL found only its " + driver + " video driver)");
+    if (!video_with_display()) {
         SDL_Quit();
         return nullptr;
     }

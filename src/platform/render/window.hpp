@@ -23,6 +23,8 @@ public:
     // Null, with the reason in one log line, when there is no display or no
     // OpenGL 3.3 (the game then runs headless).
     static std::unique_ptr<Window> open(const std::string& title, int width = 1280, int height = 720);
+    // Whether a display is there to open a window on (the reason in the log when not).
+    static bool display_available();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -19,7 +19,7 @@ constexpr float spring_force_margin = 3;
 CarTuning usable_tuning(const CarTuning& t) {
     if (auto problem = t.problem()) {
         log_line("car tuning '" + t.name + "' cannot be driven (" + *problem + "); using the hatchback");
-        return CarTuning::hatchback();
+        return CarTuning::preset("hatchback");
     }
     return t;
 }

@@ -50,14 +50,14 @@ struct CarTuning {
     float roll_influence = 0.1f;
 
     // Engine.
-    std::vector<TorquePoint> torque_curve;
+    std::vector<TorquePoint> torque_curve{{1000, 110}, {2500, 140}, {4000, 152}, {5500, 142}, {6800, 118}};
     float idle_rpm = 900;
     float max_rpm = 6800;   // the rev limiter cuts fuel here
     bool rev_limiter = true;
     float turbo_boost = 0;  // extra torque at full boost, as a fraction
 
     // Gearbox: forward ratios from first gear up.
-    std::vector<float> gear_ratios;
+    std::vector<float> gear_ratios{3.5f, 2.1f, 1.45f, 1.1f, 0.87f};
     float reverse_ratio = 3.2f;
     float final_drive = 4.0f;
     float shift_up_rpm = 6200;
@@ -92,10 +92,10 @@ struct CarTuning {
     float brake_force = 14000;      // all four wheels together
     float handbrake_force = 9000;   // rear wheels only
 
-    static CarTuning hatchback();  // light, front driven, forgiving
-    static CarTuning muscle();     // heavy torque, rear driven, loose tail
-    static CarTuning sports();     // turbo, all wheels, quick and fast
-    static CarTuning truck();      // heavy, slow, soft and tall
+    // A car of data/cars/ by file name ("hatchback", "muscle", "sports",
+    // "truck", "vehicle_3" ...); a file that cannot be read leaves the
+    // defaults above (a forgiving front-driven hatchback), with a log line.
+    static CarTuning preset(const std::string& file_name);
 
     // What is wrong with a tuning that no car could drive with, or nothing.
     std::optional<std::string> problem() const;
