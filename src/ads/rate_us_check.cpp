@@ -1,7 +1,7 @@
 #include "ads/rate_us_check.hpp"
 
 #include "ads/links.hpp"
-#include "frontend/language_changer_manager.hpp"
+#include "presentation/language_changer_manager.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"

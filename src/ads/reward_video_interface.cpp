@@ -1,6 +1,6 @@
 #include "ads/reward_video_interface.hpp"
 
-#include "hud/components_by_name.hpp"
+#include "presentation/components_by_name.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
 #include "platform/services/ad_network.hpp"

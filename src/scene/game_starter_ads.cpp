@@ -1,6 +1,6 @@
 // The gameplay controller's ad requests: a banner and the gated interstitial
 // when the scene is set up, the banner taken down when the race starts.
-#include "hud/ad_requests.hpp"
+#include "ads/ad_requests.hpp"
 #include "platform/game_object.hpp"
 #include "scene/game_starter.hpp"
 

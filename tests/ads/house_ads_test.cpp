@@ -16,7 +16,7 @@
 #include "ads/links.hpp"
 #include "ads/more_games.hpp"
 #include "ads/open_adv_games.hpp"
-#include "hud/ad_requests.hpp"
+#include "ads/ad_requests.hpp"
 #include "platform/log.hpp"
 #include "platform/ui.hpp"
 

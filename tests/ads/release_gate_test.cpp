@@ -7,7 +7,7 @@
 #include "ads/can_enable.hpp"
 #include "ads/read_date.hpp"
 #include "frontend/preloadingscene.hpp"
-#include "hud/ad_requests.hpp"
+#include "ads/ad_requests.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"
 
