@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: play test build bench data deps configure clean
+.PHONY: play test build bench data screens deps configure clean
 
 play: build
 	./$(BUILD)/velkaro
@@ -16,6 +16,10 @@ test: build
 # Every generator of tools/, in order, writes data/ again (data/README.md).
 data:
 	tools/make-data
+
+# A fresh picture of every screen in docs/screens/ (docs/look.md).
+screens: build
+	tools/make-screens
 
 bench: build
 	./$(BUILD)/velkaro_bench
