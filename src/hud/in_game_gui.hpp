@@ -95,6 +95,8 @@ public:
     void enable_Time();
     void update_time();
     void stop_Timer();
+    // "m:ss" of a number of seconds.
+    static std::string clock_text(double seconds);
     void update_time_gui();
     // The laps done out of the level's laps (never beyond), or the level's goal.
     void Update_Laps(int curr_Lap);

@@ -2,9 +2,7 @@
 // interstitial with them, and the gated interstitial for scene wiring.
 #include "ads/ad_requests.hpp"
 #include "hud/in_game_gui.hpp"
-#include "hud/registered_statics.hpp"
 #include "presentation/widget_switches.hpp"
-#include "state/country_rule.hpp"
 
 namespace velkaro {
 
