@@ -7,8 +7,8 @@
 #include <set>
 
 #include "ad_world.hpp"
-#include "ads/reward_video_interface.hpp"
 #include "ads/ad_requests.hpp"
+#include "ads/reward_video_interface.hpp"
 #include "platform/services/ad_consent.hpp"
 #include "platform/services/ad_service.hpp"
 #include "platform/services/test_ad_screen.hpp"
