@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: play test build bench data deps configure clean
+.PHONY: play test build bench data screens deps configure clean
 
 play: build
 	./$(BUILD)/velkaro
@@ -17,14 +17,21 @@ test: build
 data:
 	tools/make-data
 
+# A fresh picture of every screen in docs/screens/ (docs/look.md).
+screens: build
+	tools/make-screens
+
 bench: build
 	./$(BUILD)/velkaro_bench
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# WERROR=ON (as CI builds) turns compiler warnings into errors; left out, the
+# build keeps what it was configured with.
 configure: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -z "$(WERROR)" ] || cmake $(BUILD) -DVELKARO_WERROR=$(WERROR) >/dev/null
 
 deps:
 	@scripts/install-deps

@@ -59,7 +59,14 @@ void Language_Changer_Manager::on_destroy() {
     objCreated = false;
 }
 
-void Language_Changer_Manager::language_has_been_changed() { load(); }
+// Every text on screen changes at once; hidden ones follow when next shown.
+void Language_Changer_Manager::language_has_been_changed() {
+    load();
+    std::vector<GameObject*> roots;
+    for (const auto& root : engine().roots()) roots.push_back(root.get());
+    for (GameObject* root : roots)
+        if (root->active_self()) engine().broadcast_message(*root, "refresh_text");
+}
 
 // A file that does not read as a language file is left out whole: the game
 // goes on in English.
