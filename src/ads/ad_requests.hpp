@@ -1,17 +1,18 @@
-// What the interface asks of the ad service. The service has no component
-// of its own yet, so the requests go by name to the object tagged "ads_obj";
-// without that object nothing is asked.
+// What the game asks of the ad network: the bottom banner of the smart type,
+// its hiding, and interstitials from a network named by the game's own
+// strings or by the network's mediation order. One copy of these rules for
+// the gameplay controller, the in-game interface and the main menu.
 #pragma once
 #include <string>
 
 namespace velkaro {
 
-// "show_banner" with "smart_bottom": an adaptive banner at the bottom.
 void request_banner();
-// "hide_banner".
 void request_banner_hidden();
-// "show_interstitial" with the network named by `ad_is` when it is one of
-// the known networks (exact spelling), else with "" for the mediation order.
+// From the network `ad_is` names when it is one of "corvane", "chartboost",
+// "admob", "facebook", "heyzap", "applovin" (exact spelling), else by order.
 void request_interstitial(const std::string& ad_is);
+// The same, but nothing before the release date nor where the country rule applies.
+void request_gated_interstitial(const std::string& ad_is);
 
 }  // namespace velkaro

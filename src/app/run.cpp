@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ad_console.hpp"
 #include "app/console.hpp"
 #include "app/headless_race.hpp"
 #include "app/race_bench.hpp"
@@ -21,6 +22,8 @@
 #include "platform/render/windowed_game.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
+#include "platform/services/analytics.hpp"
+#include "platform/services/utc_clock.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/statics.hpp"
 
@@ -60,7 +63,7 @@ class SoundSystem final : public EngineSystem {
 public:
     SoundSystem(Engine& engine, AudioBackend& output) : engine_(engine), output_(output) {}
     void frame_end(float real_dt) override {
-        output_.set_paused(engine_.time().time_scale == 0.f);
+        output_.set_paused(engine_.time().time_scale == 0.f || engine_.time().held);
         output_.advance(real_dt);
     }
 
@@ -142,6 +145,8 @@ int run_game(int argc, char** argv) {
     StaticsRegistry::instance().reset_all();
     VehicleController::auto_reset_enabled = settings.get_bool("auto_reset_overturned_cars", true);
     install_prefs(std::make_unique<PrefsStore>(user_dir / "prefs.sqlite"));
+    install_analytics(user_dir / "analytics.jsonl");
+    if (auto day = parse_utc_date(settings.get("utc_date"))) set_utc_today(day);
 
     // Headless runs mix into OpenAL's loopback device, so play state is the same.
     const std::filesystem::path log_file = user_dir / "velkaro.log";
@@ -177,6 +182,7 @@ int run_game(int argc, char** argv) {
         status = run_race_bench(engine, o.bench_cars, o.bench_laps);
     } else if (o.console || !o.script.empty()) {
         Console console(engine);
+        add_ad_commands(console);
         // A console run with a display can take screenshots of what it plays.
         std::unique_ptr<render::WindowedGame> window;
         if (!o.headless) window = render::WindowedGame::open(engine);

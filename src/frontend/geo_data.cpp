@@ -17,6 +17,15 @@ VELKARO_COMPONENT(GeoData)
 namespace {
 constexpr const char* unknown_country = "Pakistan";  // what a failed lookup stores
 constexpr size_t country_piece = 4;
+constexpr size_t longest_country = 64;  // bytes; the longest country name is about 56
+
+// A name a player could read: not too long, no control characters.
+bool plausible_country(std::string_view name) {
+    if (name.size() > longest_country) return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f) return false;
+    return true;
+}
 }  // namespace
 
 std::optional<std::string> GeoData::country_in_reply(std::string_view reply) {
@@ -27,11 +36,18 @@ std::optional<std::string> GeoData::country_in_reply(std::string_view reply) {
         if (i > start) pieces.push_back(reply.substr(start, i - start));
         start = i + 1;
     }
-    if (pieces.size() <= country_piece) return std::nullopt;
+    if (pieces.size() <= country_piece || !plausible_country(pieces[country_piece])) return std::nullopt;
     return std::string(pieces[country_piece]);
 }
 
 void GeoData::on_create() {
+    // Booting again brings the lookup's scene object again: the one kept
+    // from before goes on alone.
+    for (GeoData* other : engine().find_objects_of_type<GeoData>())
+        if (other != this) {
+            engine().destroy(&object());
+            return;
+        }
     if (!object().parent()) engine().keep_across_scene_loads(&object());
     const Ref<GeoData> self(this);
     engine().scenes().add_loaded_listener([self](const std::string&) {
@@ -57,7 +73,10 @@ Sequence GeoData::lookup_sequence() {
         prefs().set_string(pref_keys::which_country, unknown_country);
         co_return;
     }
-    if (auto country = country_in_reply(request->text())) prefs().set_string(pref_keys::which_country, *country);
+    if (auto country = country_in_reply(request->text()))
+        prefs().set_string(pref_keys::which_country, *country);
+    else if (prefs().get_string(pref_keys::which_country).empty())
+        prefs().set_string(pref_keys::which_country, unknown_country);  // no country known yet: ask again later
 }
 
 }  // namespace velkaro

@@ -4,7 +4,7 @@
 #include "platform/input.hpp"
 
 #include "audio/audio_sources_collector.hpp"
-#include "hud/registered_statics.hpp"
+#include "state/registered_statics.hpp"
 #include "hud/store_item_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/screen.hpp"
@@ -29,6 +29,8 @@ void InGameGUI::describe(Description<InGameGUI>& d) {
         .field("victory_Position", &G::victory_Position)
         .field("fail_Position", &G::fail_Position)
         .field("player_Names", &G::player_Names)
+        .field("lap_Count", &G::lap_Count)
+        .field("lap_Goals", &G::lap_Goals)
         .field("Race_Components", &G::Race_Components)
         .field("objs_to_disable", &G::objs_to_disable)
         .field("Wrong_Direction_Panel", &G::Wrong_Direction_Panel)
@@ -107,6 +109,7 @@ void InGameGUI::describe(Description<InGameGUI>& d) {
         .operation("show_ad_without_date_checker", &G::show_ad_without_date_checker)
         .operation("show_ad_with_date_checker", &G::show_ad_with_date_checker)
         .operation("game_is_ended", &G::game_is_ended)
+        .operation("Begin_Next_Game", &G::Begin_Next_Game)
         .operation("Mission_Success", &G::Mission_Success)
         .operation("calculate_scores", &G::calculate_scores)
         .operation("make_game_end_mode", &G::make_game_end_mode)

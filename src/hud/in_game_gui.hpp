@@ -16,6 +16,7 @@
 #include "platform/sequence.hpp"
 #include "platform/ui.hpp"
 #include "scene/race_display.hpp"
+#include "scene/vehicle_level_script.hpp"
 
 namespace velkaro {
 
@@ -37,6 +38,8 @@ public:
     Ref<TextLabel> victory_Position;
     Ref<TextLabel> fail_Position;
     std::vector<Ref<TextLabel>> player_Names;  // one standings line per place
+    std::vector<Ref<GameObject>> lap_Count;    // the lap panel's "LAP n / m"
+    std::vector<Ref<GameObject>> lap_Goals;    // in its place: the goal of a drag, a sprint, a stunt
 
     std::vector<Ref<GameObject>> Race_Components;  // shown only while racing
     std::vector<Ref<GameObject>> objs_to_disable;  // free-driving widgets, hidden while racing
@@ -93,6 +96,7 @@ public:
     void update_time();
     void stop_Timer();
     void update_time_gui();
+    // The laps done out of the level's laps (never beyond), or the level's goal.
     void Update_Laps(int curr_Lap);
     void Set_Position_In_Victory(int pos) override;
     void Enable_Race_Components();
@@ -138,6 +142,9 @@ public:
 
     // Results and rewards.
     void game_is_ended(bool status);
+    // The next race or fare of the same scene: its results will be given
+    // again, and the last one's panels are put away.
+    void Begin_Next_Game();
     void Mission_Success();
     void calculate_scores();
     void make_game_end_mode();
@@ -170,6 +177,8 @@ public:
 
 private:
     void set_nos_interactable(bool interactable);
+    // The entry of lap_Goals for a kind of level, -1 for levels raced by laps.
+    static int lap_goal_of(LevelType type);
     Sequence put_tip_away();
     Sequence put_results_away();
     void leave_for_main_menu();

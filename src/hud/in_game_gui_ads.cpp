@@ -2,7 +2,7 @@
 // interstitial with them, and the gated interstitial for scene wiring.
 #include "ads/ad_requests.hpp"
 #include "hud/in_game_gui.hpp"
-#include "hud/registered_statics.hpp"
+#include "state/registered_statics.hpp"
 #include "presentation/widget_switches.hpp"
 #include "state/country_rule.hpp"
 
@@ -17,11 +17,6 @@ void InGameGUI::Hide_Banner() {
 
 void InGameGUI::show_ad_without_date_checker(std::string ad_is) { request_interstitial(ad_is); }
 
-// Nothing before the release date, nor where the country rule applies.
-void InGameGUI::show_ad_with_date_checker(std::string ad_is) {
-    if (player_in_pakistan(registered_static_flag("preloadingscene.ignore_country"))) return;
-    if (!registered_static_flag("read_date.dev_release")) return;
-    request_interstitial(ad_is);
-}
+void InGameGUI::show_ad_with_date_checker(std::string ad_is) { request_gated_interstitial(ad_is); }
 
 }  // namespace velkaro

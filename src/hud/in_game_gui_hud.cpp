@@ -1,10 +1,11 @@
 // The heads-up display operations of the interface.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "audio/play_btn_sound.hpp"
 #include "hud/in_game_gui.hpp"
-#include "hud/registered_statics.hpp"
+#include "state/registered_statics.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
@@ -30,6 +31,10 @@ void set_all_active(const std::vector<Ref<GameObject>>& objects, bool active) {
 void set_active(const Ref<GameObject>& object, bool active) {
     if (object) object->set_active(active);
 }
+
+// Laps done, never beyond the race's own: a car that drives on after the
+// finish does not show "2 / 1".
+int lap_on_display(int laps_done, int laps_to_race) { return std::clamp(laps_done, 0, std::max(laps_to_race, 0)); }
 
 }  // namespace
 
@@ -57,10 +62,25 @@ void InGameGUI::stop_Timer() { timer_Stopped = true; }
 // The mission countdown ticks this every second; the display follows the frame instead.
 void InGameGUI::update_time_gui() {}
 
+// Drags, sprints and stunts end at their finish, not by laps: the panel
+// shows that goal in place of a lap count.
 void InGameGUI::Update_Laps(int curr_Lap) {
-    set_text(current_Lap, std::to_string(curr_Lap));
-    if (const Vehicle_LevelScript* record = Vehicle_LevelScript::of_current_level())
-        set_text(total_Laps, std::to_string(record->how_Many_Laps));
+    const Vehicle_LevelScript* record = Vehicle_LevelScript::of_current_level();
+    const int goal = record ? lap_goal_of(record->Level_Type) : -1;
+    for (int i = 0; i < int(lap_Goals.size()); ++i) set_active(lap_Goals[size_t(i)], i == goal);
+    set_all_active(lap_Count, goal < 0);
+    if (goal >= 0 || !record) return;
+    set_text(current_Lap, std::to_string(lap_on_display(curr_Lap, record->how_Many_Laps)));
+    set_text(total_Laps, std::to_string(record->how_Many_Laps));
+}
+
+int InGameGUI::lap_goal_of(LevelType type) {
+    switch (type) {
+        case LevelType::Drag: return 0;
+        case LevelType::Race: return 1;
+        case LevelType::Stunt: return 2;
+        default: return -1;
+    }
 }
 
 void InGameGUI::Set_Position_In_Victory(int pos) {

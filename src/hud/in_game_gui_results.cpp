@@ -3,7 +3,7 @@
 // (doubling, sharing, rating).
 #include <string>
 
-#include "hud/frame_rate_record.hpp"
+#include "presentation/frame_rate_record.hpp"
 #include "hud/in_game_gui.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
@@ -40,6 +40,19 @@ void InGameGUI::game_is_ended(bool status) {
     game_status = status;
     calculate_scores();
     invoke("make_game_end_mode", kEndModeDelaySeconds);
+}
+
+void InGameGUI::Begin_Next_Game() {
+    cancel_invoke("make_game_end_mode");
+    is_game_ended = false;
+    game_status = false;
+    level_coins = 0;
+    timer_Stopped = false;
+    Mode = 0;
+    set_shown(level_success_panel, false);
+    set_shown(level_fail_panel, false);
+    game_data::is_game_end = false;
+    if (auto* arbiter = object().get_component<GameManager>()) arbiter->Begin_Next_Game();
 }
 
 void InGameGUI::Mission_Success() { send_message(&object(), "player_won"); }

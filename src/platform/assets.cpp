@@ -1,11 +1,12 @@
 #include "platform/assets.hpp"
 
-#include <fstream>
-#include <sstream>
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/field_codec.hpp"
+#include "platform/file_read.hpp"
 #include "platform/log.hpp"
 
 namespace velkaro {
@@ -41,29 +42,39 @@ bool AssetLibrary::is_builtin_mesh(const std::string& name) {
     return false;
 }
 
-std::shared_ptr<AudioClip> AssetLibrary::audio_clip(const std::string& name) {
+template <class Asset, class Load>
+Asset AssetLibrary::cached(std::map<std::string, Asset>& cache, const std::string& name, Load load) {
     std::lock_guard lock(mutex_);
-    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-    const auto file = data_dir_ / "audio" / (name + ".wav");
-    if (!std::filesystem::exists(file)) return nullptr;
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->data = load_audio_clip(file);
-    clips_[name] = clip;
-    return clip;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    Asset asset = load();
+    if (asset) cache[name] = asset;
+    return asset;
+}
+
+void AssetLibrary::report_once(const std::string& key, const std::string& line) {
+    std::lock_guard lock(mutex_);
+    if (reported_.insert(key).second) log_line(line);
+}
+
+std::shared_ptr<AudioClip> AssetLibrary::audio_clip(const std::string& name) {
+    return cached(clips_, name, [&]() -> std::shared_ptr<AudioClip> {
+        const auto file = data_dir_ / "audio" / (name + ".wav");
+        if (!std::filesystem::is_regular_file(file)) return nullptr;
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = name;
+        clip->data = load_audio_clip(file);
+        return clip;
+    });
 }
 
 std::shared_ptr<Picture> AssetLibrary::picture(const std::string& name) {
-    std::lock_guard lock(mutex_);
-    if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
-    auto file = data_dir_ / "pictures" / (name + ".png");
-    // Plain white stands for an untextured interface image.
-    if (!std::filesystem::exists(file) && name != "white") return nullptr;
-    auto picture = std::make_shared<Picture>();
-    picture->name = name;
-    if (name != "white") picture->file = file;
-    pictures_[name] = picture;
-    return picture;
+    return cached(pictures_, name, [&]() -> std::shared_ptr<Picture> {
+        auto file = data_dir_ / "pictures" / (name + ".png");
+        // Plain white stands for an untextured interface image.
+        if (name == "white") return std::make_shared<Picture>(Picture{name, {}});
+        if (!std::filesystem::is_regular_file(file)) return nullptr;
+        return std::make_shared<Picture>(Picture{name, file});
+    });
 }
 
 namespace {
@@ -71,12 +82,16 @@ namespace {
 // A material file: {"color": [r,g,b,a], "texture": "", "transparent": false,
 // "floats": {"_Transparency": 1}, "texture_offsets": {"_MainTex": [0, 0]},
 // "texture_scales": {"_MainTex": [1, 1]}}
+// A JSON file's document, or a SceneError naming the file.
+nlohmann::json read_json_document(const std::filesystem::path& file) {
+    std::string error;
+    const auto text = read_file(file, &error);
+    if (!text) throw SceneError(error);
+    return nlohmann::json::parse(*text, nullptr, false);
+}
+
 std::shared_ptr<Material> read_material(const std::filesystem::path& file, const std::string& name) {
-    nlohmann::json j;
-    {
-        std::ifstream in(file);
-        j = nlohmann::json::parse(in, nullptr, false);
-    }
+    const nlohmann::json j = read_json_document(file);
     LoadContext ctx;
     ctx.file = file.string();
     ctx.object_path = name;
@@ -104,11 +119,7 @@ std::shared_ptr<Material> read_material(const std::filesystem::path& file, const
 // "call", "arg"}]}], "states": [{"name", "clip", "triggers": {t: state}, "next": state}]}
 std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::path& file,
                                                         const std::string& name) {
-    nlohmann::json j;
-    {
-        std::ifstream in(file);
-        j = nlohmann::json::parse(in, nullptr, false);
-    }
+    const nlohmann::json j = read_json_document(file);
     LoadContext ctx;
     ctx.file = file.string();
     ctx.object_path = name;
@@ -157,89 +168,103 @@ std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::p
     return a;
 }
 
+// The root object's position and rotation, read as the scene reader reads
+// them: a template whose root stands nowhere readable is refused whole.
+void read_root_placement(const nlohmann::json& doc, Template& t) {
+    if (!doc.is_object()) return;  // the scene reader says what is wrong when it is copied
+    const auto objects = doc.find("objects");
+    if (objects == doc.end() || !objects->is_array() || objects->empty() || !objects->front().is_object()) return;
+    const nlohmann::json& root = objects->front();
+    LoadContext ctx;
+    ctx.file = t.file.string();
+    const auto name = root.find("name");
+    ctx.object_path = name != root.end() && name->is_string() ? name->get<std::string>() : "(top)";
+    if (const auto p = root.find("position"); p != root.end()) {
+        ctx.field = "position";
+        FieldCodec<Vec3>::read(*p, t.root_position, ctx);
+    }
+    if (const auto r = root.find("rotation"); r != root.end()) {
+        ctx.field = "rotation";
+        FieldCodec<Quat>::read(*r, t.root_rotation, ctx);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Material> AssetLibrary::material(const std::string& name) {
-    std::lock_guard lock(mutex_);
-    if (auto it = materials_.find(name); it != materials_.end()) return it->second;
-    std::shared_ptr<Material> m;
-    if (!name.empty() && name[0] == '#') {
-        // "#rrggbb": a plain coloured material, handy for generated scenery.
-        LoadContext ctx;
-        ctx.file = "material";
-        ctx.object_path = name;
-        m = std::make_shared<Material>();
-        m->name = name;
-        try {
-            FieldCodec<Color>::read(nlohmann::json(name), m->color, ctx);
-        } catch (const SceneError&) {
-            return nullptr;
+    return cached(materials_, name, [&]() -> std::shared_ptr<Material> {
+        if (!name.empty() && name[0] == '#') {
+            // "#rrggbb": a plain coloured material, handy for generated scenery.
+            LoadContext ctx;
+            ctx.file = "material";
+            ctx.object_path = name;
+            auto m = std::make_shared<Material>();
+            m->name = name;
+            try {
+                FieldCodec<Color>::read(nlohmann::json(name), m->color, ctx);
+            } catch (const SceneError&) {
+                return nullptr;
+            }
+            return m;
         }
-    } else {
         const auto file = data_dir_ / "materials" / (name + ".json");
         if (!std::filesystem::exists(file)) return nullptr;
         try {
-            m = read_material(file, name);
+            return read_material(file, name);
         } catch (const SceneError& e) {
             log_line(e.what());
             return nullptr;
         }
-    }
-    materials_[name] = m;
-    return m;
+    });
 }
 
 std::shared_ptr<const AnimatorController> AssetLibrary::animator(const std::string& name) {
-    std::lock_guard lock(mutex_);
-    if (auto it = animators_.find(name); it != animators_.end()) return it->second;
-    const auto file = data_dir_ / "animations" / (name + ".json");
-    if (!std::filesystem::exists(file)) return nullptr;
-    std::shared_ptr<const AnimatorController> a;
-    try {
-        a = read_animator(file, name);
-    } catch (const std::exception& e) {
-        log_line(file.string() + ": " + e.what());
-        return nullptr;
-    }
-    animators_[name] = a;
-    return a;
+    return cached(animators_, name, [&]() -> std::shared_ptr<const AnimatorController> {
+        const auto file = data_dir_ / "animations" / (name + ".json");
+        if (!std::filesystem::exists(file)) return nullptr;
+        try {
+            return read_animator(file, name);
+        } catch (const std::exception& e) {
+            log_line(file.string() + ": " + e.what());
+            return nullptr;
+        }
+    });
 }
 
 std::shared_ptr<const TextAsset> AssetLibrary::text(const std::string& name) {
-    std::lock_guard lock(mutex_);
-    if (auto it = texts_.find(name); it != texts_.end()) return it->second;
-    for (auto file : {data_dir_ / "languages" / (name + ".xml"), data_dir_ / "text" / (name + ".txt")}) {
-        std::ifstream in(file);
-        if (!in) continue;
-        std::stringstream ss;
-        ss << in.rdbuf();
-        auto t = std::make_shared<TextAsset>(TextAsset{name, ss.str()});
-        texts_[name] = t;
-        return t;
-    }
-    return nullptr;
+    return cached(texts_, name, [&]() -> std::shared_ptr<const TextAsset> {
+        for (const auto& file : {data_dir_ / "languages" / (name + ".xml"), data_dir_ / "text" / (name + ".txt")})
+            if (auto contents = read_file(file)) return std::make_shared<TextAsset>(TextAsset{name, std::move(*contents)});
+        return nullptr;
+    });
 }
 
 TemplateRef AssetLibrary::template_named(const std::string& name, std::string* error) {
-    std::lock_guard lock(mutex_);
-    if (auto it = templates_.find(name); it != templates_.end()) return it->second;
-    const auto file = data_dir_ / "templates" / (name + ".json");
-    std::ifstream in(file);
-    if (!in) {
-        if (error) *error = "no template file " + file.string();
-        return nullptr;
-    }
-    auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        if (error) *error = file.string() + ": not valid JSON";
-        return nullptr;
-    }
-    auto t = std::make_shared<Template>();
-    t->name = name;
-    t->file = file;
-    t->document = std::make_shared<const nlohmann::json>(std::move(doc));
-    templates_[name] = t;
-    return t;
+    return cached(templates_, name, [&]() -> TemplateRef {
+        const auto file = data_dir_ / "templates" / (name + ".json");
+        std::string why;
+        const auto contents = read_file(file, &why);
+        if (!contents) {
+            if (error) *error = std::filesystem::exists(file) ? why : "no template file " + file.string();
+            return nullptr;
+        }
+        auto doc = nlohmann::json::parse(*contents, nullptr, false);
+        if (doc.is_discarded()) {
+            if (error) *error = file.string() + ": not valid JSON";
+            return nullptr;
+        }
+        auto t = std::make_shared<Template>();
+        t->name = name;
+        t->file = file;
+        try {
+            read_root_placement(doc, *t);
+        } catch (const SceneError& e) {
+            if (error) *error = e.what();
+            return nullptr;
+        }
+        t->document = std::make_shared<const nlohmann::json>(std::move(doc));
+        return t;
+    });
 }
 
 }  // namespace velkaro

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ struct Template {
     std::string name;
     std::filesystem::path file;
     std::shared_ptr<const nlohmann::json> document;
+    // Where the root stands in its own file (levels are copied there).
+    Vec3 root_position{0};
+    Quat root_rotation{1, 0, 0, 0};
 };
 using TemplateRef = std::shared_ptr<const Template>;
 
@@ -111,7 +115,15 @@ public:
     // Names of the built-in meshes a mesh renderer may use.
     static bool is_builtin_mesh(const std::string& name);
 
+    // Logs `line` the first time this library is told of `key` (a missing
+    // asset is one line however many objects name it).
+    void report_once(const std::string& key, const std::string& line);
+
 private:
+    // The cached asset of that name, or the one `load` gives (kept unless null).
+    template <class Asset, class Load>
+    Asset cached(std::map<std::string, Asset>& cache, const std::string& name, Load load);
+
     std::filesystem::path data_dir_;
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
@@ -120,6 +132,7 @@ private:
     std::map<std::string, std::shared_ptr<const AnimatorController>> animators_;
     std::map<std::string, std::shared_ptr<const TextAsset>> texts_;
     std::map<std::string, TemplateRef> templates_;
+    std::set<std::string> reported_;
 };
 
 }  // namespace velkaro

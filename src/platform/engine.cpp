@@ -31,7 +31,7 @@ Engine::Engine(std::filesystem::path data_dir)
       input_(std::make_unique<InputState>()),
       screen_(std::make_unique<Screen>()),
       app_(std::make_unique<Application>()),
-      web_(std::make_unique<WebRequests>()) {
+      web_(std::make_unique<WebRequests>(settings_)) {
     g_current = this;
 }
 
@@ -308,7 +308,7 @@ void Engine::tick(float real_dt) {
     time_.real_delta = real_dt;
     time_.real_time += real_dt;
     time_.smooth_real_delta += (real_dt - time_.smooth_real_delta) * 0.1f;
-    time_.delta = std::min(real_dt, GameTime::max_delta) * time_.time_scale;
+    time_.delta = time_.held ? 0.f : std::min(real_dt, GameTime::max_delta) * time_.time_scale;
     time_.time += time_.delta;
 
     web_->poll();

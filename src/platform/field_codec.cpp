@@ -4,17 +4,34 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 
 namespace velkaro {
 
-void LoadContext::fail(const std::string& what) const {
-    std::string message = file + ": object \"" + object_path + "\"";
-    if (!field.empty()) message += ", field \"" + field + "\"";
-    throw SceneError(message + ": " + what);
+std::string LoadContext::message(const std::string& what) const {
+    std::string out = file + ": object \"" + object_path + "\"";
+    if (!field.empty()) out += ", field \"" + field + "\"";
+    return out + ": " + what;
 }
+
+void LoadContext::fail(const std::string& what) const { throw SceneError(message(what)); }
+
+namespace {
+
+// A JSON number as a float; one past a float's range is refused rather than
+// read as infinity.
+float finite_float(const nlohmann::json& j, LoadContext& ctx) {
+    const double wide = j.get<double>();
+    if (!std::isfinite(wide) || std::fabs(wide) > double(std::numeric_limits<float>::max()))
+        ctx.fail("number out of range: " + j.dump());
+    return static_cast<float>(wide);
+}
+
+}  // namespace
 
 GameObject* RemapContext::remap(GameObject* o) const {
     auto it = objects.find(o);
@@ -55,7 +72,7 @@ bool FieldCodec<int>::from_value(const Value& v, int& out) {
 
 void FieldCodec<float>::read(const nlohmann::json& j, float& out, LoadContext& ctx) {
     if (!j.is_number()) ctx.fail("expected a number");
-    out = j.get<float>();
+    out = finite_float(j, ctx);
 }
 bool FieldCodec<float>::from_value(const Value& v, float& out) {
     if (!v.is<int>() && !v.is<float>()) return false;
@@ -92,7 +109,7 @@ std::vector<float> read_numbers(const nlohmann::json& j, size_t low, size_t high
     std::vector<float> out;
     for (auto& n : j) {
         if (!n.is_number()) ctx.fail("expected numbers");
-        out.push_back(n.get<float>());
+        out.push_back(finite_float(n, ctx));
     }
     return out;
 }
@@ -176,6 +193,32 @@ void FieldCodec<Ref<GameObject>>::copy(const Ref<GameObject>& from, Ref<GameObje
 
 namespace {
 
+// What a scene gets in place of a sound, picture, material or language that
+// is missing: silence, a picture that draws its plain colour, a plain
+// material, no language file (the texts stay in English). Other kinds of
+// asset have no stand-in: the file that names them is refused.
+std::shared_ptr<AudioClip> stand_in(const std::string& name, std::shared_ptr<AudioClip>*, AssetLibrary&) {
+    return std::make_shared<AudioClip>(AudioClip{name, nullptr});
+}
+std::shared_ptr<Picture> stand_in(const std::string& name, std::shared_ptr<Picture>*, AssetLibrary& assets) {
+    return std::make_shared<Picture>(Picture{name, assets.data_dir() / "pictures" / (name + ".png")});
+}
+std::shared_ptr<Material> stand_in(const std::string& name, std::shared_ptr<Material>*, AssetLibrary&) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    return m;
+}
+std::shared_ptr<const TextAsset> stand_in(const std::string&, std::shared_ptr<const TextAsset>*, AssetLibrary&) {
+    return nullptr;
+}
+template <class A>
+std::shared_ptr<A> stand_in(const std::string&, std::shared_ptr<A>*, AssetLibrary&) {
+    return nullptr;
+}
+template <class A>
+constexpr bool has_stand_in = std::is_same_v<A, AudioClip> || std::is_same_v<A, Picture> ||
+                              std::is_same_v<A, Material> || std::is_same_v<A, const TextAsset>;
+
 template <class A, class Find>
 void read_asset(const nlohmann::json& j, std::shared_ptr<A>& out, LoadContext& ctx, const char* kind,
                 Find find) {
@@ -184,8 +227,18 @@ void read_asset(const nlohmann::json& j, std::shared_ptr<A>& out, LoadContext& c
         return;
     }
     if (!j.is_string()) ctx.fail(std::string("expected the name of a ") + kind);
-    out = find(j.get<std::string>());
-    if (!out) ctx.fail(std::string("no ") + kind + " \"" + j.get<std::string>() + "\"");
+    const std::string name = j.get<std::string>();
+    out = find(name);
+    if (out) return;
+    const std::string missing = std::string("no ") + kind + " \"" + name + "\"";
+    if constexpr (has_stand_in<A>) {
+        if (ctx.assets) {
+            ctx.assets->report_once(missing, ctx.message(missing + "; going on without it"));
+            out = stand_in(name, &out, *ctx.assets);
+            return;
+        }
+    }
+    ctx.fail(missing);
 }
 
 template <class A, class Find>
@@ -218,7 +271,21 @@ VELKARO_ASSET_CODEC(std::shared_ptr<Picture>, "picture", picture)
 VELKARO_ASSET_CODEC(std::shared_ptr<Material>, "material", material)
 VELKARO_ASSET_CODEC(std::shared_ptr<const AnimatorController>, "animator", animator)
 VELKARO_ASSET_CODEC(std::shared_ptr<const TextAsset>, "text asset", text)
-VELKARO_ASSET_CODEC(TemplateRef, "template", template_named)
+// A template that cannot be read refuses the file naming it, with the reason.
+void FieldCodec<TemplateRef>::read(const nlohmann::json& j, TemplateRef& out, LoadContext& ctx) {
+    if (j.is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!j.is_string()) ctx.fail("expected the name of a template");
+    const std::string name = j.get<std::string>();
+    std::string why;
+    out = ctx.assets->template_named(name, &why);
+    if (!out) ctx.fail("no template \"" + name + "\"" + (why.empty() ? "" : ": " + why));
+}
+bool FieldCodec<TemplateRef>::from_value(const Value& v, TemplateRef& out) {
+    return asset_from_value(v, out, [](const std::string& n) { return library().template_named(n); });
+}
 
 #undef VELKARO_ASSET_CODEC
 

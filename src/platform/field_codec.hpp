@@ -36,6 +36,8 @@ struct LoadContext {
     AssetLibrary* assets = nullptr;
     std::function<GameObject*(const std::string& path)> find_object;
 
+    // "file: object "path", field "name": what".
+    std::string message(const std::string& what) const;
     [[noreturn]] void fail(const std::string& what) const;
 };
 

@@ -17,6 +17,9 @@ struct GameTime {
     static constexpr float max_time_scale = 10.f;
 
     float time_scale = 1.f;
+    // A full-screen overlay of the platform (an ad) holds the game: no game
+    // time passes while it shows, and the scale the game set is kept as it was.
+    bool held = false;
     float delta = 0.f;       // game seconds of this frame
     float real_delta = 0.f;  // real seconds of this frame
     double time = 0.0;       // game seconds since the start

@@ -1,9 +1,8 @@
 #include "platform/scene_file.hpp"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "platform/file_read.hpp"
 #include "platform/reflection.hpp"
 
 namespace velkaro {
@@ -14,6 +13,10 @@ struct PendingComponent {
     const nlohmann::json* fields;
     std::string object_path;
 };
+
+// Deeper than any scene we make (they nest a dozen levels); a deeper file is
+// refused before the recursive build could run out of stack.
+constexpr int max_nesting = 256;
 
 struct Builder {
     const std::string& file;
@@ -36,8 +39,9 @@ struct Builder {
         return ctx;
     }
 
-    std::unique_ptr<GameObject> build(const nlohmann::json& j, const std::string& parent_path) {
+    std::unique_ptr<GameObject> build(const nlohmann::json& j, const std::string& parent_path, int depth = 0) {
         LoadContext ctx = context(parent_path.empty() ? "(top)" : parent_path + "/...");
+        if (depth >= max_nesting) ctx.fail("objects nested more than " + std::to_string(max_nesting) + " deep");
         if (!j.is_object()) ctx.fail("an object must be a JSON object");
         if (!j.contains("name") || !j["name"].is_string()) ctx.fail("an object needs a \"name\"");
         const std::string name = j["name"].get<std::string>();
@@ -85,7 +89,7 @@ struct Builder {
             }
         }
         if (j.contains("children"))
-            for (auto& child_json : j["children"]) object->adopt_detached(build(child_json, path));
+            for (auto& child_json : j["children"]) object->adopt_detached(build(child_json, path, depth + 1));
         return object;
     }
 
@@ -158,12 +162,11 @@ RenderSettings read_render_settings(const nlohmann::json& j, const std::string& 
 }  // namespace
 
 nlohmann::json read_json_file(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw SceneError(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string error;
+    const auto text = read_file(file, &error);
+    if (!text) throw SceneError(error);
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         throw SceneError(file.string() + ": not valid JSON: " + e.what());
     }

@@ -32,11 +32,17 @@ void SceneManager::scan(const std::filesystem::path& scenes_dir) {
     std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.name < b.name; });
 
     std::vector<std::string> order;
+    const auto order_file = scenes_dir / "build_order.json";
     try {
-        const auto doc = read_json_file(scenes_dir / "build_order.json");
-        for (auto& n : doc) order.push_back(n.get<std::string>());
-    } catch (const std::exception& e) {
-        if (std::filesystem::exists(scenes_dir / "build_order.json")) log_line(e.what());
+        const auto doc = read_json_file(order_file);
+        if (!doc.is_array()) throw SceneError(order_file.string() + ": expected a list of scene names");
+        for (auto& n : doc) {
+            if (!n.is_string()) throw SceneError(order_file.string() + ": " + n.dump() + " is not a scene name");
+            order.push_back(n.get<std::string>());
+        }
+    } catch (const SceneError& e) {
+        order.clear();  // a damaged order is no order: the scenes go by name
+        if (std::filesystem::exists(order_file)) log_line(e.what());
     }
     for (auto& name : order) {
         auto it = std::find_if(found.begin(), found.end(),

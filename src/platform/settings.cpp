@@ -1,21 +1,22 @@
 #include "platform/settings.hpp"
 
 #include <charconv>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/file_read.hpp"
 #include "platform/log.hpp"
 
 namespace velkaro {
 
 void Settings::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        log_line("settings: " + file.string() + " not found; using defaults");
+    std::string error;
+    const auto text = read_file(file, &error);
+    if (!text) {
+        log_line("settings: " + error + "; using defaults");
         return;
     }
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         log_line("settings: " + file.string() + " is not a JSON object; using defaults");
         return;
@@ -47,9 +48,14 @@ std::string Settings::get(const std::string& key, const std::string& fallback) c
 int Settings::get_int(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
+    const std::string& text = it->second;
     int out = fallback;
-    auto [ptr, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), out);
-    return ec == std::errc() ? out : fallback;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec == std::errc() && ptr == text.data() + text.size()) return out;
+    // "1e30" or "12 apples" is no whole number: the fallback, said once.
+    if (warned_.insert(key).second)
+        log_line("settings: \"" + key + "\" is " + text + ", not a whole number; using " + std::to_string(fallback));
+    return fallback;
 }
 
 bool Settings::get_bool(const std::string& key, bool fallback) const {

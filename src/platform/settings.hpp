@@ -4,6 +4,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace velkaro {
@@ -18,12 +19,14 @@ public:
 
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     std::string get(const std::string& key, const std::string& fallback = "") const;
+    // The fallback when the entry is absent or not a whole number in range.
     int get_int(const std::string& key, int fallback = 0) const;
     bool get_bool(const std::string& key, bool fallback = false) const;
     void set(const std::string& key, std::string value) { values_[key] = std::move(value); }
 
 private:
     std::map<std::string, std::string> values_;
+    mutable std::set<std::string> warned_;  // entries already said to be no whole number
 };
 
 }  // namespace velkaro

@@ -7,6 +7,32 @@
 
 namespace velkaro {
 
+namespace {
+
+// Walks the shown objects in drawing order; after `widget`, remembers each
+// shown modal that is not around it.
+void find_modal_after(const GameObject& object, const GameObject& widget, bool& passed, const GameObject*& found) {
+    if (!object.active_self()) return;
+    if (&object == &widget) passed = true;
+    else if (passed) {
+        const auto* modal = object.get_component<ModalPanel>();
+        if (modal && modal->enabled() && !widget.is_descendant_of(&object)) found = &object;
+    }
+    for (const auto& child : object.children()) find_modal_after(*child, widget, passed, found);
+}
+
+}  // namespace
+
+const GameObject* modal_over(const GameObject& widget) {
+    const GameObject* canvas = &widget;
+    while (canvas && !canvas->get_component<Canvas>()) canvas = canvas->parent();
+    if (!canvas) return nullptr;
+    bool passed = false;
+    const GameObject* found = nullptr;
+    find_modal_after(*canvas, widget, passed, found);
+    return found;
+}
+
 bool Button::click() {
     if (!interactable || !active_and_enabled()) return false;
     Ref<Button> self(this);
@@ -62,5 +88,7 @@ VELKARO_COMPONENT(RawImage)
 VELKARO_COMPONENT(Button)
 VELKARO_COMPONENT(Slider)
 VELKARO_COMPONENT(Toggle)
+VELKARO_COMPONENT(PanelStyle)
+VELKARO_COMPONENT(ModalPanel)
 
 }  // namespace velkaro

@@ -41,6 +41,12 @@ public:
 
 enum class TextAlign { Left, Center, Right };
 
+// The game's two type faces: a condensed display face for titles and
+// numbers, a clean text face for the rest. Both carry the icon glyphs.
+enum class TextFace { Text, Display };
+
+// A line of text in its box. Text that does not fit wraps at spaces and
+// shrinks, down to a floor; a word is never broken.
 class TextLabel final : public Component {
 public:
     std::string text;
@@ -48,14 +54,52 @@ public:
     Color color{1, 1, 1, 1};
     TextAlign alignment = TextAlign::Center;
     bool right_to_left = false;  // already shaped and ordered for display
+    TextFace face = TextFace::Text;
+    float slant = 0.f;    // leans the glyphs right by this share of their height
+    bool shadow = false;  // a soft drop shadow, for text over the world
     static void describe(Description<TextLabel>& d) {
         d.field("text", &TextLabel::text)
             .field("font_size", &TextLabel::font_size)
             .field("color", &TextLabel::color)
             .field("alignment", &TextLabel::alignment)
-            .field("right_to_left", &TextLabel::right_to_left);
+            .field("right_to_left", &TextLabel::right_to_left)
+            .field("face", &TextLabel::face)
+            .field("slant", &TextLabel::slant)
+            .field("shadow", &TextLabel::shadow);
     }
 };
+
+// How a plain panel or button face is drawn: rounded corners, a soft shadow
+// beneath, a light top edge, an outline. Sizes are reference pixels.
+class PanelStyle final : public Component {
+public:
+    float corner_radius = 12.f;
+    float shadow = 0.f;  // how far the shadow spreads (0: none)
+    Vec2 shadow_offset{0, -4};
+    float gloss = 0.f;  // 0..1, strength of the highlight over the upper half
+    Color outline{0, 0, 0, 0};
+    float outline_width = 0.f;
+    static void describe(Description<PanelStyle>& d) {
+        d.field("corner_radius", &PanelStyle::corner_radius)
+            .field("shadow", &PanelStyle::shadow)
+            .field("shadow_offset", &PanelStyle::shadow_offset)
+            .field("gloss", &PanelStyle::gloss)
+            .field("outline", &PanelStyle::outline)
+            .field("outline_width", &PanelStyle::outline_width);
+    }
+};
+
+// A panel that takes the whole screen while it is shown: what its canvas
+// drew before it (the HUD, the controls, the panel it came from) is neither
+// drawn nor pressable, and the world beneath is dimmed.
+class ModalPanel final : public Component {
+public:
+    Color dim{0.03f, 0.05f, 0.09f, 0.62f};
+    static void describe(Description<ModalPanel>& d) { d.field("dim", &ModalPanel::dim); }
+};
+
+// The nearest modal panel shown over this widget on its canvas, if any.
+const GameObject* modal_over(const GameObject& widget);
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
@@ -150,4 +194,5 @@ private:
 }  // namespace velkaro
 
 VELKARO_ENUM(velkaro::TextAlign, "Left", "Center", "Right")
+VELKARO_ENUM(velkaro::TextFace, "Text", "Display")
 VELKARO_ENUM(velkaro::FillMethod, "None", "Horizontal", "Vertical", "Radial")

@@ -4,20 +4,30 @@
 
 #include <curl/curl.h>
 
+#include "platform/settings.hpp"
+
 namespace velkaro {
 namespace {
 
 constexpr long connect_timeout_seconds = 10;
 constexpr long whole_timeout_seconds = 20;
 
-size_t keep_text(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
-
 }  // namespace
 
-WebRequests::WebRequests() {
+// Keeps the reply up to the request's limit; past it the transfer stops
+// (returning less than was given makes libcurl end it with a write error).
+size_t WebRequests::keep_text(char* data, size_t size, size_t count, void* user) {
+    auto& request = *static_cast<WebRequest*>(user);
+    const size_t bytes = size * count;
+    if (request.text_.size() + bytes > request.limit_) {
+        request.over_limit_ = true;
+        return 0;
+    }
+    request.text_.append(data, bytes);
+    return bytes;
+}
+
+WebRequests::WebRequests(const Settings& settings) : settings_(settings) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
 }
@@ -45,8 +55,11 @@ std::shared_ptr<WebRequest> WebRequests::get(const std::string& url) {
         return request;
     }
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    const int limit = settings_.get_int("web_reply_limit", default_reply_limit);
+    request->limit_ = static_cast<size_t>(limit > 0 ? limit : default_reply_limit);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, keep_text);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->text_);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->limit_));
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
@@ -73,7 +86,12 @@ void WebRequests::poll() {
                                [easy](const auto& r) { return r->easy_ == easy; });
         if (it == running_.end()) continue;
         WebRequest& request = **it;
-        if (message->data.result != CURLE_OK) request.error_ = curl_easy_strerror(message->data.result);
+        if (request.over_limit_ || message->data.result == CURLE_FILESIZE_EXCEEDED) {
+            request.error_ = "reply longer than " + std::to_string(request.limit_) + " bytes";
+            request.text_.clear();
+        } else if (message->data.result != CURLE_OK) {
+            request.error_ = curl_easy_strerror(message->data.result);
+        }
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &request.status_);
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);

@@ -1,7 +1,10 @@
 // Web requests over libcurl's multi interface, moved on once a frame by the
 // engine: no threads of ours. HTTPS certificates are checked; a request that
-// cannot connect in 10 s or finish in 20 s fails.
+// cannot connect in 10 s or finish in 20 s fails, and so does a reply longer
+// than the "web_reply_limit" setting (bytes; 64 KiB when unset, a hundred
+// times the longest reply the game asks for).
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,14 +26,20 @@ private:
     std::string url_;
     std::string text_;
     std::string error_;
+    size_t limit_ = 0;
+    bool over_limit_ = false;
     long status_ = 0;
     bool done_ = false;
     void* easy_ = nullptr;
 };
 
+class Settings;
+
 class WebRequests {
 public:
-    WebRequests();
+    static constexpr int default_reply_limit = 64 * 1024;
+
+    explicit WebRequests(const Settings& settings);
     ~WebRequests();
     WebRequests(const WebRequests&) = delete;
     WebRequests& operator=(const WebRequests&) = delete;
@@ -42,6 +51,9 @@ public:
     int in_flight() const { return int(running_.size()); }
 
 private:
+    static size_t keep_text(char* data, size_t size, size_t count, void* request);
+
+    const Settings& settings_;
     void* multi_ = nullptr;
     std::vector<std::shared_ptr<WebRequest>> running_;
 };

@@ -1,6 +1,7 @@
 #include "racing/career_mode_manager.hpp"
 
 #include "hud/in_game_gui.hpp"
+#include "platform/animator.hpp"
 #include "platform/cars/chase_camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
@@ -46,6 +47,17 @@ void set_active(const Ref<GameObject>& object, bool active) {
     if (object) object->set_active(active);
 }
 
+// The countdown display played out in the last race (its badges stepped
+// aside, its animators at their end): every part back, every animator from its first state.
+void rearm_countdown(GameObject& display) {
+    for (const auto& part : display.children()) {
+        part->set_active(true);
+        if (auto* animator = part->get_component<Animator>(); animator && animator->controller &&
+                                                             !animator->controller->states.empty())
+            animator->play(animator->controller->states.front().name);
+    }
+}
+
 template <class T>
 const T* entry(const std::vector<T>& list, int index) {
     return index >= 0 && index < int(list.size()) ? &list[index] : nullptr;
@@ -86,6 +98,7 @@ void CareerMode_Manager::Enable_Level_Point() {
 }
 
 void CareerMode_Manager::Start_Race(int level_no) {
+    if (gui_script) gui_script->Begin_Next_Game();
     level_Num = level_no;
     for (const Ref<GameObject>& point : Level_Points) set_active(point, false);
     if (level_Num == 0) level_Num = 1;
@@ -129,16 +142,34 @@ void CareerMode_Manager::StartCountdown() { start_sequence("StartCountdown", cou
 Sequence CareerMode_Manager::countdown_after_flag() {
     co_await wait_seconds(countdown_delay);
     GameObject* starter = find_with_tag("gamestarter");
-    if (auto* controller = starter ? starter->get_component<game_starter>() : nullptr) controller->start_the_game();
+    if (auto* controller = starter ? starter->get_component<game_starter>() : nullptr) {
+        if (GameObject* display = controller->level_start_countdown_text.get()) rearm_countdown(*display);
+        controller->start_the_game();
+    }
 }
 
+// The city as it was before the race: the race display and the track's
+// arrows put away, the free-driving widgets back, and the point of every
+// unlocked level offered again.
 void CareerMode_Manager::Back_To_City() {
     set_active(wayPoint_Manager, false);
-    if (gui_script) gui_script->Destroy_All_Cars();
+    if (gui_script) {
+        gui_script->Destroy_All_Cars();
+        gui_script->Disable_Race_Components();
+        gui_script->enable_para_objs();
+    }
+    for (const Ref<GameObject>& arrows : Tack_Arrows) set_active(arrows, false);
+    set_active(racingFlag, false);
     destroy(track.get());
     destroy(level.get());
     for (GameObject* pickup : engine().find_all_with_tag("Nos_Obj")) destroy(pickup);
-    if (game_Starter_script) game_Starter_script->Instantiate_Player_Car();
+    // The next race waits for its own countdown, with a scene controller to start it.
+    game_starter::is_Race_Begin = false;
+    if (game_Starter_script) {
+        game_Starter_script->set_enabled(true);
+        game_Starter_script->Instantiate_Player_Car();
+    }
+    Enable_Level_Point();
 }
 
 }  // namespace velkaro

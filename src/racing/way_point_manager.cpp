@@ -6,6 +6,7 @@
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/engine.hpp"
 #include "scene/car_status.hpp"
+#include "scene/game_starter.hpp"
 #include "scene/vehicle_env_script.hpp"
 #include "scene/way_point.hpp"
 
@@ -51,10 +52,25 @@ void WayPointManager::unsubscribe() {
     subscription_ = 0;
 }
 
-void WayPointManager::on_start() {
+void WayPointManager::on_start() { measure_circuit(); }
+
+// Read again for every race: the city's races run on circuits of different lengths.
+void WayPointManager::measure_circuit() {
     GameObject* env = find_with_tag("env");
     auto* circuit = env ? env->get_component<Vehicle_ENV_Script>() : nullptr;
     if (circuit) total_WayPoints = int(circuit->wayPoints.size()) - 1;
+}
+
+// The standings are set up once the grid stands (a computer car is there,
+// or the race has begun), so every line shows its driver before the first waypoint.
+void WayPointManager::on_update() {
+    if (level_Script) return;
+    const Vehicle_LevelScript* record = Vehicle_LevelScript::of_current_level();
+    if (!record) return;
+    bool grid_stands = game_starter::is_Race_Begin;
+    for (GameObject* car : engine().find_all_with_tag("car"))
+        if (const CarStatus* status = car->get_component<CarStatus>(); status && status->_is_AI_Car) grid_stands = true;
+    if (grid_stands && set_up_race()) calculateCarPositions();
 }
 
 bool WayPointManager::set_up_race() {
@@ -62,13 +78,18 @@ bool WayPointManager::set_up_race() {
     Vehicle_LevelScript* record = Vehicle_LevelScript::of_current_level();
     if (!record) return false;
     level_Script = record;
+    measure_circuit();
     total_Cars = int(record->How_Many_AICars.size()) + 1;
-    carPositions.assign(total_Cars, 0);
-    sorted_CarPosition.assign(total_Cars, 0);
-    laps.assign(total_Cars, 0);
+    standings_.start(total_Cars, total_WayPoints);
+    copy_standings();
     all_Cars.clear();
     for (GameObject* car : engine().find_all_with_tag("car")) all_Cars.push_back(car);
     return true;
+}
+
+void WayPointManager::copy_standings() {
+    laps = standings_.all_laps();
+    carPositions = standings_.all_progress();
 }
 
 void WayPointManager::UpdateStatus(int wayPoint_Id, GameObject* car) {
@@ -76,47 +97,40 @@ void WayPointManager::UpdateStatus(int wayPoint_Id, GameObject* car) {
     CarStatus* status = car ? car->get_component<CarStatus>() : nullptr;
     if (!status) return;
     const int id = status->car_Id;
-    if (id < 0 || id >= total_Cars) return;  // a car the level does not count
+    standings_.adopt(laps, carPositions);
+    if (!standings_.counts(id)) return;  // a car the level does not count
 
-    iii = total_WayPoints * (laps[id] + 1);
-    // The previous waypoint this car passed was the circuit's last: a lap is done.
-    if (carPositions[id] == iii) {
-        laps[id] += 1;
+    iii = total_WayPoints * (standings_.laps(id) + 1);
+    if (standings_.pass(id, wayPoint_Id)) {
+        copy_standings();
         GameObject* gui_object = find_with_tag("ingamegui");
         if (auto* gui = gui_object ? gui_object->get_component<InGameGUI>() : nullptr) gui->Update_Laps(laps[0]);
         if (laps[0] == level_Script->how_Many_Laps && status->_is_Player_Car) status->End_Game();
     }
-    carPositions[id] = wayPoint_Id + laps[id] * total_WayPoints;
+    copy_standings();
     calculateCarPositions();
     Control_AI_Speed();
 }
 
 void WayPointManager::calculateCarPositions() {
-    sorted_CarPosition = carPositions;
+    standings_.adopt(laps, carPositions);
+    sorted_CarPosition = standings_.sorted_progress();
     Sort_It();
 }
 
 void WayPointManager::Sort_It() {
-    const int count = int(sorted_CarPosition.size());
-    for (int i = 0; i < count; ++i) {
-        for (int j = i + 1; j < count; ++j)
-            if (sorted_CarPosition[i] < sorted_CarPosition[j]) std::swap(sorted_CarPosition[i], sorted_CarPosition[j]);
-        Assign_Positions(i);
-    }
+    for (int i = 0; i < standings_.cars(); ++i) Assign_Positions(i);
 }
 
+// Place i goes to the one car that holds it, so every line names a different driver.
 void WayPointManager::Assign_Positions(int i) {
-    if (i < 0 || i >= int(sorted_CarPosition.size())) return;
-    // Cars level on progress: every place of the group goes to the lowest car_Id.
-    for (int j = 0; j < int(carPositions.size()); ++j) {
-        if (carPositions[j] != sorted_CarPosition[i]) continue;
-        for (const Ref<GameObject>& car : all_Cars) {
-            CarStatus* status = status_of(car);
-            if (!status || status->car_Id != j) continue;
-            status->Show_YourPosition(i);
-            status->Show_ui_YourPosition(i);
-        }
-        return;
+    if (i < 0 || i >= standings_.cars()) return;
+    const int car_id = standings_.order()[static_cast<size_t>(i)];
+    for (const Ref<GameObject>& car : all_Cars) {
+        CarStatus* status = status_of(car);
+        if (!status || status->car_Id != car_id) continue;
+        status->Show_YourPosition(i);
+        status->Show_ui_YourPosition(i);
     }
 }
 
@@ -128,9 +142,8 @@ float WayPointManager::speed_limit_for(int lead) {
 }
 
 void WayPointManager::Control_AI_Speed() {
-    if (carPositions.empty()) return;
     for (int i = 1; i < int(carPositions.size()); ++i) {
-        const float limit = speed_limit_for(carPositions[i] - carPositions[0]);
+        const float limit = speed_limit_for(carPositions[size_t(i)] - carPositions[0]);
         for (const Ref<GameObject>& car : all_Cars) {
             CarStatus* status = status_of(car);
             if (!status || status->car_Id != i) continue;

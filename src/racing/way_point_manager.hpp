@@ -1,13 +1,15 @@
-// The race standings: listens to every waypoint report, keeps each car's
-// progress (waypoints passed) and laps, ends the race for the player after
-// the last lap, ranks the cars after every report and sets each computer
-// car's speed limit by its distance to the player, so the field stays close.
+// The race standings in the scene: listens to every waypoint report, keeps
+// the race's standings (racing/race_standings.hpp), ends the race for the
+// player after the last lap, tells every car its place and the standings
+// list its line, from the grid on, and sets each computer car's speed limit
+// by its distance to the player, so the field stays close.
 #pragma once
 #include <vector>
 
 #include "platform/component.hpp"
 #include "platform/handle.hpp"
 #include "platform/reflection.hpp"
+#include "racing/race_standings.hpp"
 #include "scene/vehicle_level_script.hpp"
 
 namespace velkaro {
@@ -28,6 +30,7 @@ public:
     void on_disable() override;
     void on_start() override;
     void on_destroy() override;
+    void on_update() override;
 
     void UpdateStatus(int wayPoint_Id, GameObject* car);
     void calculateCarPositions();
@@ -39,12 +42,17 @@ public:
     // (negative: behind); close races get a fresh random limit.
     static float speed_limit_for(int lead);
 
+    const RaceStandings& standings() const { return standings_; }
+
     static void describe(Description<WayPointManager>& d);
 
 private:
     bool set_up_race();
+    void measure_circuit();
+    void copy_standings();
     void unsubscribe();
     int subscription_ = 0;
+    RaceStandings standings_;
 };
 
 }  // namespace velkaro

@@ -26,7 +26,8 @@ void GameManager::describe(Description<GameManager>& d) {
         .operation("player_dead", &G::player_dead)
         .operation("player_won", &G::player_won)
         .operation("game_lost_called", &G::game_lost_called)
-        .operation("is_game_ended", &G::is_game_ended);
+        .operation("is_game_ended", &G::is_game_ended)
+        .operation("Begin_Next_Game", &G::Begin_Next_Game);
 }
 
 void GameManager::on_start() {
@@ -43,6 +44,12 @@ void GameManager::call_game_end() {
     send_msg_for_game_end();
     // The end-of-game cue plays whatever the outcome.
     send_message(find_with_tag("interactive_sound"), "play_mission_accomplished");
+}
+
+void GameManager::Begin_Next_Game() {
+    is_game_end = false;
+    game_end_called = false;
+    is_game_status = false;
 }
 
 void GameManager::send_msg_for_game_end() {

@@ -32,6 +32,9 @@ public:
     void player_won();
     void game_lost_called();
     bool is_game_ended() { return game_end_called; }
+    // A scene that plays game after game (the city's races and fares) opens
+    // the arbitration again for the next one.
+    void Begin_Next_Game();
 
     static void describe(Description<GameManager>& d);
 };

@@ -62,7 +62,10 @@ void game_starter::describe(Description<game_starter>& d) {
         .operation("Start_Car", &G::Start_Car)
         .operation("Reset_Player_Car", &G::Reset_Player_Car)
         .operation("Disable_Player_Car", &G::Disable_Player_Car)
-        .operation("Hide_Banner", &G::Hide_Banner);
+        .operation("Show_Banner", &G::Show_Banner)
+        .operation("Hide_Banner", &G::Hide_Banner)
+        .operation("show_ad_with_date_checker", &G::show_ad_with_date_checker)
+        .operation("show_ad_without_date_checker", &G::show_ad_without_date_checker);
 }
 
 namespace {
@@ -111,6 +114,8 @@ void game_starter::on_create() {
     if (!level_race) Instantiate_Player_Car();
 
     setcarControls(prefs().get_int(pref_keys::control_type));
+    Show_Banner();
+    show_ad_with_date_checker("corvane");
 }
 
 void game_starter::on_start() {
@@ -271,9 +276,5 @@ void game_starter::Disable_Player_Car() {
     if (Player_Car) Player_Car->set_active(false);
 }
 
-void game_starter::Hide_Banner() {
-    for (const Ref<GameObject>& banner : banners)
-        if (banner) banner->set_active(false);
-}
 
 }  // namespace velkaro

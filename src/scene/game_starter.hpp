@@ -67,7 +67,10 @@ public:
     void Start_Car();
     void Reset_Player_Car();
     void Disable_Player_Car();
+    void Show_Banner();
     void Hide_Banner();
+    void show_ad_with_date_checker(std::string ad_is);
+    void show_ad_without_date_checker(std::string ad_is);
 
     // How many computer cars a race gets: the frame rate measured over the
     // first level can lower the level's own count, never raise it.

@@ -264,10 +264,11 @@ TEST_F(CareerRace, ARaceFinishedSecondReturnsToTheCityTwoSecondsLaterInANewCar) 
     EXPECT_FALSE(career().level);
     EXPECT_TRUE(engine.find_all_with_tag("Nos_Obj").empty());
     EXPECT_FALSE(on("Standings"));
-    // One race a scene: the points stay hidden; the raced track's arrows and the race display stay.
-    EXPECT_EQ(race_points(), std::vector<bool>(5, false));
-    EXPECT_TRUE(on("Arrows_1"));
-    EXPECT_TRUE(on("Interface/Race_Display"));
+    // The city as before the race: the unlocked level's point offered again,
+    // the raced track's arrows and the race display put away.
+    EXPECT_EQ(race_points(), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_FALSE(on("Arrows_1"));
+    EXPECT_FALSE(on("Interface/Race_Display"));
     EXPECT_EQ(object("Interface")->get_component<Heard>()->heard.size(), 1u);
 }
 

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_test_support.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/scene_manager.hpp"
 #include "test_components.hpp"
 
@@ -167,11 +170,19 @@ std::string car_scene(const std::string& fields) {
            R"(}}], "children": [{"name": "Wheel", "components": [{"TestProbe": {}}]}]}]})";
 }
 
+// "Car" with `depth` objects nested below it.
+std::string nested_scene(int depth) {
+    std::string text = R"({"objects": [{"name": "Car")";
+    for (int i = 0; i < depth; ++i) text += R"(, "children": [{"name": "Part")";
+    for (int i = 0; i < depth; ++i) text += "}]";
+    return text + "}]}";
+}
+
 struct Mistake {
-    const char* what;
+    std::string what;
     std::string file_text;
-    const char* object;  // empty when the file is not JSON at all
-    const char* field;
+    std::string object;  // empty when the file is not JSON at all
+    std::string field;
 };
 
 // A running scene "Home", and a file "Bad" beside it to be refused.
@@ -201,10 +212,10 @@ protected:
         const auto lines = log.take();
         ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
         EXPECT_THAT(lines[0], HasSubstr("Bad.json"));
-        if (*m.object) {
-            EXPECT_THAT(lines[0], HasSubstr(std::string("\"") + m.object + "\""));
+        if (!m.object.empty()) {
+            EXPECT_THAT(lines[0], HasSubstr("\"" + m.object + "\""));
         }
-        if (*m.field) {
+        if (!m.field.empty()) {
             EXPECT_THAT(lines[0], HasSubstr(m.field));
         }
         // Nothing of the file was loaded, nothing of the running scene touched.
@@ -244,7 +255,6 @@ TEST_F(SceneFileMistakes, EachIsOneMessageAndTheSceneStays) {
          "partner"},
         {"one bad item in a list", car_scene(R"("lanes": [1, "x"])"), "Car", "lanes"},
         {"unknown reference in a list", car_scene(R"("stops": ["Car", "Car/Tyre"])"), "Car", "stops"},
-        {"unknown material", car_scene(R"("paint": "no_such_paint")"), "Car", "paint"},
         {"unknown template", car_scene(R"("spawn": "NoTemplate")"), "Car", "spawn"},
         {"mistake in a child",
          R"({"objects": [{"name": "Car", "children": [{"name": "Wheel", "components": [{"TestFields": {"speed": "fast"}}]}]}]})",
@@ -261,8 +271,83 @@ TEST_F(SceneFileMistakes, EachIsOneMessageAndTheSceneStays) {
                          {"name": "Truck", "components": [{"TestFields": {"cuont": 2}}]}]})",
          "Truck", "cuont"},
         {"malformed JSON", R"({"objects": [{"name": "Car", ]})", "", ""},
+        {"a number past a float's range", car_scene(R"("speed": 1e39)"), "Car", "speed"},
+        {"a vector past a float's range", R"({"objects": [{"name": "Car", "position": [0, -1e39, 0]}]})", "Car",
+         "position"},
+        {"objects nested too deep", nested_scene(300), "", "nested more than 256 deep"},
     };
     for (const Mistake& m : mistakes) expect_refused(m);
+}
+
+// Placement of a template's root is read with the same checks: a template whose
+// root stands nowhere readable refuses the scene naming it, and the template.
+TEST_F(SceneFileMistakes, ATemplateRootOfTheWrongKindRefusesTheScene) {
+    int n = 0;
+    for (const char* position : {R"(["a", "b", "c"])", "[null, 0, 0]", "[{}, {}, {}]", "[1e39, 0, 0]"}) {
+        SCOPED_TRACE(position);
+        const std::string name = "Level_" + std::to_string(n++);
+        dir.write("templates/" + name + ".json",
+                  std::string(R"({"objects": [{"name": "Level", "position": )") + position + "}]}");
+        expect_refused({"bad template root", car_scene(R"("spawn": ")" + name + R"(")"), "Level", "position"});
+    }
+}
+
+TEST_F(SceneFileMistakes, AFolderWhereTheSceneBelongsIsRefused) {
+    std::filesystem::remove(dir / "scenes/Bad.json");
+    std::filesystem::create_directories(dir / "scenes/Bad.json");
+    LogCapture log;
+    EXPECT_FALSE(engine.scenes().load("Bad"));
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr("is a folder"));
+    EXPECT_EQ(engine.scenes().active_name(), "Home");
+}
+
+// A folder where an asset file belongs is a read error of that file: one
+// line and no asset, never an abort.
+TEST(AssetFiles, AFolderWhereAFileBelongsIsARefusalOfThatFile) {
+    TempDir dir;
+    for (const char* folder : {"materials/paint.json", "templates/Level.json", "languages/spanish.xml",
+                               "animations/walk.json", "audio/click.wav"})
+        std::filesystem::create_directories(dir / folder);
+    Engine engine(dir.path());
+    LogCapture log;
+    EXPECT_EQ(engine.assets().material("paint"), nullptr);
+    std::string why;
+    EXPECT_EQ(engine.assets().template_named("Level", &why), nullptr);
+    EXPECT_THAT(why, HasSubstr("is a folder"));
+    EXPECT_EQ(engine.assets().text("spanish"), nullptr);
+    EXPECT_EQ(engine.assets().animator("walk"), nullptr);
+    EXPECT_EQ(engine.assets().audio_clip("click"), nullptr);
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);  // the material's and the animator's
+    EXPECT_THAT(lines[0], HasSubstr("is a folder"));
+}
+
+// A missing sound, picture, material or language is one line each, however
+// many objects name it, and the scene loads with stand-ins.
+TEST_F(SceneFileMistakes, MissingSoftAssetsAreOneLineEachAndTheSceneLoads) {
+    dir.write("scenes/Sparse.json", R"({"objects": [
+        {"name": "Car", "components": [{"TestFields": {"paint": "no_paint", "icon": "no_icon", "note": "no_note"}},
+                                       {"AudioSource": {"clip": "no_clip"}}]},
+        {"name": "Van", "components": [{"TestFields": {"paint": "no_paint"}}, {"AudioSource": {"clip": "no_clip"}}]}]})");
+    engine.scenes().scan(dir / "scenes");
+    LogCapture log;
+    ASSERT_TRUE(engine.scenes().load("Sparse"));
+    GameObject* car = engine.find("Car");
+    ASSERT_NE(car, nullptr);
+    auto* fields = car->get_component<TestFields>();
+    ASSERT_NE(fields->paint, nullptr);
+    ASSERT_NE(fields->icon, nullptr);
+    EXPECT_EQ(fields->note, nullptr);
+    auto* source = car->get_component<AudioSource>();
+    ASSERT_NE(source->clip, nullptr);
+    EXPECT_EQ(source->clip->data, nullptr);  // silence
+    const auto lines = log.take();
+    EXPECT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
+    for (const char* name : {"no_paint", "no_icon", "no_note", "no_clip"})
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.find(name) != std::string::npos; }), 1)
+            << name;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // over the frames after the request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -69,6 +70,62 @@ TEST(WebRequests, OnlyWebAddressesAreFetched) {
     frames_until_done(engine, *request);
     EXPECT_TRUE(request->failed());
     EXPECT_TRUE(request->text().empty());
+}
+
+// A server whose one answer is a body of `bytes` (chunked: no length known
+// ahead), cut off after `bytes` so a reader without a limit still ends.
+class LongReplyServer {
+public:
+    explicit LongReplyServer(size_t bytes) {
+        server_.Get("/json/", [bytes](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/json", [bytes](size_t offset, httplib::DataSink& sink) {
+                if (offset >= bytes) {
+                    sink.done();
+                    return true;
+                }
+                const std::string block(16 * 1024, 'x');
+                return sink.write(block.data(), std::min(block.size(), bytes - offset));
+            });
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LongReplyServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+TEST(WebRequests, AReplyOverTheLimitIsAFailedRequest) {
+    for (const size_t bytes : {size_t{1001}, size_t{64} * 1024 * 1024}) {
+        SCOPED_TRACE(bytes);
+        LongReplyServer server(bytes);
+        Engine engine(fixture_data());
+        engine.settings().set("web_reply_limit", "1000");
+        auto request = engine.web().get(server.address() + "/json/");
+        frames_until_done(engine, *request);
+        ASSERT_TRUE(request->is_done());
+        EXPECT_TRUE(request->failed());
+        EXPECT_EQ(request->error(), "reply longer than 1000 bytes");
+        EXPECT_TRUE(request->text().empty());
+    }
+}
+
+TEST(WebRequests, AReplyWithinTheLimitArrivesWhole) {
+    LongReplyServer server(1000);
+    Engine engine(fixture_data());
+    engine.settings().set("web_reply_limit", "1000");
+    auto request = engine.web().get(server.address() + "/json/");
+    frames_until_done(engine, *request);
+    EXPECT_FALSE(request->failed()) << request->error();
+    EXPECT_EQ(request->text().size(), 1000u);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ const std::filesystem::path fixtures = std::filesystem::path(VELKARO_SOURCE_DIR)
 
 TEST(CountryReply, TheFifthPieceIsTheCountry) {
     struct Case {
-        const char* reply;
+        std::string reply;
         std::optional<std::string> country;
     };
     const Case cases[] = {
@@ -32,6 +32,9 @@ TEST(CountryReply, TheFifthPieceIsTheCountry) {
         {R"({"a":"X",,"b"::"Y"})", "Y"},  // empty pieces are dropped
         {R"({"a":"X","b")", std::nullopt},
         {"", std::nullopt},
+        {"{", std::nullopt},
+        {R"({"a":"X","b":")" + std::string(1 << 20, 'x') + "\"}", std::nullopt},
+        {"a,b,c,d,Line\nbreak", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(GeoData::country_in_reply(c.reply), c.country) << c.reply;
 }
@@ -103,6 +106,35 @@ TEST_F(CountryLookup, AShortReplyLeavesTheStoredCountry) {
     WebServer service({{"/json/", {200, R"({"status":"fail"})"}}});
     boot(service.address());
     EXPECT_EQ(country(), "Chile");
+}
+
+// A reply without a country while none is known is no answer: the lookup
+// is asked again at the next load.
+TEST_F(CountryLookup, AnEmptyReplyWithNoCountryKnownIsRetried) {
+    WebServer service({{"/json/", {200, ""}}});
+    boot(service.address());
+    EXPECT_EQ(country(), "Pakistan");
+    load_scene("Track");
+    EXPECT_EQ(service.served(), 2);
+}
+
+TEST_F(CountryLookup, AOneByteReplyWithNoCountryKnownIsRetried) {
+    WebServer service({{"/json/", {200, "x"}}});
+    boot(service.address());
+    EXPECT_EQ(country(), "Pakistan");
+    load_scene("Track");
+    EXPECT_EQ(service.served(), 2);
+}
+
+TEST_F(CountryLookup, BootingAgainKeepsOneLookup) {
+    WebServer service({{"/json/", {200, R"({"status":"success","country":"Norway"})"}}});
+    boot(service.address());
+    load_scene("Country");
+    load_scene("Country");
+    EXPECT_EQ(engine.find_objects_of_type<GeoData>().size(), 1u);
+    load_scene("Track");
+    EXPECT_EQ(engine.find_objects_of_type<GeoData>().size(), 1u);
+    EXPECT_EQ(service.served(), 1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
 TEST_F(Navigation, PauseSilencesTheCarsAsksForAdsAndStopsTheClock) {
     gui->paused_btn_pressed();
     EXPECT_FALSE(car_sounds->active_self());
-    EXPECT_THAT(ads->heard, ElementsAre("show_banner smart_bottom", "show_interstitial "));
+    EXPECT_THAT(ads_asked(), ElementsAre("banner smart bottom", "interstitial by order"));
     EXPECT_TRUE(gui->pause_panel->active_self());
     EXPECT_EQ(engine.time().time_scale, 0.f);
     EXPECT_EQ(gui->Mode, 1);
@@ -58,11 +58,11 @@ TEST_F(Navigation, EscapeAndTheBackButtonWorkThePauseButton) {
 
 TEST_F(Navigation, ResumeBringsTheCarsBackAndTakesTheBannersDown) {
     gui->paused_btn_pressed();
-    ads->heard.clear();
+    ads_forget();
     gui->resume_pressed();
     EXPECT_TRUE(car_sounds->active_self());
     for (auto& banner : gui->banners) EXPECT_FALSE(banner->active_self());
-    EXPECT_THAT(ads->heard, ElementsAre("hide_banner"));
+    EXPECT_THAT(ads_asked(), ElementsAre("hide banner"));
     EXPECT_EQ(engine.time().time_scale, 1.f);
     EXPECT_EQ(gui->Mode, 0);
     EXPECT_FALSE(gui->pause_panel->active_self());

@@ -5,11 +5,13 @@
 
 #include <cmath>
 
+#include "ads/rate_us_check.hpp"
+#include "ads/share.hpp"
 #include "frontend/show_values.hpp"
+#include "platform/services/share_sheet.hpp"
 #include "platform/ui.hpp"
 #include "results_world.hpp"
 #include "scene/game_manager.hpp"
-#include "stand_ins.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
 
@@ -86,7 +88,7 @@ TEST_F(Results, AWinSwitchesTheMusicAndEitherEndAsksForAds) {
     play_level(2, 5, 0);
     end_game(true);
     EXPECT_THAT(music_player->heard, ElementsAre("change_music 2"));
-    EXPECT_THAT(ads->heard, ElementsAre("show_banner smart_bottom", "show_interstitial "));
+    EXPECT_THAT(ads_asked(), ElementsAre("banner smart bottom", "interstitial by order"));
 }
 
 TEST_F(Results, TheEndModeFollowsOneSecondOfPlayLater) {
@@ -191,15 +193,15 @@ TEST_F(Results, TheSharedBalanceCountsADoublingBeforeIt) {
 }
 
 TEST_F(Results, BothShareButtonsAskTheShareAction) {
-    auto* share = add_stand_in<ShareStandIn>(*engine.create_object("Share"), "Share");
-    if (!share) GTEST_SKIP() << "the real share action is in the build";
+    engine.create_object("Share")->add_component<Share>();
+    install_share_sheet();
     play_level(1, 1, 0);
     end_game(true);
     gui->simple_share();
-    EXPECT_EQ(share->shares, 1);
+    EXPECT_EQ(share_sheet().shared().size(), 1u);
     EXPECT_EQ(prefs().get_int(pref_keys::total_coins), 200);  // no bonus
     gui->share_game();
-    EXPECT_EQ(share->shares, 2);
+    EXPECT_EQ(share_sheet().shared().size(), 2u);
 }
 
 TEST_F(Results, CountDisplaysShowTheBalanceTheGameBeganWith) {
@@ -235,15 +237,18 @@ TEST_F(Results, OnlyLevelTwoAsks) {
 }
 
 TEST_F(Results, NoTurnsTheRateButtonIntoMoreGames) {
+    prefs().set_int(pref_keys::yes_no_rate_us, -1);  // as the boot scene leaves it
     GameObject* button = engine.create_object("Rate_Button");
-    auto* rate_button = add_stand_in<RateButtonStandIn>(*button, "rate_us_check");
+    button->add_component<Button>();
+    auto* caption = engine.create_object("Caption", button)->add_component<TextLabel>();
+    button->add_component<rate_us_check>();
+    engine.tick(1.f / 60);
+    ASSERT_EQ(caption->text, "RATE US");
     gui->rate_us_check->set_active(true);
     gui->yes_or_no(0);
     EXPECT_FALSE(gui->rate_us_check->active_self());
     EXPECT_EQ(prefs().get_int(pref_keys::yes_no_rate_us, -1), 0);
-    if (rate_button) {
-        EXPECT_EQ(rate_button->refreshes, 1);
-    }
+    EXPECT_EQ(caption->text, "MORE GAMES");
 }
 
 TEST_F(Results, AnotherAnswerChangesNothing) {
@@ -320,29 +325,29 @@ TEST_P(GatedInterstitial, WaitsForTheReleaseAndSparesTheCountryRule) {
     set_registered_flag("read_date.dev_release", c.released);
     gui->show_ad_with_date_checker(c.ad_is);
     if (*c.asked)
-        EXPECT_THAT(ads->heard, ElementsAre(c.asked));
+        EXPECT_THAT(ads_asked(), ElementsAre(c.asked));
     else
-        EXPECT_THAT(ads->heard, IsEmpty());
+        EXPECT_THAT(ads_asked(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GatedInterstitial,
-    ::testing::Values(GateCase{"Germany", false, true, "admob", "show_interstitial admob"},
-                      GateCase{"Germany", false, true, "Corvane", "show_interstitial "},
-                      GateCase{"Germany", false, true, "", "show_interstitial "},
+    ::testing::Values(GateCase{"Germany", false, true, "admob", "interstitial admob"},
+                      GateCase{"Germany", false, true, "Corvane", "interstitial by order"},
+                      GateCase{"Germany", false, true, "", "interstitial by order"},
                       GateCase{"Germany", false, false, "admob", ""},
                       GateCase{"Pakistan", false, true, "admob", ""},
-                      GateCase{"Pakistan", true, true, "heyzap", "show_interstitial heyzap"}));
+                      GateCase{"Pakistan", true, true, "heyzap", "interstitial heyzap"}));
 
 TEST_F(Results, TheUngatedInterstitialNamesKnownNetworksOnly) {
     for (const char* network : {"corvane", "chartboost", "admob", "facebook", "heyzap", "applovin"}) {
-        ads->heard.clear();
+        ads_forget();
         gui->show_ad_without_date_checker(network);
-        EXPECT_THAT(ads->heard, ElementsAre(std::string("show_interstitial ") + network));
+        EXPECT_THAT(ads_asked(), ElementsAre(std::string("interstitial ") + network));
     }
-    ads->heard.clear();
+    ads_forget();
     gui->show_ad_without_date_checker("unity");
-    EXPECT_THAT(ads->heard, ElementsAre("show_interstitial "));
+    EXPECT_THAT(ads_asked(), ElementsAre("interstitial by order"));
 }
 
 }  // namespace

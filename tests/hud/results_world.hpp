@@ -15,6 +15,7 @@
 #include "platform/animator.hpp"
 #include "platform/application.hpp"
 #include "platform/audio_source.hpp"
+#include "platform/services/test_ad_mediation.hpp"
 
 namespace velkaro::test {
 
@@ -30,6 +31,7 @@ class ResultsWorld : public InterfaceWorld {
 protected:
     ResultsWorld() {
         engine.app().set_url_opener([](const std::string&) {});
+        install_ad_network(std::make_unique<TestAdMediation>());  // nothing loaded: every request only noted
         set_registered_flag("read_date.dev_release", false);
     }
 
@@ -63,7 +65,6 @@ protected:
         music = sound_object("Music", nullptr, true);
         gui->sound_objs = {&music->object()};
 
-        ads = listener("Ads", "ads_obj");
         music_player = listener("Music_Player", "ingame_music");
         return *gui;
     }
@@ -92,7 +93,13 @@ protected:
 
     HeardMessages* loading = nullptr;
     HeardMessages* store = nullptr;
-    HeardMessages* ads = nullptr;
+    // What the interface asked of the ad network, oldest first.
+    std::vector<std::string> ads_asked() const {
+        std::vector<std::string> asked;
+        for (const AdRecord& record : ad_network().records()) asked.push_back(record.request);
+        return asked;
+    }
+    void ads_forget() { ad_network().clear_records(); }
     HeardMessages* music_player = nullptr;
     HeardMessages* picker_heard = nullptr;
     AudioSourcesCollector* collector = nullptr;

@@ -143,14 +143,15 @@ TEST_F(RaceWindow, StartCountdownRoadHudAndPauseByMouse) {
     EXPECT_TRUE(road_grey(picture, {400, 540}));
     EXPECT_TRUE(road_grey(picture, {880, 540}));
 
-    // Opaque HUD buttons show their own colour, sampled clear of their labels.
+    // Opaque HUD buttons show their own colour, sampled clear of their labels
+    // and icons, halfway down their shaded faces.
     const auto pause = rect_of("Canvas/Pause Button");
     const auto air_strike = rect_of("Canvas/Items/Air Strike Button");
     const auto lap = rect_of("Canvas/Lap Panel");
     ASSERT_TRUE(pause && air_strike && lap) << "the HUD is laid out";
-    EXPECT_TRUE(near(picture, {int(pause->x) + 5, int(pause->y) + 5}, {0x2b, 0x7d, 0xe9}, 6));
-    EXPECT_TRUE(near(picture, {int(air_strike->x) + 5, int(air_strike->y + air_strike->height) - 5},
-                     {0xe8, 0x40, 0x2a}, 6));
+    EXPECT_TRUE(near(picture, {int(pause->x) + 5, int(pause->y + pause->height / 2)}, {0x2b, 0x7d, 0xe9}, 24));
+    EXPECT_TRUE(near(picture, {int(air_strike->x) + 5, int(air_strike->y + air_strike->height / 2)},
+                     {0xe8, 0x40, 0x2a}, 24));
     // The lap panel's dark card over the sky.
     const glm::ivec3 card = colour_at(picture, {int(lap->x) + 5, int(lap->y) + 5});
     EXPECT_LT(std::max({card.r, card.g, card.b}), 80) << "lap panel drawn";

@@ -93,21 +93,22 @@ TEST_F(Standings, AComputerCarsLapRefreshesTheDisplayWithThePlayersCount) {
     EXPECT_TRUE(results->heard.empty());
 }
 
-TEST_F(Standings, AtTheStartTheLeaderTakesFirstAndThePlayerEveryLowerPlace) {
+TEST_F(Standings, AtTheStartTheLeaderTakesFirstAndEveryOtherDriverKeepsOneLine) {
     build(3, 2);
     add_player();
     CarStatus* first = add_computer_car(1);
     add_computer_car(2);
     add_computer_car(3);
     pass(first, 1);
+    // The rest of the field stands as on the grid: each driver named once.
     EXPECT_EQ(line(0), "Rival_1");
     EXPECT_EQ(line(1), "You");
-    EXPECT_EQ(line(2), "You");
-    EXPECT_EQ(line(3), "You");
-    EXPECT_EQ(player->car_Position, 3);
+    EXPECT_EQ(line(2), "Rival_2");
+    EXPECT_EQ(line(3), "Rival_3");
+    EXPECT_EQ(player->car_Position, 1);
 }
 
-TEST_F(Standings, LevelCarsShareTheirPlacesWithTheLowestNumber) {
+TEST_F(Standings, ACarThatDrawsLevelDoesNotPassTheOneThatGotThereFirst) {
     build(2, 2);
     add_player();
     CarStatus* one = add_computer_car(1);
@@ -115,11 +116,40 @@ TEST_F(Standings, LevelCarsShareTheirPlacesWithTheLowestNumber) {
     pass_all(one, 1, 5);
     pass_all(two, 1, 5);
     pass_all(player, 1, 3);
-    // Cars 1 and 2 level on 5: both places go to car 1, car 2 gets none.
     EXPECT_EQ(line(0), "Rival_1");
-    EXPECT_EQ(line(1), "Rival_1");
+    EXPECT_EQ(line(1), "Rival_2");
     EXPECT_EQ(line(2), "You");
     EXPECT_EQ(player->car_Position, 2);
+    pass(two, 6);
+    EXPECT_EQ(line(0), "Rival_2") << "one waypoint further passes";
+    EXPECT_EQ(line(1), "Rival_1");
+}
+
+TEST_F(Standings, TheGridIsNamedBeforeTheFirstWaypoint) {
+    build(2, 1);
+    add_player();
+    add_computer_car(1);
+    add_computer_car(2);
+    engine.tick(1.f / 60);
+    EXPECT_EQ(line(0), "You");
+    EXPECT_EQ(line(1), "Rival_1");
+    EXPECT_EQ(line(2), "Rival_2");
+}
+
+TEST_F(Standings, TheLapShownNeverPassesTheRacesLaps) {
+    build(0, 1);
+    add_player();
+    pass_all(player, 1, 9);
+    pass(player, 0);
+    EXPECT_THAT(results->heard, ElementsAre("won"));
+    // Driving on after the finish.
+    for (int round = 0; round < 2; ++round) {
+        pass_all(player, 1, 9);
+        pass(player, 0);
+    }
+    EXPECT_EQ(manager->laps[0], 3);
+    EXPECT_EQ(gui->current_Lap->text, "1");
+    EXPECT_EQ(gui->total_Laps->text, "1");
 }
 
 TEST_F(Standings, TheSortOrdersProgressFromLargestToSmallest) {

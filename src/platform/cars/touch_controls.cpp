@@ -12,6 +12,7 @@
 #include "platform/input.hpp"
 #include "platform/screen.hpp"
 #include "platform/store/prefs.hpp"
+#include "platform/ui.hpp"
 
 namespace velkaro {
 namespace {
@@ -30,7 +31,7 @@ std::vector<Vec2> press_points(const InputState& input) {
 // The first press on a shown widget, relative to its centre (-1..1 across).
 std::optional<Vec2> press_on(const Ref<GameObject>& widget, const std::vector<Vec2>& points, Vec2 window) {
     GameObject* w = widget.get();
-    if (!w || !w->active_in_hierarchy()) return std::nullopt;
+    if (!w || !w->active_in_hierarchy() || modal_over(*w)) return std::nullopt;
     const auto area = widget_area(*w, window);
     if (!area) return std::nullopt;
     for (const Vec2& p : points)

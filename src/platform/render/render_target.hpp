@@ -1,6 +1,7 @@
 // An off-screen picture of a given size that views can be drawn into; its
 // texture can go on a material or into the interface as an image (a
-// minimap, a showroom preview).
+// minimap, a showroom preview). Its depth is a texture too, so that a pass
+// after the drawing can read how far each pixel is (depth of field).
 #pragma once
 #include <memory>
 
@@ -23,13 +24,16 @@ public:
     int height() const { return height_; }
     TextureId texture() const { return TextureId(color_); }
     GLuint framebuffer() const { return framebuffer_; }
+    GLuint depth_texture() const { return depth_; }
+    // The colour alone: a pass that reads the depth texture draws through this.
+    GLuint color_framebuffer() const { return color_only_framebuffer_; }
 
     Image read_pixels() const;
 
 private:
     RenderTarget(int width, int height) : width_(width), height_(height) {}
     int width_, height_;
-    GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
+    GLuint framebuffer_ = 0, color_only_framebuffer_ = 0, color_ = 0, depth_ = 0;
 };
 
 }  // namespace velkaro::render

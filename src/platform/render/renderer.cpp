@@ -45,12 +45,14 @@ struct Renderer::Queued {
 std::unique_ptr<Renderer> Renderer::create(Window& window) {
     auto lit = LitShaders::build();
     auto sky = SkyPainter::create();
-    if (!lit || !sky) return nullptr;
-    return std::unique_ptr<Renderer>(new Renderer(window, std::move(lit), std::move(sky)));
+    auto post = PostProcess::create();
+    if (!lit || !sky || !post) return nullptr;
+    return std::unique_ptr<Renderer>(new Renderer(window, std::move(lit), std::move(sky), std::move(post)));
 }
 
-Renderer::Renderer(Window& window, std::unique_ptr<LitShaders> lit, std::unique_ptr<SkyPainter> sky)
-    : window_(window), lit_(std::move(lit)), sky_(std::move(sky)) {
+Renderer::Renderer(Window& window, std::unique_ptr<LitShaders> lit, std::unique_ptr<SkyPainter> sky,
+                   std::unique_ptr<PostProcess> post)
+    : window_(window), lit_(std::move(lit)), sky_(std::move(sky)), post_(std::move(post)) {
     const std::pair<BuiltinMesh, MeshData> shapes[] = {
         {BuiltinMesh::box, box_mesh()},
         {BuiltinMesh::sphere, sphere_mesh()},
@@ -144,6 +146,23 @@ void Renderer::begin_frame() {
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
+
+void Renderer::clear(RenderTarget& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    glViewport(0, 0, target.width(), target.height());
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::apply_depth_of_field(RenderTarget& target, const DepthOfFieldSettings& settings) {
+    post_->depth_of_field(target, settings);
+    stats_.draw_calls += 3;
+}
+
+void Renderer::present_scaled(const RenderTarget& scene) { PostProcess::present(scene, window_.drawable_size()); }
 
 void Renderer::draw_view(const View& asked, std::span<const DrawItem> items, RenderTarget* target) {
     const View view = with_usable_camera(asked);

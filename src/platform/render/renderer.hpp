@@ -21,6 +21,7 @@
 #include "platform/render/gpu_mesh.hpp"
 #include "platform/render/lit_shaders.hpp"
 #include "platform/render/image.hpp"
+#include "platform/render/post_process.hpp"
 #include "platform/render/procedural_textures.hpp"
 #include "platform/render/render_target.hpp"
 #include "platform/render/shader_program.hpp"
@@ -70,6 +71,13 @@ public:
     void draw_view(const View& view, std::span<const DrawItem> items, RenderTarget* target = nullptr);
     const RenderStats& stats() const { return stats_; }
 
+    // Clears an off-screen picture to black and its depth to far.
+    void clear(RenderTarget& target);
+    // Blurs what `target` holds by its depth (after its camera has drawn).
+    void apply_depth_of_field(RenderTarget& target, const DepthOfFieldSettings& settings);
+    // Lays a smaller 3D picture over the whole window (before the interface).
+    void present_scaled(const RenderTarget& scene);
+
     // The window's picture as drawn so far this frame, top row first.
     Image read_pixels() const;
     bool save_png(const std::filesystem::path& file) const;
@@ -89,7 +97,8 @@ private:
     };
     struct Queued;
 
-    Renderer(Window& window, std::unique_ptr<LitShaders> lit, std::unique_ptr<SkyPainter> sky);
+    Renderer(Window& window, std::unique_ptr<LitShaders> lit, std::unique_ptr<SkyPainter> sky,
+             std::unique_ptr<PostProcess> post);
     void queue_items(const View& view, std::span<const DrawItem> items, const Frustum& frustum,
                      std::vector<Queued>& opaque, std::vector<Queued>& blended);
     void draw_queue(const std::vector<Queued>& queue, int fog);
@@ -102,6 +111,7 @@ private:
     Window& window_;
     std::unique_ptr<LitShaders> lit_;
     std::unique_ptr<SkyPainter> sky_;
+    std::unique_ptr<PostProcess> post_;
     std::uint32_t next_id_ = 1;
     std::unordered_map<std::uint32_t, StoredMesh> meshes_;
     std::map<BuiltinMesh, MeshId> builtin_;

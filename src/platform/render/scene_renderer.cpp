@@ -8,11 +8,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/camera.hpp"
+#include "platform/depth_of_field.hpp"
+#include "platform/input.hpp"
 #include "platform/mesh_renderer.hpp"
 #include "platform/render/image_files.hpp"
 #include "platform/render/widget_layout.hpp"
 #include "platform/render_settings.hpp"
 #include "platform/scene_manager.hpp"
+#include "platform/screen.hpp"
 #include "platform/ui.hpp"
 
 namespace velkaro::render {
@@ -64,29 +67,70 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::begin_frame() {
     if (frame_open_) return;
+    frame_began_ = drawing_began_ = Clock::now();
     materials_.begin_frame();
     renderer_.begin_frame();
     ui_.begin_ui_frame();
     frame_open_ = true;
     items_ready_ = false;
+    const Screen& screen = engine_.screen();
+    draws_off_screen_ = screen.render_width_scale < 1.f || screen.render_height_scale < 1.f ||
+                        DepthOfField::enabled_count() > 0;
+    if (draws_off_screen_) {
+        if (RenderTarget* picture = scene_picture()) renderer_.clear(*picture);
+        else draws_off_screen_ = false;
+    }
+}
+
+RenderTarget* SceneRenderer::scene_picture() {
+    const Screen& screen = engine_.screen();
+    const glm::ivec2 window = window_.drawable_size();
+    const auto side = [](int pixels, float scale) {
+        return std::max(1, int(std::ceil(float(pixels) * std::clamp(scale, 0.f, 1.f))));
+    };
+    const glm::ivec2 size{side(window.x, screen.render_width_scale), side(window.y, screen.render_height_scale)};
+    if (!scene_picture_ || scene_picture_->width() != size.x || scene_picture_->height() != size.y)
+        scene_picture_ = RenderTarget::create(size.x, size.y);
+    return scene_picture_.get();
 }
 
 void SceneRenderer::render_camera(Camera& camera) {
     begin_frame();
-    if (!items_ready_) collect_items();
+    if (!items_ready_) {
+        drawing_began_ = Clock::now();  // the game's work of the frame ends with the first camera
+        collect_items();
+    }
     RenderTarget* target = nullptr;
     if (!camera.target_texture.empty()) {
         target = textures_.target(camera.target_texture, target_size(camera.target_texture));
         if (!target) return;
+    } else if (draws_off_screen_) {
+        target = scene_picture_.get();
     }
-    renderer_.draw_view(view_of(camera), items_, target);
+    const View view = view_of(camera);
+    renderer_.draw_view(view, items_, target);
+    const DepthOfField* dof = camera.object().get_component<DepthOfField>();
+    if (target && dof && dof->enabled()) {
+        DepthOfFieldSettings settings;
+        settings.focal_distance = dof->focalLength;
+        settings.focal_size = dof->focalSize;
+        settings.aperture = dof->aperture;
+        settings.max_blur = dof->maxBlur;
+        settings.near_plane = std::max(view.near_plane, 0.01f);
+        settings.far_plane = std::max(view.far_plane, settings.near_plane + 1.f);
+        settings.orthographic = view.orthographic;
+        renderer_.apply_depth_of_field(*target, settings);
+    }
 }
 
 void SceneRenderer::end_render() {
     begin_frame();
+    if (draws_off_screen_ && scene_picture_) renderer_.present_scaled(*scene_picture_);
     glFlush();  // the rasteriser's threads start on the views while the interface is laid out
     const std::vector<LaidOutWidget> widgets = lay_out_widgets(engine_.roots(), glm::vec2(window_.size()));
-    painter_.paint(widgets, widget_input_.held());
+    // The pointer's place from the top-left, for the hovered look.
+    const glm::vec2 pointer(engine_.input().pointer.x, float(window_.size().y) - engine_.input().pointer.y);
+    painter_.paint(widgets, widget_input_.held(), WidgetInput::control_at(pointer, widgets));
     // What on_gui asked for goes over the widgets.
     for (const gui::DrawRequest& r : gui::requests()) {
         const render::UiRect rect{r.rect.x, r.rect.y, r.rect.width, r.rect.height};
@@ -108,6 +152,18 @@ void SceneRenderer::end_render() {
     window_.swap_buffers();
     frame_open_ = false;
     items_ready_ = false;
+    note_frame_timing();
+}
+
+void SceneRenderer::note_frame_timing() {
+    const Clock::time_point now = Clock::now();
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    FrameTiming timing;
+    timing.cpuFrameTime = ms(drawing_began_ - frame_began_);
+    timing.gpuFrameTime = ms(now - drawing_began_);
+    Screen& screen = engine_.screen();
+    screen.frame_timings[1] = screen.frame_timings[0];
+    screen.frame_timings[0] = timing;
 }
 
 bool SceneRenderer::save_shown_frame(const std::filesystem::path& file) const {

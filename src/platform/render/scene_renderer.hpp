@@ -3,12 +3,18 @@
 // that the render settings hold at that moment (so a camera's pre-render
 // hook can change them for itself), into the window or into the camera's
 // named target texture; static mesh renderers are drawn from one merged
-// batch. After the cameras it draws the interface widgets, presents the
-// frame and keeps a copy of it for screenshots. It takes part in the
-// engine's frame while it lives.
+// batch. When the screen's render scale is below 1, or a camera has a
+// depth-of-field effect on, the window's cameras draw into an off-screen
+// scene picture (smaller with the scale), blurred by depth after each such
+// camera and laid over the window before the interface, which stays at full
+// size. After the cameras it draws the interface widgets, presents the
+// frame, keeps a copy of it for screenshots and notes the frame's timings.
+// It takes part in the engine's frame while it lives.
 #pragma once
 #include <filesystem>
+#include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +65,8 @@ private:
     void rebuild_static_scenery_if_changed(const std::vector<const MeshRenderer*>& statics);
     View view_of(const Camera& camera);
     glm::ivec2 target_size(const std::string& name) const;
+    RenderTarget* scene_picture();
+    void note_frame_timing();
     void note_target_sizes(const std::vector<LaidOutWidget>& widgets);
 
     Engine& engine_;
@@ -78,6 +86,10 @@ private:
     bool items_ready_ = false;
     bool has_shown_frame_ = false;
     bool keeps_frames_ = true;
+    std::unique_ptr<RenderTarget> scene_picture_;  // the window's 3D picture when drawn off screen
+    bool draws_off_screen_ = false;                // this frame
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point frame_began_{}, drawing_began_{};
 };
 
 }  // namespace velkaro::render

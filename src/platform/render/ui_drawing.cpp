@@ -8,6 +8,7 @@
 
 #include <glm/gtc/constants.hpp>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "platform/render/ui_layer.hpp"
 #include "platform/render/ui_renderer.hpp"
@@ -22,17 +23,6 @@ ImDrawList* background() { return ui_frame_is_open() ? ImGui::GetBackgroundDrawL
 // A plain patch needs no blending when it is whole and its edges are not smoothed.
 ImTextureID plain_patch(glm::vec4 color, bool smoothed_edges) {
     return color.a >= 1.f && !smoothed_edges ? UiRenderer::plain_opaque() : UiRenderer::plain_blended();
-}
-
-// The smallest loaded font at least this big (scaled down looks best), or the largest.
-ImFont* font_for(float size) {
-    ImFont* fitting = nullptr;
-    ImFont* largest = nullptr;
-    for (ImFont* f : ImGui::GetIO().Fonts->Fonts) {
-        if (f->FontSize >= size && (!fitting || f->FontSize < fitting->FontSize)) fitting = f;
-        if (!largest || f->FontSize > largest->FontSize) largest = f;
-    }
-    return fitting ? fitting : largest;
 }
 
 struct Line {
@@ -109,9 +99,63 @@ void draw_radial(ImDrawList& list, ImTextureID texture, bool textured, const UiR
 
 void draw_ui_rect(const UiRect& rect, glm::vec4 color, float corner_radius) {
     ImDrawList* list = background();
-    if (!list) return;
+    if (!list || color.a <= 0.f) return;
     list->PushTextureID(plain_patch(color, corner_radius > 0.f));
     list->AddRectFilled({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, packed(color), corner_radius);
+    list->PopTextureID();
+}
+
+void draw_ui_shadow(const UiRect& rect, float corner_radius, float spread, float strength) {
+    ImDrawList* list = background();
+    if (!list || spread <= 0.f || strength <= 0.f) return;
+    // Bands drawn as strokes cost only the pixels of the ring, not the panel's.
+    constexpr int bands = 4;
+    const float band = spread / float(bands);
+    list->PushTextureID(UiRenderer::plain_blended());
+    for (int i = 0; i < bands; ++i) {
+        const float out = band * (float(i) + 0.5f);
+        const float fade = 1.f - float(i) / float(bands);
+        const glm::vec4 c(0.f, 0.f, 0.02f, strength * fade * fade * 0.6f);
+        list->AddRect({rect.x - out, rect.y - out}, {rect.x + rect.width + out, rect.y + rect.height + out}, packed(c),
+                      corner_radius + out, 0, band + 0.5f);
+    }
+    list->PopTextureID();
+}
+
+void draw_ui_gradient(const UiRect& rect, glm::vec4 top, glm::vec4 bottom, float corner_radius) {
+    ImDrawList* list = background();
+    if (!list) return;
+    const float r = std::min(corner_radius, std::min(rect.width, rect.height) * 0.5f);
+    const bool whole = top.a >= 1.f && bottom.a >= 1.f;
+    const float x0 = rect.x, x1 = rect.x + rect.width, y0 = rect.y, y1 = rect.y + rect.height;
+    if (r > 0.f) {
+        // Rounded caps first; the shaded middle then covers their inner seams.
+        const auto mix = [&](float at) { return top + (bottom - top) * ((at - y0) / rect.height); };
+        list->PushTextureID(UiRenderer::plain_blended());
+        // The caps take the colour where they meet the middle, so no seam shows.
+        list->AddRectFilled({x0, y0}, {x1, y0 + r + 1.f}, packed(mix(y0 + r)), r, ImDrawFlags_RoundCornersTop);
+        list->AddRectFilled({x0, y1 - r - 1.f}, {x1, y1}, packed(mix(y1 - r)), r, ImDrawFlags_RoundCornersBottom);
+        list->PopTextureID();
+        if (y1 - y0 > 2.f * r) {
+            list->PushTextureID(whole ? UiRenderer::plain_opaque() : UiRenderer::plain_blended());
+            const ImU32 a = packed(mix(y0 + r)), b = packed(mix(y1 - r));
+            list->AddRectFilledMultiColor({x0, y0 + r}, {x1, y1 - r}, a, a, b, b);
+            list->PopTextureID();
+        }
+        return;
+    }
+    list->PushTextureID(whole ? UiRenderer::plain_opaque() : UiRenderer::plain_blended());
+    list->AddRectFilledMultiColor({x0, y0}, {x1, y1}, packed(top), packed(top), packed(bottom), packed(bottom));
+    list->PopTextureID();
+}
+
+void draw_ui_outline(const UiRect& rect, glm::vec4 color, float corner_radius, float width) {
+    ImDrawList* list = background();
+    if (!list || width <= 0.f || color.a <= 0.f) return;
+    const float half = width * 0.5f;
+    list->PushTextureID(UiRenderer::plain_blended());
+    list->AddRect({rect.x + half, rect.y + half}, {rect.x + rect.width - half, rect.y + rect.height - half},
+                  packed(color), std::max(corner_radius - half, 0.f), 0, width);
     list->PopTextureID();
 }
 
@@ -140,35 +184,98 @@ void draw_ui_image(TextureId texture, const UiRect& rect, glm::vec4 color, Image
     list->AddImage(id, min, max, uv_min, uv_max, tint);
 }
 
-void draw_ui_text(std::string_view text, const UiRect& rect, const TextStyle& style) {
-    ImDrawList* list = background();
-    if (!list || text.empty() || style.size <= 0.f) return;
-    ImFont* font = font_for(style.size);
-    const std::vector<Line> lines = lay_out_lines(*font, style.size, text, style.wrap ? rect.width : 0.f);
-    const float block_height = style.size * float(lines.size());
-    float y = rect.y;
-    if (style.vertical == VerticalAlign::middle) y += (rect.height - block_height) * 0.5f;
-    if (style.vertical == VerticalAlign::bottom) y += rect.height - block_height;
-    const ImU32 color = packed(style.color);
-    for (const Line& line : lines) {
-        const float width = font->CalcTextSizeA(style.size, FLT_MAX, 0.f, line.begin, line.end).x;
-        float x = rect.x;
-        if (style.horizontal == HorizontalAlign::center) x += (rect.width - width) * 0.5f;
-        if (style.horizontal == HorizontalAlign::right) x += rect.width - width;
-        list->AddText(font, style.size, {std::round(x), std::round(y)}, color, line.begin, line.end);
-        y += style.size;
+namespace {
+
+constexpr float line_spacing = 1.f;  // line advance, in sizes
+
+TextFit fit_lines(ImFont& font, std::string_view text, const UiRect& rect, const TextStyle& style,
+                  std::vector<Line>& lines) {
+    TextFit fit;
+    const float floor = style.shrink ? style.size * shrink_floor : style.size;
+    // A pixel of slack: a box cut to its text's measure still holds it.
+    const float room_x = rect.width + 1.f, room_y = rect.height + 1.f;
+    for (float size = style.size;; size = std::max(floor, size * 0.93f)) {
+        lines = lay_out_lines(font, size, text, style.wrap ? room_x : 0.f);
+        float widest = 0.f;
+        for (const Line& line : lines)
+            widest = std::max(widest, font.CalcTextSizeA(size, FLT_MAX, 0.f, line.begin, line.end).x);
+        fit.size = size;
+        fit.lines = int(lines.size());
+        fit.extent = {widest + style.slant * size, size * line_spacing * float(lines.size())};
+        fit.fits = fit.extent.x <= room_x && fit.extent.y <= room_y;
+        if (fit.fits || size <= floor) return fit;
     }
 }
 
-glm::vec2 measure_ui_text(std::string_view text, float size) {
+// Leans the glyphs drawn since vertex `first` about their baseline.
+void slant_vertices(ImDrawList& list, int first, float baseline, float slant) {
+    for (int i = first; i < list.VtxBuffer.Size; ++i) list.VtxBuffer[i].pos.x += (baseline - list.VtxBuffer[i].pos.y) * slant;
+}
+
+}  // namespace
+
+TextFit fit_ui_text(std::string_view text, const UiRect& rect, const TextStyle& style) {
+    ImFont* font = ImGui::GetCurrentContext() ? interface_font(style.face, style.size) : nullptr;
+    if (!font || !font->ContainerAtlas->IsBuilt() || text.empty()) return {};
+    std::vector<Line> lines;
+    return fit_lines(*font, text, rect, style, lines);
+}
+
+void draw_ui_text(std::string_view text, const UiRect& rect, const TextStyle& style) {
+    ImDrawList* list = background();
+    if (!list || text.empty() || style.size <= 0.f) return;
+    ImFont* font = interface_font(style.face, style.size);
+    if (!font) return;
+    std::vector<Line> lines;
+    const TextFit fit = fit_lines(*font, text, rect, style, lines);
+    const float size = fit.size;
+    float y = rect.y;
+    if (style.vertical == VerticalAlign::middle) y += (rect.height - fit.extent.y) * 0.5f;
+    if (style.vertical == VerticalAlign::bottom) y += rect.height - fit.extent.y;
+    const ImU32 color = packed(style.color);
+    const ImU32 shade = packed({0.f, 0.f, 0.03f, 0.45f * style.color.a});
+    const float drop = std::max(1.f, std::round(size * 0.06f));
+    for (const Line& line : lines) {
+        const float width = font->CalcTextSizeA(size, FLT_MAX, 0.f, line.begin, line.end).x;
+        float x = rect.x;
+        if (style.horizontal == HorizontalAlign::center) x += (rect.width - width) * 0.5f;
+        if (style.horizontal == HorizontalAlign::right) x += rect.width - width;
+        const ImVec2 at(std::round(x), std::round(y));
+        const int first = list->VtxBuffer.Size;
+        if (style.shadow)
+            list->AddText(font, size, {at.x + drop * 0.5f, at.y + drop}, shade, line.begin, line.end);
+        list->AddText(font, size, at, color, line.begin, line.end);
+        if (style.slant != 0.f) slant_vertices(*list, first, at.y + size * 0.8f, style.slant);
+        y += size * line_spacing;
+    }
+}
+
+glm::vec2 measure_ui_text(std::string_view text, float size, FontFace face) {
     if (!ImGui::GetCurrentContext() || !ImGui::GetIO().Fonts->IsBuilt() || text.empty()) return {0.f, 0.f};
-    ImFont* font = font_for(size);
+    ImFont* font = interface_font(face, size);
+    if (!font) return {0.f, 0.f};
     glm::vec2 total(0.f);
     for (const Line& line : lay_out_lines(*font, size, text, 0.f)) {
         total.x = std::max(total.x, font->CalcTextSizeA(size, FLT_MAX, 0.f, line.begin, line.end).x);
         total.y += size;
     }
     return total;
+}
+
+bool ui_face_covers(std::string_view text, FontFace face) {
+    ImFont* font = ImGui::GetCurrentContext() ? interface_font(face, 24.f) : nullptr;
+    if (!font) return false;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        unsigned int c = 0;
+        const int taken = ImTextCharFromUtf8(&c, p, end);
+        if (taken <= 0) return false;
+        p += taken;
+        if (c == '\n') continue;
+        if (!font->FindGlyphNoFallback(static_cast<ImWchar>(c))) return false;
+    }
+    return true;
 }
 
 }  // namespace velkaro::render

@@ -1,11 +1,12 @@
-// The interface layer: Dear ImGui over the window, with DejaVu Sans loaded
-// for Latin and Arabic (already shaped into presentation forms) at a few
-// sizes. Between begin_ui_frame() and end_ui_frame() the engine can use
+// The interface layer: Dear ImGui over the window, with the game's two type
+// faces (display and text) loaded at a few sizes, each with Arabic (already
+// shaped into presentation forms) and the icon font merged in. Between begin_ui_frame() and end_ui_frame() the engine can use
 // ImGui directly (immediate-mode interface) and the helpers of ui_drawing.hpp.
 // One at a time, inside the window's lifetime.
 #pragma once
 #include <memory>
 
+#include "platform/render/ui_drawing.hpp"
 #include "platform/render/ui_renderer.hpp"
 #include "platform/render/window.hpp"
 
@@ -23,7 +24,8 @@ public:
     // Draws the interface over whatever the views drew, into the window.
     void end_ui_frame();
 
-    // Whether DejaVu Sans was found (otherwise ImGui's own font, Latin only).
+    // Whether faces for Latin and Arabic were found (otherwise ImGui's own
+    // font, Latin only).
     bool has_full_font() const { return full_font_; }
 
 private:
@@ -36,5 +38,13 @@ private:
 
 // Whether an interface frame is open for drawing.
 bool ui_frame_is_open();
+
+// Loads the faces into the current ImGui context's atlas (the layer does it
+// when it opens; tests that only measure text call it themselves). False,
+// with a log line, when the game's faces or Arabic are missing.
+bool load_interface_fonts();
+
+// The loaded font of that face nearest above `size` (or the largest).
+ImFont* interface_font(FontFace face, float size);
 
 }  // namespace velkaro::render

@@ -48,6 +48,10 @@ void drag(Slider& slider, glm::vec2 at, std::span<const LaidOutWidget> widgets) 
 
 }  // namespace
 
+Component* WidgetInput::control_at(glm::vec2 at, std::span<const LaidOutWidget> widgets) {
+    return control_under(at, widgets);
+}
+
 void WidgetInput::pointer_down(glm::vec2 at, std::span<const LaidOutWidget> widgets) {
     Component* control = control_under(at, widgets);
     held_ = control;

@@ -25,6 +25,9 @@ public:
     void pointer_move(glm::vec2 at, std::span<const LaidOutWidget> widgets);
     void pointer_up(glm::vec2 at, std::span<const LaidOutWidget> widgets);
 
+    // The control a press at `at` would go to, if any.
+    static Component* control_at(glm::vec2 at, std::span<const LaidOutWidget> widgets);
+
     // The button, slider or toggle held down now, if any.
     Component* held() const { return held_.get(); }
 

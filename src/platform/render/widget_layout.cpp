@@ -68,6 +68,21 @@ private:
     std::vector<LaidOutWidget>& out_;
 };
 
+// What a canvas drew before its topmost shown modal panel goes, except the
+// objects the panel sits in.
+void drop_under_modal(std::vector<LaidOutWidget>& out, std::size_t first) {
+    std::size_t modal = out.size();
+    for (std::size_t i = out.size(); i-- > first;)
+        if (enabled_component<ModalPanel>(*out[i].object)) {
+            modal = i;
+            break;
+        }
+    if (modal == out.size()) return;
+    const GameObject& panel = *out[modal].object;
+    const auto begin = out.begin() + std::ptrdiff_t(first), end = out.begin() + std::ptrdiff_t(modal);
+    out.erase(std::remove_if(begin, end, [&](const LaidOutWidget& w) { return !panel.is_descendant_of(w.object); }), end);
+}
+
 }  // namespace
 
 float canvas_scale(glm::vec2 reference_resolution, glm::vec2 window_size) {
@@ -92,7 +107,11 @@ std::vector<LaidOutWidget> lay_out_widgets(const std::vector<std::unique_ptr<Gam
     std::vector<LaidOutWidget> out;
     if (!(window_size.x > 0.f && window_size.y > 0.f)) return out;
     LayoutWalk walk(window_size, out);
-    for (auto& [canvas, object] : canvases) walk.canvas(*canvas, *object);
+    for (auto& [canvas, object] : canvases) {
+        const std::size_t first = out.size();
+        walk.canvas(*canvas, *object);
+        drop_under_modal(out, first);
+    }
     return out;
 }
 

@@ -47,7 +47,8 @@ T* enabled_component(const GameObject& object) {
 // Every active object of every active canvas in drawing order: canvases by
 // sort order, then as they stand in the hierarchy; each object before its
 // children, later siblings after (on top of) earlier ones. A canvas inside
-// another is part of the outer one.
+// another is part of the outer one. Under a shown modal panel, what its
+// canvas drew before it is left out (only the objects it sits in stay).
 std::vector<LaidOutWidget> lay_out_widgets(const std::vector<std::unique_ptr<GameObject>>& roots,
                                            glm::vec2 window_size);
 

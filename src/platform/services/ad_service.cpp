@@ -1,28 +1,25 @@
 #include "platform/services/ad_service.hpp"
 
 #include "platform/log.hpp"
-#include "platform/store/prefs.hpp"
+#include "platform/services/ad_consent.hpp"
+#include "platform/services/ad_network.hpp"
 
 namespace velkaro {
 
 VELKARO_COMPONENT(AdService)
 
-namespace {
-// The service's own record, apart from the game's entries.
-constexpr const char* consent_entry = "ad_service.user_consent";
-}  // namespace
+bool AdService::has_consent_answer() const { return consent_answered(); }
 
-bool AdService::has_consent_answer() const { return prefs().has_key(consent_entry); }
+bool AdService::user_consent() const { return consent_given(); }
 
-bool AdService::user_consent() const { return prefs().get_int(consent_entry) == 1; }
-
-void AdService::set_user_consent(bool consent) { prefs().set_int(consent_entry, consent ? 1 : 0); }
+void AdService::set_user_consent(bool consent) { store_consent(consent); }
 
 void AdService::initialize() {
     if (initialized_) return;
     initialized_ = true;
+    ad_network().start();
     log_line(std::string("ads: service started (personalised ads ") + (user_consent() ? "allowed" : "declined") +
-             "; no ad network in this build)");
+             ")");
 }
 
 }  // namespace velkaro

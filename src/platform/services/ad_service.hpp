@@ -1,7 +1,6 @@
-// The ad-mediation service as the game sees it: the player's answer to the
-// advertising consent question, kept in the service's own entry of the store
-// across runs, and its initialisation. No ad network is linked into this
-// build, so an initialised service has no ads to show.
+// The ad service's object in the boot scene: the player's answer to the
+// advertising consent question and the start of the ad network behind
+// `ad_network()`, which then serves ads personalised or plain by that answer.
 #pragma once
 #include "platform/component.hpp"
 #include "platform/reflection.hpp"

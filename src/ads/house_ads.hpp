@@ -1,0 +1,29 @@
+// What the house ads share: switching their lists of scene objects, and the
+// store pages and privacy page they open. Every address goes through the
+// application's open-address service, which opens only web and store
+// addresses.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/game_object.hpp"
+#include "platform/handle.hpp"
+
+namespace velkaro {
+
+using ObjectList = std::vector<Ref<GameObject>>;
+
+void hide_every(const ObjectList& objects);
+// Hides every object, then shows entry `index` (skipped when out of range).
+void show_only(const ObjectList& objects, int index);
+// A uniform random index over the list (0 for an empty one).
+int random_index(size_t count);
+
+// The Android store's app page of a package id ("android_store_prefix" + id).
+void open_android_store_page(const std::string& pkg_id);
+// The iOS store's app page of a numeric app id ("ios_store_prefix" + id).
+void open_ios_store_page(const std::string& app_id);
+// The privacy page of the ad network the house ads stand in for.
+void open_ad_network_privacy();
+
+}  // namespace velkaro

@@ -1,0 +1,120 @@
+#include "platform/services/test_ad_screen.hpp"
+
+#include <cmath>
+
+#include "platform/engine.hpp"
+#include "platform/game_object.hpp"
+#include "platform/services/test_ad_mediation.hpp"
+
+namespace velkaro {
+
+VELKARO_COMPONENT(TestAdScreen)
+
+void TestAdScreen::describe(Description<TestAdScreen>& d) {
+    using S = TestAdScreen;
+    d.field("interstitial_panel", &S::interstitial_panel)
+        .field("interstitial_picture", &S::interstitial_picture)
+        .field("interstitial_title", &S::interstitial_title)
+        .field("interstitial_caption", &S::interstitial_caption)
+        .field("interstitial_close", &S::interstitial_close)
+        .field("interstitial_wait", &S::interstitial_wait)
+        .field("video_panel", &S::video_panel)
+        .field("video_picture", &S::video_picture)
+        .field("video_title", &S::video_title)
+        .field("video_caption", &S::video_caption)
+        .field("video_countdown", &S::video_countdown)
+        .field("video_bar", &S::video_bar)
+        .field("banner_panel", &S::banner_panel)
+        .field("banner_picture", &S::banner_picture)
+        .field("banner_title", &S::banner_title)
+        .field("banner_caption", &S::banner_caption)
+        .field("pictures", &S::pictures)
+        .field("titles", &S::titles);
+    d.operation("show_banner", &S::show_banner)
+        .operation("hide_banner", &S::hide_banner)
+        .operation("show_interstitial", &S::show_interstitial)
+        .operation("close_ad", &S::close_ad);
+}
+
+namespace {
+
+void shown(const Ref<GameObject>& widget, bool on) {
+    if (widget && widget->active_self() != on) widget->set_active(on);
+}
+
+void write(const Ref<TextLabel>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+std::string caption(const TestAdMediation& ads, const std::string& network) {
+    return "TEST AD  |  " + network + (ads.personalised() ? "  |  PERSONALISED" : "  |  NOT PERSONALISED");
+}
+
+}  // namespace
+
+void TestAdScreen::on_start() { draw(); }
+
+void TestAdScreen::on_update() {
+    if (TestAdMediation* ads = test_ad_mediation()) ads->advance(engine().time().real_delta);
+    draw();
+}
+
+void TestAdScreen::show_banner(std::string /*placement*/) { ad_network().show_banner(BannerPosition::Bottom, BannerType::Smart); }
+
+void TestAdScreen::hide_banner() { ad_network().hide_banner(); }
+
+void TestAdScreen::show_interstitial(std::string network) {
+    if (network.empty())
+        ad_network().show_interstitial_by_order();
+    else
+        ad_network().show_interstitial(network);
+}
+
+void TestAdScreen::close_ad() {
+    if (TestAdMediation* ads = test_ad_mediation()) ads->close();
+    draw();
+}
+
+void TestAdScreen::show_creative(int serial, const Ref<Image>& picture, const Ref<TextLabel>& title) const {
+    if (!pictures.empty() && picture) picture->picture = pictures[size_t(serial) % pictures.size()];
+    if (!titles.empty()) write(title, titles[size_t(serial) % titles.size()]);
+}
+
+void TestAdScreen::draw() {
+    TestAdMediation* ads = test_ad_mediation();
+    const auto showing = ads ? ads->showing() : TestAdMediation::Showing::Nothing;
+    const int serial = ads ? ads->ads_shown() : 0;
+
+    const bool interstitial = showing == TestAdMediation::Showing::Interstitial;
+    shown(interstitial_panel, interstitial);
+    if (interstitial) {
+        show_creative(serial, interstitial_picture, interstitial_title);
+        write(interstitial_caption, caption(*ads, ads->showing_network()));
+        const bool closable = ads->interstitial_closable();
+        shown(interstitial_close, closable);
+        if (interstitial_wait) {
+            interstitial_wait->object().set_active(!closable);
+            write(interstitial_wait, "CLOSE IN " + std::to_string(int(std::ceil(ads->seconds_to_close()))));
+        }
+    }
+
+    const bool video = showing == TestAdMediation::Showing::RewardedVideo;
+    shown(video_panel, video);
+    if (video) {
+        show_creative(serial, video_picture, video_title);
+        write(video_caption, caption(*ads, ads->showing_network()));
+        const float left = ads->video_seconds_left();
+        write(video_countdown, "REWARD IN " + std::to_string(int(std::ceil(left))));
+        if (video_bar) video_bar->fill_amount = ads->video_length() > 0.f ? 1.f - left / ads->video_length() : 1.f;
+    }
+
+    const bool banner = ads && ads->is_banner_on_screen();
+    shown(banner_panel, banner);
+    if (banner) {
+        // The banner turns over to the next creative with every full-screen ad.
+        show_creative(serial + 1, banner_picture, banner_title);
+        write(banner_caption, caption(*ads, ads->banner_network()));
+    }
+}
+
+}  // namespace velkaro

@@ -1,0 +1,62 @@
+// The ad screen on the object tagged "ads_obj": it draws what our test
+// mediation serves, with the scene's own widgets, above everything else of
+// the scene: a full-screen interstitial whose close button appears after a
+// short wait, a rewarded video with its countdown and close button, and the
+// bottom banner. It moves the mediation on with real time, and answers the
+// messages the game sends to "ads_obj" ("show_banner", "hide_banner",
+// "show_interstitial").
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/handle.hpp"
+#include "platform/reflection.hpp"
+#include "platform/ui.hpp"
+
+namespace velkaro {
+
+struct Picture;
+
+class TestAdScreen final : public Component {
+public:
+    Ref<GameObject> interstitial_panel;
+    Ref<Image> interstitial_picture;
+    Ref<TextLabel> interstitial_title;
+    Ref<TextLabel> interstitial_caption;  // network and whether it is personalised
+    Ref<GameObject> interstitial_close;   // shown once the ad may be closed
+    Ref<TextLabel> interstitial_wait;     // the wait until then
+
+    Ref<GameObject> video_panel;
+    Ref<Image> video_picture;
+    Ref<TextLabel> video_title;
+    Ref<TextLabel> video_caption;
+    Ref<TextLabel> video_countdown;
+    Ref<Image> video_bar;  // fills as the video plays
+
+    Ref<GameObject> banner_panel;
+    Ref<Image> banner_picture;
+    Ref<TextLabel> banner_title;
+    Ref<TextLabel> banner_caption;
+
+    // The test creatives, shown in turn: a picture and a title each.
+    std::vector<std::shared_ptr<Picture>> pictures;
+    std::vector<std::string> titles;
+
+    void on_start() override;
+    void on_update() override;
+
+    void show_banner(std::string placement);
+    void hide_banner();
+    void show_interstitial(std::string network);
+    void close_ad();
+
+    static void describe(Description<TestAdScreen>& d);
+
+private:
+    void draw();
+    void show_creative(int serial, const Ref<Image>& picture, const Ref<TextLabel>& title) const;
+};
+
+}  // namespace velkaro

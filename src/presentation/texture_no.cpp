@@ -1,0 +1,11 @@
+#include "presentation/texture_no.hpp"
+
+#include "platform/engine.hpp"
+
+namespace velkaro {
+
+VELKARO_COMPONENT(texture_no)
+
+void texture_no::texture_is(int no) { send_message(obj.get(), "change_tex", no); }
+
+}  // namespace velkaro

@@ -1,0 +1,206 @@
+// House ads: the house interstitial on the network's event, the banner that
+// changes with the screen, the rotating banner on real time, the rotating
+// panel on game time, the more-games turn, the fallback banner, and the
+// store pages their buttons open.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ad_world.hpp"
+#include "ads/banner_handler_script.hpp"
+#include "ads/custom_ad_panel.hpp"
+#include "ads/custom_ad_static.hpp"
+#include "ads/custom_banner.hpp"
+#include "ads/custom_banner_timer.hpp"
+#include "ads/custom_interstitial.hpp"
+#include "ads/links.hpp"
+#include "ads/more_games.hpp"
+#include "ads/open_adv_games.hpp"
+#include "ads/ad_requests.hpp"
+#include "platform/log.hpp"
+#include "platform/ui.hpp"
+
+namespace velkaro::test {
+namespace {
+
+using HouseAds = AdWorld;
+
+TEST_F(HouseAds, TheNetworksEventShowsExactlyOneOfThreeHouseInterstitials) {
+    ads->set_online(true);
+    const auto list = objects("House Ad", 3);
+    for (auto& ad : list) ad->set_active(true);
+    GameObject* holder = object("House Interstitial", false);
+    auto* house = holder->add_component<Custom_Interstitial>();
+    house->Ads = list;
+    holder->set_active(true);
+    EXPECT_TRUE(shown(list).empty()) << "switching on hides them";
+    std::set<int> seen;
+    for (int i = 0; i < 60; ++i) {
+        request_interstitial("");  // nothing loaded, online: the event
+        ASSERT_EQ(shown(list).size(), 1u);
+        seen.insert(shown(list)[0]);
+    }
+    EXPECT_EQ(seen.size(), 3u) << "chosen at random";
+    house->close_btn();
+    EXPECT_TRUE(shown(list).empty());
+    holder->set_active(false);
+    request_interstitial("");
+    EXPECT_TRUE(shown(list).empty()) << "a switched-off house ad no longer listens";
+}
+
+TEST_F(HouseAds, TheHouseInterstitialsButtonsOpenTheStoreAndThePrivacyPage) {
+    auto* house = object("House Interstitial")->add_component<Custom_Interstitial>();
+    house->open_game("com.velkaro.taxirush");
+    house->open_privacy();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://play.example/details?id=com.velkaro.taxirush",
+                                                "https://ads.example/privacy"}));
+}
+
+TEST_F(HouseAds, ScreenChangeWithNoHouseBannerDoesNothing) {
+    take_log_lines();
+    ASSERT_EQ(find_with_tag("custom_banner"), nullptr);
+    send_message(find_with_tag("custom_banner"), "screen_change");
+    EXPECT_TRUE(take_log_lines().empty());
+}
+
+TEST_F(HouseAds, TheScreenBannerIsEmptyWhenShownAndShowsOneOnScreenChange) {
+    const auto list = objects("Banner", 3);
+    GameObject* holder = object("House Banners", false);
+    auto* banner = holder->add_component<custom_banner>();
+    banner->banners = list;
+    GameObject* receiver = object("Ad Screen");
+    receiver->set_tag("ads_obj");
+    holder->set_active(true);
+    EXPECT_EQ(holder->tag(), "custom_banner");
+    EXPECT_EQ(banner->ads_Object.get(), receiver);
+    EXPECT_TRUE(shown(list).empty());
+    send_message(find_with_tag("custom_banner"), "screen_change");
+    EXPECT_EQ(shown(list).size(), 1u);
+    banner->close_btn_banner();
+    EXPECT_TRUE(shown(list).empty());
+}
+
+TEST_F(HouseAds, TheTimedBannerTurnsOverEveryFiveRealSecondsAlsoWhilePaused) {
+    const auto list = objects("Banner", 3);
+    GameObject* holder = object("Timed Banner", false);
+    auto* timer = holder->add_component<custom_banner_timer>();
+    timer->banners = list;
+    holder->set_active(true);
+    frames(1);
+    EXPECT_EQ(holder->tag(), "custom_banner_timer");
+    engine.set_time_scale(0.f);
+    timer->on_btn_banner();
+    std::vector<int> seen = shown(list);
+    for (int step = 0; step < 6; ++step) {
+        real_seconds(4.8f);
+        ASSERT_EQ(shown(list), std::vector<int>{seen.back()}) << "not before 5 seconds";
+        real_seconds(0.2f);
+        ASSERT_EQ(shown(list).size(), 1u);
+        seen.push_back(shown(list)[0]);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 0, 1, 2, 0, 1, 2}));
+    timer->close_btn_banner();
+    EXPECT_TRUE(shown(list).empty());
+    real_seconds(6.f);
+    EXPECT_TRUE(shown(list).empty()) << "the rotation has stopped";
+}
+
+TEST_F(HouseAds, TheAdPanelKeepsItsGameWhileTheGameIsPaused) {
+    const auto list = objects("Panel", 4);
+    GameObject* holder = object("Ad Panel", false);
+    holder->add_component<custom_ad_panel>()->panels = list;
+    holder->set_active(true);
+    ASSERT_EQ(shown(list).size(), 1u);
+    const int first = shown(list)[0];
+    engine.set_time_scale(0.f);
+    bool changed = false;
+    for (int i = 0; i < 40; ++i) {
+        real_seconds(1.f);
+        changed = changed || shown(list) != std::vector<int>{first};
+    }
+    EXPECT_FALSE(changed);
+    engine.set_time_scale(1.f);
+    std::set<int> seen;
+    for (int i = 0; i < 40; ++i) {
+        real_seconds(5.f);
+        ASSERT_EQ(shown(list).size(), 1u);
+        seen.insert(shown(list)[0]);
+    }
+    EXPECT_GT(seen.size(), 1u) << "it rotates once the game goes on";
+}
+
+TEST_F(HouseAds, MoreGamesEnabledFourTimesAfterItStartedShowsPanelsOneTwoZeroOne) {
+    const auto list = objects("Game", 3);
+    GameObject* holder = object("More Games", false);
+    holder->add_component<more_games>()->games_panels = list;
+    holder->set_active(true);
+    frames(1);
+    EXPECT_EQ(shown(list), std::vector<int>{0});
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        holder->set_active(false);
+        holder->set_active(true);
+        seen.push_back(shown(list).at(0));
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
+    EXPECT_EQ(more_games::counter, 2);
+}
+
+TEST_F(HouseAds, TheStaticTileCyclesThroughTheGamesOnGameTime) {
+    GameObject* holder = object("Tile", false);
+    auto* tile = holder->add_component<custom_ad_static>();
+    GameObject* icon = object("Icon", true, holder);
+    auto* picture = icon->add_component<Image>();
+    tile->icon = icon;
+    tile->game_name = object("Name", true, holder)->add_component<TextLabel>();
+    tile->game_images = {engine.assets().picture("a"), engine.assets().picture("b")};
+    tile->game_names = {"GAME A", "GAME B"};
+    tile->games_links = {"com.a", "com.b"};
+    holder->set_active(true);
+    std::set<std::string> seen;
+    for (int i = 0; i < 30; ++i) {
+        const size_t at = tile->pkg_id == "com.a" ? 0 : 1;
+        ASSERT_EQ(picture->picture, tile->game_images[at]);
+        ASSERT_EQ(tile->game_name->text, tile->game_names[at]);
+        seen.insert(tile->pkg_id);
+        real_seconds(2.f);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"com.a", "com.b"}));
+    tile->open_link();
+    EXPECT_EQ(opened.back(), "https://play.example/details?id=" + tile->pkg_id);
+}
+
+TEST_F(HouseAds, TheFallbackBannerStandsInOnlyWithoutANetworkBanner) {
+    const auto list = objects("Banner", 3);
+    GameObject* pause = object("Pause Panel", false);
+    pause->add_component<BannerHandlerScript>()->Bannners_1 = list;
+    pause->set_active(true);
+    EXPECT_EQ(shown(list).size(), 1u);
+    ads->set_loaded("admob", true);
+    request_banner();
+    pause->set_active(false);
+    pause->set_active(true);
+    EXPECT_TRUE(shown(list).empty());
+}
+
+TEST_F(HouseAds, AdvertisedGamesOpenTheirPlatformsStorePage) {
+    auto* opener = object("Opener")->add_component<open_adv_games>();
+    opener->open_link("com.velkaro.nightdrift");
+    engine.app().set_platform(Application::Platform::IPhone);
+    opener->open_link("1100000003");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://play.example/details?id=com.velkaro.nightdrift",
+                                                "https://apps.example/app/id1100000003"}));
+}
+
+TEST_F(HouseAds, OutsideAddressesThatAreNotWebOrStorePagesAreRefused) {
+    auto* banner = object("House Banners")->add_component<custom_banner>();
+    for (const char* reply : {"file:///etc/passwd", "$(reboot)", "; rm -rf ~", "`id`", "javascript:alert(1)"}) {
+        links::more_games_link1 = reply;
+        banner->more_game_pressed_1();
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(engine.app().opened_urls().empty());
+}
+
+}  // namespace
+}  // namespace velkaro::test
