@@ -1,22 +1,13 @@
 #include "ads/level_analytics.hpp"
 
-#include <cmath>
 #include <string>
 
-#include "presentation/frame_rate_record.hpp"
+#include "ads/game_values.hpp"
 #include "platform/engine.hpp"
 #include "platform/screen.hpp"
 #include "platform/services/analytics.hpp"
-#include "state/registered_statics.hpp"
 
 namespace velkaro {
-
-namespace {
-
-// The level being played, read by name: the gameplay rules sit above the ads.
-int level_number() { return registered_static_int("GameManager.level_no"); }
-
-}  // namespace
 
 VELKARO_COMPONENT(level_Start_analytics)
 VELKARO_COMPONENT(level_complete_analytics)
@@ -25,21 +16,16 @@ VELKARO_COMPONENT(store_open_analytics)
 VELKARO_COMPONENT(screen_resolution_analytics)
 
 void level_Start_analytics::on_start() {
-    analytics().custom_event("Level_Start", {{"level_number", level_number()}});
-}
-
-int level_complete_analytics::average_frame_rate() {
-    const double rate = measured_frame_rate();
-    return std::isfinite(rate) ? int(std::trunc(rate)) : 0;
+    analytics().custom_event("Level_Start", {{"level_number", chosen_level()}});
 }
 
 void level_complete_analytics::on_enable() {
-    analytics().custom_event("Level_Complete", {{"level_number", level_number()}});
+    analytics().custom_event("Level_Complete", {{"level_number", chosen_level()}});
     analytics().custom_event("frame_rate", {{"value", average_frame_rate()}});
 }
 
 void level_fail_analytics::on_enable() {
-    analytics().custom_event("Level_Fail", {{"level_number", level_number()}});
+    analytics().custom_event("Level_Fail", {{"level_number", chosen_level()}});
 }
 
 void store_open_analytics::on_enable() { analytics().store_opened("soft_currency"); }

@@ -93,6 +93,8 @@ void InGameGUI::Continue_Pressed() {
     else if (level_fail_panel && level_fail_panel->active_in_hierarchy())
         continue_panel(level_fail_panel);
     start_sequence("put_results_away", put_results_away());
+    // A taxi city goes on with its next fare.
+    send_message(find_with_tag("Taxi_Manager"), "Next_Fare");
 }
 
 // Game time: a pause meanwhile holds the panels on screen.
