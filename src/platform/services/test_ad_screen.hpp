@@ -55,8 +55,12 @@ public:
     static void describe(Description<TestAdScreen>& d);
 
 private:
+    static constexpr float video_zoom = 0.06f;
+
     void draw();
     void show_creative(int serial, const Ref<Image>& picture, const Ref<TextLabel>& title) const;
+
+    Vec2 video_picture_size{0.f, 0.f};  // as the scene laid it out
 };
 
 }  // namespace velkaro
