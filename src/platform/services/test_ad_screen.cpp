@@ -62,6 +62,10 @@ void TestAdScreen::on_update() {
     draw();
 }
 
+void TestAdScreen::on_disable() {
+    if (TestAdMediation* ads = test_ad_mediation()) ads->dismiss();
+}
+
 void TestAdScreen::show_banner(std::string /*placement*/) { ad_network().show_banner(BannerPosition::Bottom, BannerType::Smart); }
 
 void TestAdScreen::hide_banner() { ad_network().hide_banner(); }

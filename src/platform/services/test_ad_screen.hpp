@@ -46,6 +46,8 @@ public:
 
     void on_start() override;
     void on_update() override;
+    // Without its screen an ad could not be closed: it goes with the screen.
+    void on_disable() override;
 
     void show_banner(std::string placement);
     void hide_banner();
