@@ -13,8 +13,8 @@ void InGameGUI::Hide_Banner() {
     request_banner_hidden();
 }
 
-void InGameGUI::show_ad_without_date_checker(std::string ad_is) { request_interstitial(ad_is); }
+void InGameGUI::show_ad_without_date_checker(const std::string& ad_is) { request_interstitial(ad_is); }
 
-void InGameGUI::show_ad_with_date_checker(std::string ad_is) { request_gated_interstitial(ad_is); }
+void InGameGUI::show_ad_with_date_checker(const std::string& ad_is) { request_gated_interstitial(ad_is); }
 
 }  // namespace velkaro
