@@ -72,6 +72,10 @@ def frame_rate_meter(name="FPS Meter"):
     return meter
 
 
+def frame_rate_meter_on(objects, canvas="Canvas"):
+    find(objects, canvas).setdefault("children", []).append(frame_rate_meter())
+
+
 def countdown_pops(objects, countdown):
     """Every badge pops from small when it comes into view; until then its
     weight stays 0 and it waits, small, under the badge above it."""
@@ -88,7 +92,7 @@ def countdown_pops(objects, countdown):
 
 def gameplay_interface(objects, canvas="Canvas"):
     """The race interface's motions (scene "1" and the city scenes share its panels)."""
-    find(objects, canvas).setdefault("children", []).append(frame_rate_meter())
+    frame_rate_meter_on(objects, canvas)
     slide_in(objects, f"{canvas}/Pause Panel/Card")
     fade_in(objects, f"{canvas}/Pause Panel", DIM_ALPHA)
     pop_in(objects, f"{canvas}/Success Panel", initial=0.7, speed=3.0)
