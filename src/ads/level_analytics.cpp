@@ -1,13 +1,11 @@
 #include "ads/level_analytics.hpp"
 
-#include <cmath>
 #include <string>
 
-#include "hud/frame_rate_record.hpp"
+#include "ads/game_values.hpp"
 #include "platform/engine.hpp"
 #include "platform/screen.hpp"
 #include "platform/services/analytics.hpp"
-#include "scene/game_manager.hpp"
 
 namespace velkaro {
 
@@ -18,21 +16,16 @@ VELKARO_COMPONENT(store_open_analytics)
 VELKARO_COMPONENT(screen_resolution_analytics)
 
 void level_Start_analytics::on_start() {
-    analytics().custom_event("Level_Start", {{"level_number", GameManager::level_no}});
-}
-
-int level_complete_analytics::average_frame_rate() {
-    const double rate = measured_frame_rate();
-    return std::isfinite(rate) ? int(std::trunc(rate)) : 0;
+    analytics().custom_event("Level_Start", {{"level_number", chosen_level()}});
 }
 
 void level_complete_analytics::on_enable() {
-    analytics().custom_event("Level_Complete", {{"level_number", GameManager::level_no}});
+    analytics().custom_event("Level_Complete", {{"level_number", chosen_level()}});
     analytics().custom_event("frame_rate", {{"value", average_frame_rate()}});
 }
 
 void level_fail_analytics::on_enable() {
-    analytics().custom_event("Level_Fail", {{"level_number", GameManager::level_no}});
+    analytics().custom_event("Level_Fail", {{"level_number", chosen_level()}});
 }
 
 void store_open_analytics::on_enable() { analytics().store_opened("soft_currency"); }

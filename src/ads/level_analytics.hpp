@@ -16,8 +16,6 @@ public:
 class level_complete_analytics final : public Component {
 public:
     void on_enable() override;
-    // The frame-rate meter's running sum over its count, truncated; 0 before any sample.
-    static int average_frame_rate();
     static void describe(Description<level_complete_analytics>&) {}
 };
 

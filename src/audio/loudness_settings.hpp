@@ -12,8 +12,15 @@ namespace velkaro {
 void store_music_value(float value);
 void store_sound_value(float value);
 
-// A full-or-silent toggle: flips `muted`, stores 0 or 1 through `store`, and
-// has the volume components of `sound_objs` apply it at once.
+// The stored music (or sound) setting; absent reads 0, as the sources read it.
+float stored_loudness(bool music);
+
+// A full-or-silent toggle: `muted` is what is stored (silence or not), then
+// flipped; stores 0 or 1 through `store`, has the volume components of
+// `sound_objs` apply it at once and every control on screen show it.
 void toggle_loudness(bool& muted, void (*store)(float), const std::vector<Ref<GameObject>>& sound_objs);
+
+// Tells every music and sound control of the scene to show the stored settings.
+void show_stored_loudness_everywhere();
 
 }  // namespace velkaro

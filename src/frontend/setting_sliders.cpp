@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/loudness_settings.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/game_manager1.hpp"
 #include "state/pref_keys.hpp"
@@ -33,6 +34,8 @@ void SettingSlider::on_slider_change() {
     const Setting s = setting();
     prefs().set_float(s.entry, std::clamp(slider->value(), s.low, s.high));
     set_value();
+    // The music and sound toggles on screen follow the slider.
+    if (s.mirror) show_stored_loudness_everywhere();
 }
 
 SettingSlider::Setting sensitivity_value::setting() const { return {pref_keys::sen_value, 0.1f, 1.f, nullptr}; }

@@ -33,7 +33,8 @@ protected:
         using Action = void (Self::*)();
         d.field("sen_slider", static_cast<Ref<Slider> Self::*>(&SettingSlider::sen_slider));
         d.operation("set_value", static_cast<Action>(&SettingSlider::set_value))
-            .operation("on_slider_change", static_cast<Action>(&SettingSlider::on_slider_change));
+            .operation("on_slider_change", static_cast<Action>(&SettingSlider::on_slider_change))
+            .operation("show_stored_loudness", static_cast<Action>(&SettingSlider::set_value));
     }
 };
 

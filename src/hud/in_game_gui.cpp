@@ -4,7 +4,7 @@
 #include "platform/input.hpp"
 
 #include "audio/audio_sources_collector.hpp"
-#include "hud/registered_statics.hpp"
+#include "state/registered_statics.hpp"
 #include "hud/store_item_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/screen.hpp"

@@ -95,6 +95,8 @@ public:
     void enable_Time();
     void update_time();
     void stop_Timer();
+    // "m:ss" of a number of seconds.
+    static std::string clock_text(double seconds);
     void update_time_gui();
     // The laps done out of the level's laps (never beyond), or the level's goal.
     void Update_Laps(int curr_Lap);
@@ -137,8 +139,8 @@ public:
     // Ad requests.
     void Show_Banner();
     void Hide_Banner();
-    void show_ad_without_date_checker(std::string ad_is);
-    void show_ad_with_date_checker(std::string ad_is);
+    void show_ad_without_date_checker(const std::string& ad_is);
+    void show_ad_with_date_checker(const std::string& ad_is);
 
     // Results and rewards.
     void game_is_ended(bool status);

@@ -5,7 +5,7 @@
 
 #include "audio/play_btn_sound.hpp"
 #include "hud/in_game_gui.hpp"
-#include "hud/registered_statics.hpp"
+#include "state/registered_statics.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
@@ -43,18 +43,22 @@ void InGameGUI::enable_Time() {
     update_time();
 }
 
-// Minutes and seconds, unpadded; the seconds are rounded, so 59.7 s reads "0:60".
+// Minutes and whole seconds, as a clock reads: "0:02", "0:59", "1:00" (never "0:60").
+// A hundredth of slack keeps the frames' sum of 20 s from reading 0:19.
 void InGameGUI::update_time() {
     if (!registered_static_flag("Taxi_Manager.psngr_picked")) {
-        set_text(timerText, "0:0");
+        set_text(timerText, clock_text(0.0));
         return;
     }
-    const double elapsed = engine().time().time - double(start_time);
-    const long minutes = long(elapsed) / 60;
-    const long seconds = std::lround(std::fmod(elapsed, 60.0));
-    const std::string text = std::to_string(minutes) + ":" + std::to_string(seconds);
+    const std::string text = clock_text(engine().time().time - double(start_time));
     set_text(timerText, text);
     set_text(timeTaken, text);
+}
+
+std::string InGameGUI::clock_text(double seconds) {
+    const long whole = std::max(0L, static_cast<long>(std::floor(seconds + 0.01)));
+    const long secs = whole % 60;
+    return std::to_string(whole / 60) + ":" + (secs < 10 ? "0" : "") + std::to_string(secs);
 }
 
 void InGameGUI::stop_Timer() { timer_Stopped = true; }

@@ -66,10 +66,12 @@ void InGameGUI::next_button_pressed() {
     leave_for_main_menu();
 }
 
-// Leaves the level as it is; the menu opens on the level selection.
+// Leaves the level as it is; the menu opens on the garage's upgrade page,
+// whose start comes back to this scene.
 void InGameGUI::upgrade_button_pressed() {
     engine().set_time_scale(1.f);
     game_data::is_game_end = false;
+    GameManager1::garage_return_scene = engine().scenes().active_name();
     leave_for_main_menu();
 }
 
@@ -91,6 +93,8 @@ void InGameGUI::Continue_Pressed() {
     else if (level_fail_panel && level_fail_panel->active_in_hierarchy())
         continue_panel(level_fail_panel);
     start_sequence("put_results_away", put_results_away());
+    // A taxi city goes on with its next fare.
+    send_message(find_with_tag("Taxi_Manager"), "Next_Fare");
 }
 
 // Game time: a pause meanwhile holds the panels on screen.

@@ -3,8 +3,9 @@
 // (doubling, sharing, rating).
 #include <string>
 
-#include "hud/frame_rate_record.hpp"
+#include "presentation/frame_rate_record.hpp"
 #include "hud/in_game_gui.hpp"
+#include "platform/animator.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
@@ -44,13 +45,19 @@ void InGameGUI::game_is_ended(bool status) {
 
 void InGameGUI::Begin_Next_Game() {
     cancel_invoke("make_game_end_mode");
+    stop_sequence("put_results_away");
     is_game_ended = false;
     game_status = false;
     level_coins = 0;
     timer_Stopped = false;
     Mode = 0;
-    set_shown(level_success_panel, false);
-    set_shown(level_fail_panel, false);
+    for (const Ref<GameObject>& panel : {level_success_panel, level_fail_panel}) {
+        set_shown(panel, false);
+        // The panel left by its "continue" clip; the next results pop in from the start.
+        if (auto* animator = panel ? panel->get_component<Animator>() : nullptr;
+            animator && animator->controller && !animator->controller->states.empty())
+            animator->play(animator->controller->states.front().name);
+    }
     game_data::is_game_end = false;
     if (auto* arbiter = object().get_component<GameManager>()) arbiter->Begin_Next_Game();
 }

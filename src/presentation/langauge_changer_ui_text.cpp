@@ -8,7 +8,7 @@ namespace velkaro {
 
 VELKARO_COMPONENT(Langauge_Changer_UI_Text)
 
-void Langauge_Changer_UI_Text::on_enable() {
+void Langauge_Changer_UI_Text::refresh_text() {
     TextLabel* label = object().get_component<TextLabel>();
     if (!label) return;
     if (!save_orignal_word) {

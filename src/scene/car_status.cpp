@@ -126,14 +126,10 @@ void CarStatus::on_trigger_enter(Collider& other) {
         if (FadeManager* f = fader()) f->Fade_In_Out();
         if (gui_script) gui_script->Open_Car_Selection_Panel();
     }
-    if (zone.compare_tag("Passenger_Point")) {
-        fade_in();
+    // The passenger is seen getting in and out: the taxi points do not fade.
+    if (zone.compare_tag("Passenger_Point"))
         send_message(find_with_tag("Taxi_Manager"), "Show_Destination", point_number);
-    }
-    if (zone.compare_tag("Passenger_Destination")) {
-        fade_in();
-        send_message(find_with_tag("Taxi_Manager"), "End_Taxi_Game");
-    }
+    if (zone.compare_tag("Passenger_Destination")) send_message(find_with_tag("Taxi_Manager"), "End_Taxi_Game");
 }
 
 void CarStatus::report_end(bool won) {

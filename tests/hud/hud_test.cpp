@@ -88,7 +88,7 @@ TEST_F(Hud, BeforeAPickUpTheTimerReadsZeroAndTheResultKeepsItsText) {
     build();
     start();
     run_seconds(3.f);
-    EXPECT_EQ(gui->timerText->text, "0:0");
+    EXPECT_EQ(gui->timerText->text, "0:00");
     EXPECT_EQ(gui->timeTaken->text, "scene");
 }
 
@@ -99,7 +99,7 @@ struct ElapsedCase {
 
 class ElapsedTime : public InterfaceWorld, public ::testing::WithParamInterface<ElapsedCase> {};
 
-TEST_P(ElapsedTime, MinutesAndRoundedSecondsUnpadded) {
+TEST_P(ElapsedTime, MinutesAndTwoDigitWholeSeconds) {
     build();
     start();
     set_registered_flag("Taxi_Manager.psngr_picked", true);
@@ -110,9 +110,9 @@ TEST_P(ElapsedTime, MinutesAndRoundedSecondsUnpadded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ElapsedTime,
-                         ::testing::Values(ElapsedCase{5.2, "0:5"}, ElapsedCase{75.4, "1:15"}, ElapsedCase{59.7, "0:60"},
-                                           ElapsedCase{119.6, "1:60"}, ElapsedCase{0.0, "0:0"},
-                                           ElapsedCase{600.2, "10:0"}));
+                         ::testing::Values(ElapsedCase{5.2, "0:05"}, ElapsedCase{75.4, "1:15"}, ElapsedCase{59.7, "0:59"},
+                                           ElapsedCase{60.0, "1:00"}, ElapsedCase{119.6, "1:59"}, ElapsedCase{0.0, "0:00"},
+                                           ElapsedCase{600.2, "10:00"}, ElapsedCase{2.4, "0:02"}));
 
 TEST_F(Hud, PausedTimeIsNotCounted) {
     build();
@@ -121,7 +121,7 @@ TEST_F(Hud, PausedTimeIsNotCounted) {
     gui->start_time = float(engine.time().time);
     gui->enable_Time();
     EXPECT_TRUE(gui->timer->active_self());
-    EXPECT_EQ(gui->timerText->text, "0:0");
+    EXPECT_EQ(gui->timerText->text, "0:00");
     run_seconds(10.f);
     engine.set_time_scale(0.f);
     run_seconds(30.f);
@@ -139,7 +139,7 @@ TEST_F(Hud, AStoppedTimerKeepsItsText) {
     run_seconds(4.f);
     gui->stop_Timer();
     run_seconds(6.f);
-    EXPECT_EQ(gui->timerText->text, "0:4");
+    EXPECT_EQ(gui->timerText->text, "0:04");
 }
 
 TEST_F(Hud, TheLapTextsShowTheLapAndTheLevelsLaps) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "hud/frame_rate_record.hpp"
+#include "presentation/frame_rate_record.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
 #include "presentation/hud_fps.hpp"

@@ -52,6 +52,13 @@ TEST_P(NewPlayerClicks, TheTipsOkPutsTheTipAway) {
     run(*game, 0.5f);
     GameObject* tip = engine.find("Canvas/Tip");
     ASSERT_NE(tip, nullptr) << "a first run shows the tip";
+    // The level race opens on its start panel, which holds what lies beneath until pressed.
+    if (GameObject* start = engine.find("Canvas/Start Panel"); start && start->active_self()) {
+        const auto go = centre_of(engine.find("Canvas/Start Panel/Start Button"));
+        ASSERT_TRUE(go) << "the start panel's button is on screen";
+        test::click(*game, *go, *go);
+        run(*game, 0.5f);
+    }
     const auto ok = centre_of(engine.find("Canvas/Tip/Tip OK"));
     ASSERT_TRUE(ok) << "the tip's OK is on screen";
     test::click(*game, *ok, *ok);

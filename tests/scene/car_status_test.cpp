@@ -234,7 +234,7 @@ TEST_F(CarStatusTest, TheGaragePointDarkensAtOnceAndOpensTheVehiclePanel) {
 TEST_F(CarStatusTest, TaxiPointsGoToTheTaxiController) {
     start("City_Taxi");
     player->on_trigger_enter(point("Passenger_Point", 3));
-    EXPECT_TRUE(fader().is_fade_in);
+    EXPECT_FALSE(fader().is_fade_in) << "the passenger is seen getting in";
     player->on_trigger_enter(point("Passenger_Destination", 0));
     EXPECT_THAT(probe("Taxi").heard, ElementsAre("enabled", "Show_Destination(3)", "End_Taxi_Game"));
 }

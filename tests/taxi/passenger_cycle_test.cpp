@@ -65,15 +65,9 @@ protected:
         for (int k = 1; k <= 4; ++k) on.push_back(object(prefix + std::to_string(k))->active_self());
         return on;
     }
-    // What the car's status does on entering a point: darken, then tell the taxi.
-    void enter_passenger_point(int destination) {
-        fader().FadeIn();
-        taxi().Show_Destination(destination);
-    }
-    void enter_destination() {
-        fader().FadeIn();
-        taxi().End_Taxi_Game();
-    }
+    // What the car's status does on entering a point: tell the taxi.
+    void enter_passenger_point(int destination) { taxi().Show_Destination(destination); }
+    void enter_destination() { taxi().End_Taxi_Game(); }
     // The figure copies standing anywhere in the world.
     std::vector<GameObject*> figures() const {
         std::vector<GameObject*> found;
@@ -145,48 +139,49 @@ TEST_F(PassengerCycle, TheUnlockedLevelsStartAtOneAndAreNeverLowered) {
     EXPECT_EQ(prefs().get_int(pref_keys::levels_unlocked), 4);
 }
 
-TEST_F(PassengerCycle, ThePickUpFreezesTheCarThenShowsTheDestinationAndStartsTheClock) {
+TEST_F(PassengerCycle, ThePassengerIsSeenWalkingToTheFrozenCarThenTheClockStarts) {
     start(2);
     GameObject* passenger = taxi().passenger_Obj.get();
+    const Vec3 stood = passenger->position();
     EXPECT_EQ(walking_state(passenger), "standing");
     enter_passenger_point(3);
     EXPECT_TRUE(car_frozen());
     EXPECT_EQ(walking_state(passenger), "walking");
     EXPECT_EQ(taxi().des_num, 3);
 
-    run_seconds(0.9f);
+    run_seconds(1.4f);
     EXPECT_TRUE(passenger->active_self());
+    EXPECT_GT(glm::distance(passenger->position(), stood), 0.5f) << "the passenger walks towards the car";
+    EXPECT_FALSE(fader().is_fade_in) << "and is seen doing it";
     run_seconds(0.2f);
     EXPECT_FALSE(passenger->active_self());  // in the car
 
-    run_seconds(1.8f);
+    run_seconds(0.3f);
     EXPECT_TRUE(car_frozen());
     EXPECT_FALSE(Taxi_Manager::psngr_picked);
-    EXPECT_TRUE(fader().is_fade_in);
     EXPECT_THAT(shown("Dest_"), ::testing::ElementsAre(false, false, false, false));
 
     run_seconds(0.2f);
     EXPECT_FALSE(car_frozen());
     EXPECT_TRUE(Taxi_Manager::psngr_picked);
-    EXPECT_TRUE(fader().is_fade_out);
+    EXPECT_FALSE(fader().is_fade_in);
     EXPECT_TRUE(object("Interface/Timer")->active_self());
-    EXPECT_EQ(timer_text(), "0:0");
+    EXPECT_EQ(timer_text(), "0:00");
     EXPECT_NEAR(object("Interface")->get_component<InGameGUI>()->start_time, float(engine.time().time), 0.1f);
     EXPECT_THAT(shown("Point_"), ::testing::ElementsAre(false, false, false, false));
     EXPECT_THAT(shown("Dest_"), ::testing::ElementsAre(false, false, true, false));
 
     run_seconds(5.f);
-    EXPECT_EQ(timer_text(), "0:5");
+    EXPECT_EQ(timer_text(), "0:05");
 }
 
-TEST_F(PassengerCycle, APauseDuringThePickUpKeepsTheCarFrozenAndTheScreenDark) {
+TEST_F(PassengerCycle, APauseDuringThePickUpKeepsTheCarFrozen) {
     start(2);
     enter_passenger_point(2);
-    run_seconds(2.f);
+    run_seconds(1.f);
     engine.set_time_scale(0.f);
     run_seconds(10.f);
     EXPECT_TRUE(car_frozen());
-    EXPECT_TRUE(fader().is_fade_in);
     EXPECT_FALSE(object("Dest_2")->active_self());
     engine.set_time_scale(1.f);
     run_seconds(0.9f);
@@ -207,34 +202,30 @@ TEST_F(PassengerCycle, ADestinationOutsideTheListShowsNothing) {
     }
 }
 
-TEST_F(PassengerCycle, TheDropOffSetsThePassengerDownAndWinsFourSecondsLater) {
+TEST_F(PassengerCycle, TheDropOffSetsThePassengerDownAndWinsTwoSecondsLater) {
     start(2);
     enter_passenger_point(4);
     run_seconds(3.1f);
     enter_destination();
     EXPECT_TRUE(car_frozen());
 
-    run_seconds(0.9f);
-    EXPECT_TRUE(fader().is_fade_in);
-    run_seconds(0.2f);
-    EXPECT_TRUE(fader().is_fade_out);
-
-    run_seconds(0.8f);
+    run_seconds(0.4f);
     EXPECT_EQ(figures().size(), 1u);
+    EXPECT_FALSE(fader().is_fade_in) << "the screen stays clear";
     run_seconds(0.2f);
     ASSERT_EQ(figures().size(), 2u);
     GameObject* set_down = figures()[1];
     EXPECT_NEAR(glm::distance(set_down->position(), object("Dest_4/Drop")->position()), 0.f, 1e-4f);
     EXPECT_EQ(walking_state(set_down), "walking");
 
-    run_seconds(1.8f);
+    run_seconds(1.2f);
     EXPECT_TRUE(interface_heard().heard.empty());
-    run_seconds(0.2f);
+    run_seconds(0.3f);
     EXPECT_EQ(interface_heard().heard, (std::vector<std::string>{"won"}));
     EXPECT_TRUE(object("Interface")->get_component<GameManager>()->is_game_status);
 
     run_seconds(3.f);
-    EXPECT_TRUE(car_frozen());  // until the scene ends
+    EXPECT_TRUE(car_frozen());  // until the next fare
     EXPECT_EQ(interface_heard().heard.size(), 1u);
 }
 
@@ -246,10 +237,10 @@ TEST_F(PassengerCycle, ASecondFareInTheSameRunShowsTheClockBeforeThePickUp) {
 
     start(1);  // the next fare: a fresh scene, the flag still set
     run_seconds(5.f);
-    EXPECT_EQ(timer_text(), "0:5");
+    EXPECT_EQ(timer_text(), "0:05");
     enter_passenger_point(1);
     run_seconds(3.1f);
-    EXPECT_EQ(timer_text(), "0:0");
+    EXPECT_EQ(timer_text(), "0:01");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "hud/frame_rate_record.hpp"
+#include "presentation/frame_rate_record.hpp"
 
 #include "presentation/hud_fps.hpp"
 

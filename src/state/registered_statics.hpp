@@ -7,5 +7,7 @@
 namespace velkaro {
 
 bool registered_static_flag(const std::string& name);
+// The same for a number; 0 until its owner registers it.
+int registered_static_int(const std::string& name);
 
 }  // namespace velkaro

@@ -1,4 +1,4 @@
-#include "hud/registered_statics.hpp"
+#include "state/registered_statics.hpp"
 
 #include "state/statics.hpp"
 
@@ -7,6 +7,11 @@ namespace velkaro {
 bool registered_static_flag(const std::string& name) {
     const StaticField* field = StaticsRegistry::instance().find(name);
     return field && field->get().as_bool();
+}
+
+int registered_static_int(const std::string& name) {
+    const StaticField* field = StaticsRegistry::instance().find(name);
+    return field ? field->get().as_int() : 0;
 }
 
 }  // namespace velkaro
