@@ -185,6 +185,20 @@ TEST_F(AdScreen, TheVideoCountsDownInRealTimeWhileTheGameIsHeld) {
     EXPECT_FALSE(screen->video_panel->active_self());
 }
 
+TEST_F(AdScreen, AnAdGoesWithItsScreenAndTheGameGoesOn) {
+    load({"admob"});
+    bool rewarded = true;
+    ads->show_rewarded_video([&](bool completed, const std::string&) { rewarded = completed; });
+    screen->object().set_active(false);  // the scene unloads
+    EXPECT_EQ(ads->showing(), TestAdMediation::Showing::Nothing);
+    EXPECT_FALSE(rewarded);
+    request_interstitial("admob");
+    screen->object().set_active(true);
+    screen->object().set_active(false);
+    EXPECT_EQ(ads->showing(), TestAdMediation::Showing::Nothing) << "even before its close button shows";
+    EXPECT_FALSE(engine.time().held);
+}
+
 TEST_F(AdScreen, TheMessagesToAdsObjShowAndHideTheBanner) {
     load({"admob"});
     send_message(find_with_tag("ads_obj"), "show_banner", "fb");
