@@ -2,6 +2,8 @@
 // ("Horizontal", "Vertical"), keys, touches and the pointer. The window (or
 // the console) fills it before each frame; game code only reads it.
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +12,13 @@
 #include "platform/math.hpp"
 
 namespace velkaro {
+
+// A stick's reading without its resting wobble: 0 inside `dead_zone`, then
+// rising to 1 at full travel; a reading past full travel counts as full.
+inline float outside_dead_zone(float value, float dead_zone) {
+    const float size = std::min(std::abs(value), 1.f);
+    return size <= dead_zone ? 0.f : std::copysign((size - dead_zone) / (1.f - dead_zone), value);
+}
 
 struct Touch {
     int id = 0;

@@ -41,10 +41,7 @@ std::optional<Vec2> press_on(const Ref<GameObject>& widget, const std::vector<Ve
     return std::nullopt;
 }
 
-float stick(float value) {
-    const float size = std::min(std::abs(value), 1.f);
-    return size <= stick_dead_zone ? 0.f : std::copysign((size - stick_dead_zone) / (1 - stick_dead_zone), value);
-}
+float stick(float value) { return outside_dead_zone(value, stick_dead_zone); }
 
 void take_strongest(float& into, float reading) {
     if (std::abs(reading) > std::abs(into)) into = std::clamp(reading, -1.f, 1.f);

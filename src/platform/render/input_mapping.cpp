@@ -30,11 +30,7 @@ std::string button_of_controller(const std::string& name) {
     return {};
 }
 
-float stick(float value) {
-    const float size = std::abs(value);
-    if (size <= stick_dead_zone) return 0.f;
-    return std::copysign((size - stick_dead_zone) / (1.f - stick_dead_zone), value);
-}
+float stick(float value) { return outside_dead_zone(value, stick_dead_zone); }
 
 // The strongest of the readings, so a resting stick does not mute the keys.
 void take_strongest(float& into, float reading) {
