@@ -3,6 +3,7 @@
 #include "ads/links.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -19,9 +20,9 @@ void custom_banner::describe(Description<custom_banner>& d) {
 }
 
 void custom_banner::on_enable() {
-    object().set_tag("custom_banner");
+    object().set_tag(tags::custom_banner);
     screen_change();
-    ads_Object = find_with_tag("ads_obj");
+    ads_Object = find_with_tag(tags::ads_obj);
     close_btn_banner();
 }
 

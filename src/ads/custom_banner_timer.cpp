@@ -3,6 +3,7 @@
 #include "ads/links.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -18,7 +19,7 @@ void custom_banner_timer::describe(Description<custom_banner_timer>& d) {
         .operation("open_link", &C::open_link);
 }
 
-void custom_banner_timer::on_start() { object().set_tag("custom_banner_timer"); }
+void custom_banner_timer::on_start() { object().set_tag(tags::custom_banner_timer); }
 
 void custom_banner_timer::on_disable() { stop_sequence("rotation"); }
 

@@ -5,6 +5,7 @@
 #include "platform/services/ad_network.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -44,7 +45,7 @@ void reward_video_interface::double_coins_pressed() {
 void reward_video_interface::CompleteMethod(bool completed, const std::string& /*advertiser*/) {
     if (!completed) return;
     if (is_double_coins) {
-        ingameGUI_script = find_with_tag("ingamegui");
+        ingameGUI_script = find_with_tag(tags::ingamegui);
         send_message(ingameGUI_script.get(), "reward_video_add_coins");
         object().set_active(false);
     } else if (is_any_panel_to_enable) {

@@ -14,6 +14,7 @@
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
 #include "scene/vehicle_level_script.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 namespace {
@@ -36,7 +37,7 @@ std::string place_text(int place) {
 }
 
 GameObject* player_car(Engine& engine) {
-    for (GameObject* car : engine.find_all_with_tag("car"))
+    for (GameObject* car : engine.find_all_with_tag(tags::car))
         if (const auto* status = car->get_component<CarStatus>(); status && status->_is_Player_Car) return car;
     return nullptr;
 }
@@ -87,7 +88,7 @@ int play_headless_race(Engine& engine, std::ostream& out) {
                 << place_text(status->car_Position) << "\n";
             lap_started = now;
         }
-        GameObject* gui = engine.find_with_tag("ingamegui");
+        GameObject* gui = engine.find_with_tag(tags::ingamegui);
         const auto* arbiter = gui ? gui->get_component<GameManager>() : nullptr;
         if (arbiter && arbiter->game_end_called) {
             const double finished = engine.time().time;

@@ -14,6 +14,7 @@
 #include "platform/engine.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/vehicle/loop_path.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 namespace {
@@ -25,7 +26,7 @@ constexpr float extra_side_metres = 3.5f;
 constexpr float slowest_average_ms = 10.f;
 
 std::optional<LoopPath> race_path(Engine& engine) {
-    std::vector<Vec3> points = circuit_path_points(engine.find_with_tag("ai_path"));
+    std::vector<Vec3> points = circuit_path_points(engine.find_with_tag(tags::ai_path));
     if (!LoopPath::usable(points)) return std::nullopt;
     return LoopPath(std::move(points));
 }
@@ -84,7 +85,7 @@ std::vector<GameObject*> line_up_race(Engine& engine, int wanted) {
     if (engine.scenes().build_index("test_track") < 0) engine.scenes().scan(engine.assets().data_dir() / "scenes");
     if (!PhysicsSystem::current() || !engine.scenes().load("test_track")) return {};
     const auto path = race_path(engine);
-    std::vector<GameObject*> cars = engine.find_all_with_tag("car");
+    std::vector<GameObject*> cars = engine.find_all_with_tag(tags::car);
     if (!path || cars.empty() || wanted < 1) return {};
     while (int(cars.size()) > wanted) {
         engine.destroy(cars.back());

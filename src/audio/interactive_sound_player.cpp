@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "state/game_manager1.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -89,12 +90,12 @@ void interactive_sound_player::describe(Description<interactive_sound_player>& d
 }
 
 void interactive_sound_player::on_create() {
-    object().set_tag("interactive_sound");
+    object().set_tag(tags::interactive_sound);
     audio_player = object().get_component<AudioSource>();
 }
 
 void interactive_sound_player::on_start() {
-    main_menu_music = engine().find_with_tag("ingame_music");
+    main_menu_music = engine().find_with_tag(tags::ingame_music);
 }
 
 void interactive_sound_player::on_disable() {
@@ -255,7 +256,7 @@ Sequence interactive_sound_player::play_random_sounds() {
 
 void interactive_sound_player::play_mans_left() {
     if (!sound_on()) return;
-    if (!engine().find_with_tag("enemy_soldier")) {
+    if (!engine().find_with_tag(tags::enemy_soldier)) {
         stop_all_sequences();
         return;
     }

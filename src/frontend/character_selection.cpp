@@ -15,6 +15,7 @@
 #include "presentation/widget_switches.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -106,13 +107,13 @@ void character_selection::show_entry(int n, bool shown) {
 }
 
 void character_selection::find_showroom() {
-    GameObject* showroom = find_with_tag("characters");
+    GameObject* showroom = find_with_tag(tags::characters);
     charac_env = showroom ? showroom->get_component<characer_selection_env>() : nullptr;
 }
 
 void character_selection::on_enable() {
     Disable_EveryThing();
-    ads_obj = find_with_tag("ads_obj");
+    ads_obj = find_with_tag(tags::ads_obj);
     show_total_coins();
     activate_character();
     set_game_data_values();

@@ -10,6 +10,7 @@
 #include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
 #include "state/pref_keys.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -46,7 +47,7 @@ void store_selection::describe(Description<store_selection>& d) {
 
 void store_selection::on_start() {
     show_tab(panel_to_activate);
-    is_game_play = find_with_tag("Player") != nullptr;
+    is_game_play = find_with_tag(tags::player) != nullptr;
     get_count_of_items();
     if (is_game_play) engine().set_time_scale(0.f);
 }

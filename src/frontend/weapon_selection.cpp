@@ -12,6 +12,7 @@
 #include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -114,7 +115,7 @@ void weapon_selection::set_game_data_values() {
 }
 
 void weapon_selection::upgrade_weapon(int weapon_num) {
-    send_message(find_with_tag("custom_banner"), "screen_change");
+    send_message(find_with_tag(tags::custom_banner), "screen_change");
     GameManager::weapon_upgrade_no = weapon_num;
     set_shown(upgrade_panel, true);
 }

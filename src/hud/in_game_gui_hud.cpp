@@ -5,7 +5,6 @@
 
 #include "audio/play_btn_sound.hpp"
 #include "hud/in_game_gui.hpp"
-#include "state/registered_statics.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
@@ -13,6 +12,8 @@
 #include "scene/vehicle_level_script.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
+#include "state/registered_statics.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 namespace {
@@ -100,7 +101,7 @@ void InGameGUI::enable_para_objs() { set_all_active(objs_to_disable, true); }
 void InGameGUI::disable_para_objs() { set_all_active(objs_to_disable, false); }
 
 void InGameGUI::Destroy_All_Cars() {
-    for (GameObject* car : engine().find_all_with_tag("car")) destroy(car);
+    for (GameObject* car : engine().find_all_with_tag(tags::car)) destroy(car);
 }
 
 void InGameGUI::set_nos_interactable(bool interactable) {

@@ -14,6 +14,7 @@
 #include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
 #include "state/game_manager1.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 namespace {
@@ -94,7 +95,7 @@ void InGameGUI::Continue_Pressed() {
         continue_panel(level_fail_panel);
     start_sequence("put_results_away", put_results_away());
     // A taxi city goes on with its next fare.
-    send_message(find_with_tag("Taxi_Manager"), "Next_Fare");
+    send_message(find_with_tag(tags::taxi_manager), "Next_Fare");
 }
 
 // Game time: a pause meanwhile holds the panels on screen.

@@ -3,17 +3,18 @@
 // (doubling, sharing, rating).
 #include <string>
 
-#include "presentation/frame_rate_record.hpp"
 #include "hud/in_game_gui.hpp"
 #include "platform/animator.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
 #include "presentation/components_by_name.hpp"
+#include "presentation/frame_rate_record.hpp"
 #include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 namespace {
@@ -76,7 +77,7 @@ void InGameGUI::calculate_scores() {
 
     if (game_status) {
         pay_for_win();
-        if (find_with_tag("ingame_music")) send_message(find_with_tag("ingame_music"), "change_music", 2);
+        if (find_with_tag(tags::ingame_music)) send_message(find_with_tag(tags::ingame_music), "change_music", 2);
         set_shown(pause_panel, false);
         engine().set_time_scale(1.f);
         set_shown(level_success_panel, true);

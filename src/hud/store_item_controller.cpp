@@ -4,6 +4,7 @@
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -31,11 +32,11 @@ void store_item_controller::describe(Description<store_item_controller>& d) {
 
 void store_item_controller::on_start() {
     calculate_variable_values();
-    GameObject* gui = find_with_tag("ingamegui");
+    GameObject* gui = find_with_tag(tags::ingamegui);
     gui_script = gui ? gui->get_component<InGameGUI>() : nullptr;
     set_gui_values();
     can_bombar = true;
-    if (GameObject* found = find_with_tag("Player")) player = found;
+    if (GameObject* found = find_with_tag(tags::player)) player = found;
 }
 
 void store_item_controller::calculate_variable_values() {

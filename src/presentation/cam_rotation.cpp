@@ -5,6 +5,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 namespace {
@@ -29,7 +30,7 @@ Quat slerp_towards(const Quat& from, const Quat& to, float factor) {
 }  // namespace
 
 void CamRotation::start(GameObject& camera) {
-    if (!targetObject) targetObject = find_with_tag("Player");
+    if (!targetObject) targetObject = find_with_tag(tags::player);
     if (!targetObject) {
         GameObject* made = engine().create_object("Cam Target");
         made->set_position(camera.position() + camera.forward() * averageDistance);

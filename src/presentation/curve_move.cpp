@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -42,7 +43,7 @@ void curveMove::on_update() {
     if (incrementStep >= kFollowUpAt && !once) {
         once = true;
         set_all_active(next_obj, true);
-        if (effect_completed_msg) send_message(find_with_tag("ingamegui"), "success_effect_completed");
+        if (effect_completed_msg) send_message(find_with_tag(tags::ingamegui), "success_effect_completed");
     }
 }
 

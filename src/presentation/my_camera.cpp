@@ -8,6 +8,7 @@
 #include "platform/game_object.hpp"
 #include "platform/input.hpp"
 #include "platform/mesh_renderer.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -37,7 +38,7 @@ void MyCamera::cast_forward_ray() {
     const std::optional<RaycastHit> found =
         physics ? physics->raycast(object().position(), object().forward(), forward_ray_reach) : std::nullopt;
     hit = found ? found->object : nullptr;
-    if (hit && hit->compare_tag("obstacle")) obstacle = hit;
+    if (hit && hit->compare_tag(tags::obstacle)) obstacle = hit;
 }
 
 OrbitInput MyCamera::read_input() {
@@ -64,7 +65,7 @@ void MyCamera::pick_if_pressed() {
     if (!touch_down && !input.get_button_down("Fire1")) return;
     const Camera* eye = object().get_component<Camera>();
     if (!eye)
-        if (GameObject* main = find_with_tag("MainCamera")) eye = main->get_component<Camera>();
+        if (GameObject* main = find_with_tag(tags::main_camera)) eye = main->get_component<Camera>();
     if (!eye) return;
     const Vec2 at = touch_down ? input.touches.front().position : input.pointer;
     RaysCaster.pick(*eye, at, Rotation);

@@ -12,6 +12,7 @@
 #include "scene/vehicle_level_script.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -66,11 +67,11 @@ const T* entry(const std::vector<T>& list, int index) {
 }  // namespace
 
 void CareerMode_Manager::on_create() {
-    if (GameObject* gui = find_with_tag("ingamegui")) {
+    if (GameObject* gui = find_with_tag(tags::ingamegui)) {
         game_manager = gui->get_component<GameManager>();
         gui_script = gui->get_component<InGameGUI>();
     }
-    if (GameObject* starter = find_with_tag("gamestarter")) game_Starter_script = starter->get_component<game_starter>();
+    if (GameObject* starter = find_with_tag(tags::gamestarter)) game_Starter_script = starter->get_component<game_starter>();
     set_active(wayPoint_Manager, false);
     set_active(racingFlag, false);
     if (!prefs().has_key(pref_keys::levels_unlocked)) prefs().set_int(pref_keys::levels_unlocked, 1);
@@ -118,7 +119,7 @@ void CareerMode_Manager::Start_Race(int level_no) {
 }
 
 void CareerMode_Manager::Instantiate_Cars() {
-    GameObject* holder = find_with_tag("fade_manager");
+    GameObject* holder = find_with_tag(tags::fade_manager);
     if (auto* fader = holder ? holder->get_component<FadeManager>() : nullptr) fader->FadeOut();
     if (game_Starter_script) game_Starter_script->Instantiate_Cars();
     Wave_Flag();
@@ -132,7 +133,7 @@ void CareerMode_Manager::Wave_Flag() {
         gui_script->Enable_Race_Components();
     }
     // The car has jumped to the grid: the view must not sweep after it.
-    GameObject* view = find_with_tag("vehicle_camera");
+    GameObject* view = find_with_tag(tags::vehicle_camera);
     if (auto* camera = view ? view->get_component<ChaseCamera>() : nullptr) camera->reset_camera();
     StartCountdown();
 }
@@ -141,7 +142,7 @@ void CareerMode_Manager::StartCountdown() { start_sequence("StartCountdown", cou
 
 Sequence CareerMode_Manager::countdown_after_flag() {
     co_await wait_seconds(countdown_delay);
-    GameObject* starter = find_with_tag("gamestarter");
+    GameObject* starter = find_with_tag(tags::gamestarter);
     if (auto* controller = starter ? starter->get_component<game_starter>() : nullptr) {
         if (GameObject* display = controller->level_start_countdown_text.get()) rearm_countdown(*display);
         controller->start_the_game();
@@ -162,7 +163,7 @@ void CareerMode_Manager::Back_To_City() {
     set_active(racingFlag, false);
     destroy(track.get());
     destroy(level.get());
-    for (GameObject* pickup : engine().find_all_with_tag("Nos_Obj")) destroy(pickup);
+    for (GameObject* pickup : engine().find_all_with_tag(tags::nos_obj)) destroy(pickup);
     // The next race waits for its own countdown, with a scene controller to start it.
     game_starter::is_Race_Begin = false;
     if (game_Starter_script) {

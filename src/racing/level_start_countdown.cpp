@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "scene/car_status.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -25,7 +26,7 @@ void Level_Start_Countdown::play(const std::shared_ptr<AudioClip>& line) {
 }
 
 void Level_Start_Countdown::PlaySFX(int num) {
-    for (GameObject* car : engine().find_all_with_tag("car"))
+    for (GameObject* car : engine().find_all_with_tag(tags::car))
         if (auto* status = car->get_component<CarStatus>(); status && status->_is_Player_Car) player_obj = car;
     CarStatus* player = player_obj ? player_obj->get_component<CarStatus>() : nullptr;
     switch (num) {

@@ -9,6 +9,7 @@
 #include "scene/game_starter.hpp"
 #include "scene/vehicle_env_script.hpp"
 #include "scene/way_point.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -56,7 +57,7 @@ void WayPointManager::on_start() { measure_circuit(); }
 
 // Read again for every race: the city's races run on circuits of different lengths.
 void WayPointManager::measure_circuit() {
-    GameObject* env = find_with_tag("env");
+    GameObject* env = find_with_tag(tags::env);
     auto* circuit = env ? env->get_component<Vehicle_ENV_Script>() : nullptr;
     if (circuit) total_WayPoints = int(circuit->wayPoints.size()) - 1;
 }
@@ -68,7 +69,7 @@ void WayPointManager::on_update() {
     const Vehicle_LevelScript* record = Vehicle_LevelScript::of_current_level();
     if (!record) return;
     bool grid_stands = game_starter::is_Race_Begin;
-    for (GameObject* car : engine().find_all_with_tag("car"))
+    for (GameObject* car : engine().find_all_with_tag(tags::car))
         if (const CarStatus* status = car->get_component<CarStatus>(); status && status->_is_AI_Car) grid_stands = true;
     if (grid_stands && set_up_race()) calculateCarPositions();
 }
@@ -83,7 +84,7 @@ bool WayPointManager::set_up_race() {
     standings_.start(total_Cars, total_WayPoints);
     copy_standings();
     all_Cars.clear();
-    for (GameObject* car : engine().find_all_with_tag("car")) all_Cars.push_back(car);
+    for (GameObject* car : engine().find_all_with_tag(tags::car)) all_Cars.push_back(car);
     return true;
 }
 
@@ -103,7 +104,7 @@ void WayPointManager::UpdateStatus(int wayPoint_Id, GameObject* car) {
     iii = total_WayPoints * (standings_.laps(id) + 1);
     if (standings_.pass(id, wayPoint_Id)) {
         copy_standings();
-        GameObject* gui_object = find_with_tag("ingamegui");
+        GameObject* gui_object = find_with_tag(tags::ingamegui);
         if (auto* gui = gui_object ? gui_object->get_component<InGameGUI>() : nullptr) gui->Update_Laps(laps[0]);
         if (laps[0] == level_Script->how_Many_Laps && status->_is_Player_Car) status->End_Game();
     }

@@ -4,6 +4,7 @@
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -44,7 +45,7 @@ void move_to(GameObject* object, const Ref<GameObject>& place) {
 
 }  // namespace
 
-void array_start_pos::place_player() { move_to(find_with_tag("Player"), player_start_pos); }
+void array_start_pos::place_player() { move_to(find_with_tag(tags::player), player_start_pos); }
 
 void array_start_pos::on_create() {
     prefs().set_int(pref_keys::TankExplosives, 0);
@@ -53,7 +54,7 @@ void array_start_pos::on_create() {
 
 void array_start_pos::on_start() {
     if (isFlyLevel) {
-        GameObject* flyer = find_with_tag("player_fly");
+        GameObject* flyer = find_with_tag(tags::player_fly);
         if (!flyer) log_line("Flying Robot not fouund!");
         if (!player_fly_start_pos) log_line("pos not fouund!");
         move_to(flyer, player_fly_start_pos);

@@ -14,6 +14,7 @@
 #include "scene/race_display.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "scene/way_point.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -72,11 +73,11 @@ void set_material(const Ref<GameObject>& shower, const std::shared_ptr<Material>
 
 void CarStatus::on_create() {
     PhysicsSystem::ignore_layer_collision(8, 16);
-    if (GameObject* gui = find_with_tag("ingamegui")) {
+    if (GameObject* gui = find_with_tag(tags::ingamegui)) {
         gui_script = gui->get_component<RaceDisplay>();
         game_manager = gui->get_component<GameManager>();
     }
-    if (GameObject* starter = find_with_tag("gamestarter")) game_Starter_script = starter->get_component<game_starter>();
+    if (GameObject* starter = find_with_tag(tags::gamestarter)) game_Starter_script = starter->get_component<game_starter>();
 }
 
 void CarStatus::on_start() {
@@ -92,7 +93,7 @@ void CarStatus::warn_if_wrong_way(const GameObject& way_point) {
 }
 
 FadeManager* CarStatus::fader() const {
-    GameObject* holder = find_with_tag("fade_manager");
+    GameObject* holder = find_with_tag(tags::fade_manager);
     return holder ? holder->get_component<FadeManager>() : nullptr;
 }
 
@@ -110,26 +111,26 @@ void CarStatus::on_trigger_enter(Collider& other) {
     const auto* point = zone.get_component<Level_PointScript>();
     const int point_number = point ? point->level_Number : 0;
 
-    if (zone.compare_tag("win")) End_Game();
-    if (zone.compare_tag("lose")) End_Game_Fail();
-    if (zone.compare_tag("Nos_Obj")) {
+    if (zone.compare_tag(tags::win)) End_Game();
+    if (zone.compare_tag(tags::lose)) End_Game_Fail();
+    if (zone.compare_tag(tags::nos_obj)) {
         if (auto* controller = object().get_component<VehicleController>()) controller->set_nitro(100.f);
         if (gui_script) gui_script->Make_NOS_Interactable();
         destroy(&zone);
     }
-    if (zone.compare_tag("Level_Point")) {
+    if (zone.compare_tag(tags::level_point)) {
         fade_in();
         GameManager::level_no = point_number;
-        send_message(find_with_tag("Career_Manager"), "Start_Race", point_number);
+        send_message(find_with_tag(tags::career_manager), "Start_Race", point_number);
     }
-    if (zone.compare_tag("Garage_Point")) {
+    if (zone.compare_tag(tags::garage_point)) {
         if (FadeManager* f = fader()) f->Fade_In_Out();
         if (gui_script) gui_script->Open_Car_Selection_Panel();
     }
     // The passenger is seen getting in and out: the taxi points do not fade.
-    if (zone.compare_tag("Passenger_Point"))
-        send_message(find_with_tag("Taxi_Manager"), "Show_Destination", point_number);
-    if (zone.compare_tag("Passenger_Destination")) send_message(find_with_tag("Taxi_Manager"), "End_Taxi_Game");
+    if (zone.compare_tag(tags::passenger_point))
+        send_message(find_with_tag(tags::taxi_manager), "Show_Destination", point_number);
+    if (zone.compare_tag(tags::passenger_destination)) send_message(find_with_tag(tags::taxi_manager), "End_Taxi_Game");
 }
 
 void CarStatus::report_end(bool won) {
@@ -171,7 +172,7 @@ Sequence CarStatus::race_to_city() {
     co_await wait_seconds(kBackToCitySeconds);
     engine().set_time_scale(1.f);
     if (FadeManager* f = fader()) f->FadeOut();
-    send_message(find_with_tag("Career_Manager"), "Back_To_City");
+    send_message(find_with_tag(tags::career_manager), "Back_To_City");
 }
 
 void CarStatus::Show_YourPosition(int pos) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "state/statics.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -43,7 +44,7 @@ void GameManager::call_game_end() {
     game_end_called = true;
     send_msg_for_game_end();
     // The end-of-game cue plays whatever the outcome.
-    send_message(find_with_tag("interactive_sound"), "play_mission_accomplished");
+    send_message(find_with_tag(tags::interactive_sound), "play_mission_accomplished");
 }
 
 void GameManager::Begin_Next_Game() {

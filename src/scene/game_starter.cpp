@@ -17,6 +17,7 @@
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
 #include "state/statics.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -94,7 +95,7 @@ void game_starter::on_create() {
     // The cars ask this before every physics step.
     VehicleController::race_begun_hook = [] { return is_Race_Begin; };
 
-    if (GameObject* gui = find_with_tag("ingamegui")) gui_script = gui->get_component<RaceDisplay>();
+    if (GameObject* gui = find_with_tag(tags::ingamegui)) gui_script = gui->get_component<RaceDisplay>();
     if (gui_script) gui_script->set_up_by_scene_controller();
     level_no = GameManager::level_no == 0 ? 1 : GameManager::level_no;
 
@@ -120,7 +121,7 @@ void game_starter::on_create() {
 
 void game_starter::on_start() {
     if (!prefs().has_key(pref_keys::ist_Time)) prefs().set_int(pref_keys::ist_Time, 0);
-    ads_obj = find_with_tag("ads_obj");
+    ads_obj = find_with_tag(tags::ads_obj);
     if (_is_Career_Game && gui_script) gui_script->enable_para_objs();
 }
 
@@ -148,7 +149,7 @@ void game_starter::Instantiate_Level_And_Env(int level_Num) {
 }
 
 void game_starter::Instantiate_Cars() {
-    if (_is_Career_Game) level = find_with_tag("Car_Level");
+    if (_is_Career_Game) level = find_with_tag(tags::car_level);
     const Vehicle_LevelScript* record = level ? level->get_component<Vehicle_LevelScript>() : nullptr;
     if (!record) {
         log_line("no level record to put the cars on");
@@ -238,7 +239,7 @@ void game_starter::apply_upgrades(VehicleController& controller, int vehicle) {
 }
 
 void game_starter::setcarControls(int index) {
-    send_message(find_with_tag("touch_controls"), "select_control_scheme", index);
+    send_message(find_with_tag(tags::touch_controls), "select_control_scheme", index);
 }
 
 void game_starter::start_the_game() {

@@ -1,6 +1,7 @@
 #include "scene/vehicle_level_script.hpp"
 
 #include "platform/engine.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -21,7 +22,7 @@ void Vehicle_LevelScript::describe(Description<Vehicle_LevelScript>& d) {
 }
 
 Vehicle_LevelScript* Vehicle_LevelScript::of_current_level() {
-    GameObject* level = find_with_tag("Car_Level");
+    GameObject* level = find_with_tag(tags::car_level);
     return level ? level->get_component<Vehicle_LevelScript>() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/collision/colliders.hpp"
 #include "platform/game_object.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -25,7 +26,7 @@ void WayPoint::number_in_order(const std::vector<Ref<GameObject>>& wayPoints) {
 }
 
 void WayPoint::on_trigger_enter(Collider& other) {
-    if (!other.object().compare_tag("car")) return;
+    if (!other.object().compare_tag(tags::car)) return;
     // A listener may end the race and unsubscribe others: call a snapshot.
     const std::vector<Listener> listeners = onStatusChange;
     for (const Listener& l : listeners) l.call(Id, &other.object());

@@ -3,6 +3,7 @@
 #include "platform/engine.hpp"
 #include "platform/render_settings.hpp"
 #include "scene/car_status.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -10,7 +11,7 @@ VELKARO_COMPONENT(Minimap_Cam_Script)
 
 void Minimap_Cam_Script::on_start() {
     doWeHaveFogInScene = render_settings().fog;
-    for (GameObject* car : engine().find_all_with_tag("car"))
+    for (GameObject* car : engine().find_all_with_tag(tags::car))
         if (auto* status = car->get_component<CarStatus>(); status && status->_is_Player_Car) player_obj = car;
 }
 

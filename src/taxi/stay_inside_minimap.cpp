@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "platform/engine.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
 VELKARO_COMPONENT(Stay_Inside_Minimap)
 
-void Stay_Inside_Minimap::on_start() { MinimapCam = find_with_tag("MiniMap_Cam"); }
+void Stay_Inside_Minimap::on_start() { MinimapCam = find_with_tag(tags::minimap_cam); }
 
 void Stay_Inside_Minimap::on_update() {
     GameObject* marked = object().parent();

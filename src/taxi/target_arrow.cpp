@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "scene/game_starter.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -18,7 +19,7 @@ float Target_Arrow::heading_to(const Vec3& from, const Vec3& to) {
 }
 
 void Target_Arrow::on_late_update() {
-    GameObject* holder = find_with_tag("gamestarter");
+    GameObject* holder = find_with_tag(tags::gamestarter);
     const auto* starter = holder ? holder->get_component<game_starter>() : nullptr;
     const GameObject* car = starter ? starter->Player_Car.get() : nullptr;
     if (!car || !target) return;

@@ -12,6 +12,7 @@
 #include "scene/template_placement.hpp"
 #include "state/pref_keys.hpp"
 #include "state/statics.hpp"
+#include "state/tags.hpp"
 #include "taxi/target_arrow.hpp"
 
 namespace velkaro {
@@ -61,11 +62,11 @@ void set_active(const Ref<GameObject>& object, bool active) {
 }  // namespace
 
 void Taxi_Manager::on_create() {
-    if (GameObject* gui = find_with_tag("ingamegui")) {
+    if (GameObject* gui = find_with_tag(tags::ingamegui)) {
         game_manager = gui->get_component<GameManager>();
         gui_script = gui->get_component<InGameGUI>();
     }
-    if (GameObject* starter = find_with_tag("gamestarter")) game_Starter_script = starter->get_component<game_starter>();
+    if (GameObject* starter = find_with_tag(tags::gamestarter)) game_Starter_script = starter->get_component<game_starter>();
     if (!prefs().has_key(pref_keys::levels_unlocked)) prefs().set_int(pref_keys::levels_unlocked, 1);
     Enable_Passenger_Point();
 }
@@ -127,7 +128,7 @@ GameObject* Taxi_Manager::passenger_at(const Ref<GameObject>& point) {
 }
 
 void Taxi_Manager::fade_out() const {
-    GameObject* holder = find_with_tag("fade_manager");
+    GameObject* holder = find_with_tag(tags::fade_manager);
     if (auto* fader = holder ? holder->get_component<FadeManager>() : nullptr) fader->FadeOut();
 }
 

@@ -2,6 +2,7 @@
 
 #include "hud/in_game_gui.hpp"
 #include "platform/engine.hpp"
+#include "state/tags.hpp"
 #include "taxi/taxi_manager.hpp"
 
 namespace velkaro {
@@ -24,7 +25,7 @@ float game_clock() { return float(engine().time().time); }
 
 void time_controller::on_start() {
     init_time = game_clock();
-    if (GameObject* gui = find_with_tag("ingamegui")) gui_script = gui->get_component<InGameGUI>();
+    if (GameObject* gui = find_with_tag(tags::ingamegui)) gui_script = gui->get_component<InGameGUI>();
     time_change_at = total_time - 1.f;
     end_time = init_time + total_time;
 }
