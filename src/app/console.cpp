@@ -293,6 +293,12 @@ Answer show_log(Console&, const Args&) {
     return lines;
 }
 
+Answer trace(Console& console, const Args& args) {
+    if (args[1] != "messages" || (args[2] != "on" && args[2] != "off")) throw CommandError("usage: trace messages on|off");
+    console.engine().set_message_trace(args[2] == "on");
+    return ok();
+}
+
 Answer quit(Console& console, const Args&) {
     console.request_quit();
     return ok();
@@ -326,6 +332,7 @@ const std::vector<Console::Entry>& Console::commands() {
         {"prefs", prefs_usage, 3, 5, prefs_command},
         {"static", "static Class.field [VALUE]", 2, 3, static_field},
         {"log", "log", 1, any, show_log},
+        {"trace", "trace messages on|off", 3, 3, trace},
         {"quit", "quit", 1, any, quit},
     };
     return table;

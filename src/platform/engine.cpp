@@ -281,21 +281,46 @@ GameObject* Engine::find(const std::string& path) const {
     return find_from_roots(roots_, path, [](GameObject& o) { return o.active_in_hierarchy(); });
 }
 
-void Engine::send_message(GameObject& target, const std::string& name, const Value& argument) {
-    if (!target.attached_ || !target.active_in_hierarchy()) return;
+int Engine::deliver(GameObject& target, const std::string& name, const Value& argument, bool below) {
+    if (!target.attached_ || !target.active_in_hierarchy()) return 0;
     Ref<GameObject> guard(&target);
+    int answers = 0;
     for (size_t i = 0; guard && i < target.components_.size(); ++i) {
         Component& c = *target.components_[i];
-        if (const OperationInfo* op = c.type().find_operation(name)) op->call(c, argument);
+        if (const OperationInfo* op = c.type().find_operation(name)) {
+            op->call(c, argument);
+            ++answers;
+        }
     }
+    for (size_t i = 0; below && guard && i < target.children_.size(); ++i)
+        answers += deliver(*target.children_[i], name, argument, true);
+    return answers;
+}
+
+void Engine::after_message(const GameObject& target, const std::string& name, int answers) {
+    if (trace_messages_)
+        log_line("message \"" + name + "\" to " + target.path() + ": " + std::to_string(answers) + " answered");
+    // A switched-off object takes no messages by design; that is not a lost one.
+    if (answers == 0 && target.attached_ && target.active_in_hierarchy()) note_unanswered(name, &target);
+}
+
+void Engine::send_message(GameObject& target, const std::string& name, const Value& argument) {
+    Ref<GameObject> guard(&target);
+    const int answers = deliver(target, name, argument, false);
+    if (guard) after_message(target, name, answers);
 }
 
 void Engine::broadcast_message(GameObject& target, const std::string& name, const Value& argument) {
-    if (!target.attached_ || !target.active_in_hierarchy()) return;
     Ref<GameObject> guard(&target);
-    send_message(target, name, argument);
-    for (size_t i = 0; guard && i < target.children_.size(); ++i)
-        broadcast_message(*target.children_[i], name, argument);
+    const int answers = deliver(target, name, argument, true);
+    if (guard) after_message(target, name, answers);
+}
+
+void Engine::note_unanswered(const std::string& name, const GameObject* target) {
+    if (trace_messages_ && !target) log_line("message \"" + name + "\" to no object: 0 answered");
+    if (!development_build() || !unanswered_.insert(name).second) return;
+    log_line("message \"" + name + "\" " + (target ? "to " + target->path() : std::string("to no object")) +
+             ": nothing in the scene answers it");
 }
 
 void Engine::add_system(EngineSystem* system) { systems_.push_back(system); }

@@ -13,6 +13,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/assets.hpp"
@@ -112,6 +113,13 @@ public:
     // is not an error. Inactive objects receive nothing.
     void send_message(GameObject& target, const std::string& name, const Value& argument = {});
     void broadcast_message(GameObject& target, const std::string& name, const Value& argument = {});
+    // In a development build a message that nobody answers (no object to
+    // take it, or no component of an active one with that operation) is one
+    // log line, the first time for each name.
+    void note_unanswered(const std::string& name, const GameObject* target);
+    // While on, every message is a log line with how many answered.
+    void set_message_trace(bool on) { trace_messages_ = on; }
+    bool message_trace() const { return trace_messages_; }
 
     // One frame of `real_dt` real seconds.
     void tick(float real_dt);
@@ -189,6 +197,11 @@ private:
     std::vector<EngineSystem*> systems_;
     bool in_frame_ = false;
     bool live_dirty_ = false;
+    bool trace_messages_ = false;
+    std::unordered_set<std::string> unanswered_;
+
+    int deliver(GameObject& target, const std::string& name, const Value& argument, bool below);
+    void after_message(const GameObject& target, const std::string& name, int answers);
 };
 
 // Shorthands for game code.
@@ -196,6 +209,7 @@ inline Engine& engine() { return Engine::current(); }
 inline GameObject* find_with_tag(const std::string& tag) { return engine().find_with_tag(tag); }
 inline void send_message(GameObject* target, const std::string& name, const Value& argument = {}) {
     if (target) engine().send_message(*target, name, argument);
+    else engine().note_unanswered(name, nullptr);
 }
 inline void destroy(GameObject* object) { engine().destroy(object); }
 // Opens the address a setting names (links, store pages, the privacy page).

@@ -151,5 +151,40 @@ TEST_F(Messages, BroadcastReachesTheActiveTreeBelow) {
     EXPECT_THAT(Journal::entries(), ElementsAre("race.honk"));
 }
 
+// Nobody answering is no error, but a development build says so once a name.
+TEST_F(Messages, OneLineForEachNameNobodyAnswersInADevelopmentBuild) {
+    GameObject* car = engine.create_object("Car");
+    listen(car, "car");
+    GameObject* off = engine.create_object("Parked");
+    off->set_active(false);
+    for (const bool development : {false, true}) {
+        engine.settings().set("development_build", development ? "true" : "false");
+        take_log_lines();
+        for (int frame = 0; frame < 3; ++frame) {
+            engine.send_message(*car, "show_banner");
+            send_message(nullptr, "hide_banner");
+            engine.broadcast_message(*car, "honk");
+            engine.send_message(*off, "honk");  // a switched-off object takes nothing by design
+        }
+        if (!development) {
+            EXPECT_THAT(take_log_lines(), IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(take_log_lines(), ElementsAre("message \"show_banner\" to Car: nothing in the scene answers it",
+                                                  "message \"hide_banner\" to no object: nothing in the scene answers it"));
+    }
+}
+
+TEST_F(Messages, ATraceLogsEveryMessageWithItsAnswers) {
+    GameObject* car = engine.create_object("Car");
+    listen(car, "car");
+    engine.set_message_trace(true);
+    take_log_lines();
+    engine.send_message(*car, "honk");
+    engine.set_message_trace(false);
+    engine.send_message(*car, "honk");
+    EXPECT_THAT(take_log_lines(), ElementsAre("message \"honk\" to Car: 1 answered"));
+}
+
 }  // namespace
 }  // namespace velkaro::test
