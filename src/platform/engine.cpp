@@ -454,6 +454,12 @@ void Engine::destroy_now(GameObject& object) {
         for (auto& c : each.components_) {
             c->stop_all_sequences();
             c->cancel_all_invokes();
+            // Woken again while its tree went off (a disable hook showing a
+            // child): it must leave the frame's lists before it goes.
+            if (c->live_) {
+                remove_live(*c);
+                c->on_disable();
+            }
             if (c->created_) c->on_destroy();
             unindex_component(*c);
             std::replace(pending_start_.begin(), pending_start_.end(), c.get(), static_cast<Component*>(nullptr));
