@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: play test build bench data deps configure clean
+.PHONY: play test build bench data screens deps configure clean
 
 play: build
 	./$(BUILD)/velkaro
@@ -17,17 +17,48 @@ test: build
 data:
 	tools/make-data
 
+# A fresh picture of every screen in docs/screens/ (docs/look.md).
+screens: build
+	tools/make-screens
+
 bench: build
 	./$(BUILD)/velkaro_bench
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# WERROR=ON (as CI builds) turns compiler warnings into errors; left out, the
+# build keeps what it was configured with.
 configure: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -z "$(WERROR)" ] || cmake $(BUILD) -DVELKARO_WERROR=$(WERROR) >/dev/null
 
 deps:
 	@scripts/install-deps
+
+# Every suite under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer, in a build folder of its own.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+sanitize: deps
+	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVELKARO_SANITIZE=ON $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The libFuzzer targets of tests/fuzz (clang), FUZZ_SECONDS each.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+fuzz:
+	@scripts/install-deps --fuzz
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARO_FUZZ=ON $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	$(SANITIZE_ENV) tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -26,7 +26,7 @@ void BM_PhysicsStepBoxesOnMesh(benchmark::State& state) {
         box.shapes.resize(1);
         box.shapes[0].half_extents = {0.5f, 0.5f, 0.5f};
         box.mass = 1.0f;
-        box.position = {(i % 8) * 3.0f - 10.5f, 0.6f, (i / 8) * 3.0f - 10.5f};
+        box.position = {static_cast<float>(i % 8) * 3.0f - 10.5f, 0.6f, static_cast<float>(i / 8) * 3.0f - 10.5f};
         box.user_id = static_cast<uint64_t>(i + 1);
         const BodyId id = world.add_body(box);
         if (kept_awake) world.bullet_body(id)->setActivationState(DISABLE_DEACTIVATION);

@@ -1,6 +1,7 @@
 // Frame times of real play in the window at 1280×720, everything the player
 // sees drawn: a level race (scene "1", level 20, three computer cars, the
-// player's car on the bot) and the two cities (the player's car held at full
+// player's car on the bot; also through the depth-of-field pass and at half
+// the render scale) and the two cities (the player's car held at full
 // throttle on a wide turn, so the streets go by).
 #include <benchmark/benchmark.h>
 
@@ -16,9 +17,11 @@
 #include "platform/cars/auto_driver.hpp"
 #include "platform/cars/player_car.hpp"
 #include "platform/collision/physics_system.hpp"
+#include "platform/depth_of_field.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/windowed_game.hpp"
 #include "platform/scene_manager.hpp"
+#include "platform/screen.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
 #include "scene/game_manager.hpp"
@@ -116,15 +119,16 @@ void play_frames(benchmark::State& state, bool windowed, const Play& play) {
     }
 }
 
-void race_with_bot(benchmark::State& state, bool windowed) {
+void race_with_bot(benchmark::State& state, bool windowed, std::function<void(Engine&)> look = nullptr) {
     GameManager::level_no = 20;
     const Play play{"1",
                     [](Engine& engine) {
                         if (GameObject* start = engine.find_any("Canvas/Start Panel/Start Button"))
                             start->get_component<Button>()->click();
                     },
-                    [](Engine&) {
+                    [look](Engine& engine) {
                         if (GameObject* car = find_player_car()) car->add_component<AutoDriver>();
+                        if (look) look(engine);
                     },
                     nullptr};
     play_frames(state, windowed, play);
@@ -140,6 +144,24 @@ void city_drive(benchmark::State& state, const char* scene) {
 
 void BM_LevelRaceFrameInWindow(benchmark::State& state) { race_with_bot(state, true); }
 BENCHMARK(BM_LevelRaceFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same race through the depth-of-field pass, focused on the car ahead.
+void BM_LevelRaceFrameWithDepthOfField(benchmark::State& state) {
+    race_with_bot(state, true, [](Engine& engine) {
+        if (GameObject* camera = engine.find("Vehicle Camera/Main Camera"))
+            camera->add_component<DepthOfField>()->focalLength = 8.f;
+    });
+}
+BENCHMARK(BM_LevelRaceFrameWithDepthOfField)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same race with the 3D scene drawn at half the width and height.
+void BM_LevelRaceFrameAtHalfRenderScale(benchmark::State& state) {
+    race_with_bot(state, true, [](Engine& engine) {
+        engine.screen().render_width_scale = 0.5f;
+        engine.screen().render_height_scale = 0.5f;
+    });
+}
+BENCHMARK(BM_LevelRaceFrameAtHalfRenderScale)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LevelRaceFrameHeadless(benchmark::State& state) { race_with_bot(state, false); }
 BENCHMARK(BM_LevelRaceFrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);

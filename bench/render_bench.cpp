@@ -32,7 +32,7 @@ struct City {
 };
 
 City* city() {
-    static std::unique_ptr<City> c = [] {
+    static std::unique_ptr<City> made = [] {
         auto c = std::make_unique<City>();
         c->window = Window::open("velkaro render bench");
         if (c->window) c->renderer = Renderer::create(*c->window);
@@ -72,7 +72,7 @@ City* city() {
                               glm::scale(glm::mat4(1.f), glm::vec3(90.f, 1.f, 100.f))});
         return c;
     }();
-    return c.get();
+    return made.get();
 }
 
 // The four cars at `t` seconds along the loop, each body with four wheels.

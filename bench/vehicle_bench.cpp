@@ -22,12 +22,14 @@ constexpr float lane = 40;  // cars drive their own circles this far apart
 // A 400 m square of road in 4 m cells, two triangles each.
 ShapeDesc road_mesh() { return velkaro::flat_grid_mesh(100, 4); }
 
-Vec3 lane_centre(int car) { return {(car % 8) * lane - 140, 0, (car / 8) * lane - 140}; }
+Vec3 lane_centre(int car) {
+    return {static_cast<float>(car % 8) * lane - 140, 0, static_cast<float>(car / 8) * lane - 140};
+}
 
 std::vector<Vec3> circle_round(const Vec3& centre, float radius) {
     std::vector<Vec3> points;
     for (int i = 0; i < 24; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * i / 24;
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 24;
         points.push_back(centre + Vec3(-radius * std::cos(a), 0, radius * std::sin(a)));
     }
     return points;

@@ -1,8 +1,8 @@
 #include "ads/ad_requests.hpp"
 
-#include "state/registered_statics.hpp"
+#include "ads/game_values.hpp"
+#include "ads/read_date.hpp"
 #include "platform/services/ad_network.hpp"
-#include "state/country_rule.hpp"
 
 namespace velkaro {
 
@@ -21,8 +21,8 @@ void request_interstitial(const std::string& ad_is) {
 }
 
 void request_gated_interstitial(const std::string& ad_is) {
-    if (player_in_pakistan(registered_static_flag("preloadingscene.ignore_country"))) return;
-    if (!registered_static_flag("read_date.dev_release")) return;
+    if (country_rule_applies()) return;
+    if (!read_date::dev_release) return;
     request_interstitial(ad_is);
 }
 

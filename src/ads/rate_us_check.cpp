@@ -1,16 +1,18 @@
 #include "ads/rate_us_check.hpp"
 
 #include "ads/links.hpp"
-#include "presentation/language_changer_manager.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/language_changer_manager.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro {
 
 VELKARO_COMPONENT(rate_us_check)
+
+std::function<std::string(const std::string&)> rate_us_check::translate;
 
 void rate_us_check::describe(Description<rate_us_check>& d) {
     using R = rate_us_check;
@@ -31,7 +33,7 @@ void rate_us_check::Do_Rate_Us_Things() {
     text = Ref<TextLabel>(object().get_component_in_children<TextLabel>(true));
     const bool rating = rate_mode();
     std::string caption = rating ? "RATE US" : "MORE GAMES";
-    if (Language_Changer_Manager* language = Language_Changer_Manager::Instance()) caption = language->GetText(caption);
+    if (translate) caption = translate(caption);
     if (text) text->text = caption;
     if (Button* button = object().get_component<Button>()) {
         button->remove_all_listeners();

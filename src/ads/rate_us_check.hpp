@@ -3,7 +3,9 @@
 // opening the more-games page after that. The click decides again at the
 // moment of the click.
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/component.hpp"
 #include "platform/handle.hpp"
@@ -14,6 +16,9 @@ namespace velkaro {
 
 class rate_us_check final : public Component {
 public:
+    // The run's language manager's lookup, installed by the program; none leaves the English text.
+    static std::function<std::string(const std::string&)> translate;
+
     Ref<TextLabel> text;  // the first text among the button's children
     Ref<Image> icon;      // optional
     std::shared_ptr<Picture> rate_us_sprite;

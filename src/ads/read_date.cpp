@@ -1,9 +1,8 @@
 #include "ads/read_date.hpp"
 
+#include "ads/game_values.hpp"
 #include "platform/services/utc_clock.hpp"
 #include "platform/store/prefs.hpp"
-#include "state/country_rule.hpp"
-#include "state/registered_statics.hpp"
 #include "state/pref_keys.hpp"
 #include "state/statics.hpp"
 
@@ -44,7 +43,7 @@ void read_date::on_start() {
         return;
     }
     // Where the country rule applies the gate stays as it was, and nothing is stored.
-    if (player_in_pakistan(registered_static_flag("preloadingscene.ignore_country"))) return;
+    if (country_rule_applies()) return;
     dev_release = true;
     prefs().set_int(pref_keys::dev_rel, 1);
 }

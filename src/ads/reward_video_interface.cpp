@@ -1,10 +1,10 @@
 #include "ads/reward_video_interface.hpp"
 
-#include "presentation/components_by_name.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
 #include "platform/services/ad_network.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/components_by_name.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro {
@@ -45,8 +45,8 @@ void reward_video_interface::double_coins_pressed() {
 void reward_video_interface::CompleteMethod(bool completed, const std::string& /*advertiser*/) {
     if (!completed) return;
     if (is_double_coins) {
-        ingameGUI_script = Ref<Component>(first_active_component_named("InGameGUI"));
-        if (ingameGUI_script) ingameGUI_script->call("reward_video_add_coins");
+        ingameGUI_script = find_with_tag("ingamegui");
+        send_message(ingameGUI_script.get(), "reward_video_add_coins");
         object().set_active(false);
     } else if (is_any_panel_to_enable) {
         if (panel_to_enable_for_reward) panel_to_enable_for_reward->set_active(true);

@@ -21,7 +21,7 @@ public:
     int random_range_end = 0;  // excluded
     Ref<GameObject> panel_to_enable_for_reward;
     Ref<TextLabel> coins_text;
-    Ref<Component> ingameGUI_script;  // found when the reward arrives
+    Ref<GameObject> ingameGUI_script;  // the in-game interface, found when the reward arrives
 
     void on_start() override;
     void on_enable() override;

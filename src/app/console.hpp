@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/value.hpp"
+#include "app/console_words.hpp"
 
 namespace velkaro {
 
@@ -59,11 +59,5 @@ private:
     bool quit_ = false;
     std::vector<std::pair<std::string, Command>> extra_;
 };
-
-// Splits a command line into words; double-quoted words keep their spaces
-// and come back with their quotes.
-std::vector<std::string> split_command(const std::string& line);
-// A console value: a number, true/false, "text", x,y,z or none.
-Value parse_console_value(const std::string& word);
 
 }  // namespace velkaro

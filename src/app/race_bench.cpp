@@ -108,6 +108,7 @@ RaceTiming race_cars(Engine& engine, int car_count, int laps) {
     if (cars.empty() || !path) return timing;
     timing.cars = int(cars.size());
     std::vector<LapCounter> counters;
+    counters.reserve(cars.size());
     for (GameObject* car : cars) counters.emplace_back(*path, *car);
 
     const double give_up_after = double(laps) * path->length() / slowest_average_ms + 60;

@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "ads/rate_us_check.hpp"
 #include "app/ad_console.hpp"
 #include "app/console.hpp"
 #include "app/headless_race.hpp"
@@ -25,6 +26,7 @@
 #include "platform/services/analytics.hpp"
 #include "platform/services/utc_clock.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/language_changer_manager.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro {
@@ -143,6 +145,10 @@ int run_game(int argc, char** argv) {
     engine.random().seed(std::uint32_t(settings.get_int("random_seed", 1)));
     engine.app().set_platform(Application::platform_from_name(settings.get("platform", "desktop")));
     StaticsRegistry::instance().reset_all();
+    rate_us_check::translate = [](const std::string& english) {
+        Language_Changer_Manager* language = Language_Changer_Manager::Instance();
+        return language ? language->GetText(english) : english;
+    };
     VehicleController::auto_reset_enabled = settings.get_bool("auto_reset_overturned_cars", true);
     install_prefs(std::make_unique<PrefsStore>(user_dir / "prefs.sqlite"));
     install_analytics(user_dir / "analytics.jsonl");

@@ -6,6 +6,7 @@
 #include "platform/game_object.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/screen.hpp"
+#include "platform/ui.hpp"
 
 namespace velkaro {
 
@@ -33,7 +34,11 @@ void loading_text::describe(Description<loading_text>& d) {
     d.operation("start_loading", &L::start_loading).operation("start_loading_loaded", &L::start_loading_loaded);
 }
 
-int loading_text::screen_width() const { return engine().screen().width; }
+int loading_text::screen_width() const {
+    if (const Image* back = loading_bar_bg.get())
+        if (const auto* rect = back->object().get_component<UiRect>()) return int(rect->size.x);
+    return engine().screen().width;
+}
 
 void loading_text::place_bullet(float x) {
     if (GameObject* marker = bullet.get()) marker->set_local_position({x, 0.f, 0.f});

@@ -48,6 +48,9 @@ public:
 private:
     Sequence load_sequence(std::string scene_name);
     void place_bullet(float x);
+    // How far the marker runs, in the canvas's reference pixels: the width of
+    // the bar's background (the screen's width where there is none), so the
+    // marker stays on the bar whatever the window's size.
     int screen_width() const;
 
     std::shared_ptr<BackgroundLoad> load_;

@@ -44,6 +44,8 @@ void main_menu_1::describe(Description<main_menu_1>& d) {
         .field("languages_panel", &M::languages_panel)
         .field("level_selection_panel", &M::level_selection_panel)
         .field("character_Selection", &M::character_Selection)
+        .field("vehicle_Selection", &M::vehicle_Selection)
+        .field("upgrade_Panel", &M::upgrade_Panel)
         .field("setting_menu_panel", &M::setting_menu_panel)
         .field("car_Control_Panel", &M::car_Control_Panel)
         .field("control_Ticks", &M::control_Ticks)
@@ -115,6 +117,7 @@ void main_menu_1::on_enable() {
         set_shown(languages_panel, true);
         set_shown(main_menu_panel, false);
     }
+    open_garage_upgrades();
     Screen& screen = engine().screen();
     screen.sleep_timeout = Screen::NeverSleep;
     screen.orientation = Screen::Orientation::LandscapeLeft;
@@ -141,6 +144,10 @@ void main_menu_1::back() {
         Back_Of_Car_controls_Panel();
     } else if (shown(setting_menu_panel)) {
         back_of_setting_pressed();
+    } else if (shown(upgrade_Panel)) {
+        send_message(upgrade_Panel.get(), "back_pressed");
+    } else if (shown(vehicle_Selection)) {
+        send_message(vehicle_Selection.get(), "back_pressed");
     } else if (shown(character_Selection)) {
         open_level_panel();
     } else if (shown(level_selection_panel)) {
@@ -151,6 +158,19 @@ void main_menu_1::back() {
     } else {
         exit_rate();
     }
+}
+
+// Back from a game's upgrade button: the garage on the selected vehicle's
+// upgrade page, whose start returns to that game.
+void main_menu_1::open_garage_upgrades() {
+    if (GameManager1::garage_return_scene.empty() || !vehicle_Selection) return;
+    const std::string scene = GameManager1::garage_return_scene;
+    GameManager1::garage_return_scene.clear();
+    set_shown(main_menu_panel, false);
+    set_shown(level_selection_panel, false);
+    send_message(vehicle_Selection.get(), "set_next_scene", scene);
+    vehicle_Selection->set_active(true);
+    send_message(vehicle_Selection.get(), "upgrade_weapon", game_data::Instance()->get_ist_weapon_no());
 }
 
 void main_menu_1::write_menu_defaults() {

@@ -20,6 +20,8 @@ public:
     Ref<GameObject> languages_panel;
     Ref<GameObject> level_selection_panel;
     Ref<GameObject> character_Selection;  // shown once a level is chosen
+    Ref<GameObject> vehicle_Selection;    // the garage: career and taxi pass through it
+    Ref<GameObject> upgrade_Panel;        // the garage's upgrade pages
     Ref<GameObject> setting_menu_panel;
     Ref<GameObject> car_Control_Panel;
     std::vector<Ref<GameObject>> control_Ticks;  // by control scheme, 0 to 3
@@ -81,6 +83,7 @@ public:
 
 private:
     void write_menu_defaults();
+    void open_garage_upgrades();
     void open_over_current(const Ref<GameObject>& panel, const char* receiver_tag,
                            const std::vector<Ref<GameObject>>& candidates);
     void toggle_loudness(bool& muted, void (*store)(float), GameObject* button, const char* picture_message);

@@ -37,6 +37,7 @@ void weapon_selection::describe(Description<weapon_selection>& d) {
         .operation("set_game_data_values", &W::set_game_data_values)
         .operation("upgrade_weapon", &W::upgrade_weapon)
         .operation("next_pressed", &W::next_pressed)
+        .operation("set_next_scene", &W::set_next_scene)
         .operation("back_pressed", &W::back_pressed)
         .operation("rate_us_pressed", &W::rate_us_pressed)
         .operation("show_total_coins", &W::show_total_coins)

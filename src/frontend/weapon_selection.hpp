@@ -41,6 +41,8 @@ public:
     void set_game_data_values();
     void upgrade_weapon(int weapon_num);
     void next_pressed();
+    // Which gameplay scene the start button loads (the way the garage was reached).
+    void set_next_scene(const std::string& scene) { next_scene = scene; }
     void back_pressed();
     void rate_us_pressed();
     void show_total_coins();

@@ -139,8 +139,8 @@ public:
     // Ad requests.
     void Show_Banner();
     void Hide_Banner();
-    void show_ad_without_date_checker(std::string ad_is);
-    void show_ad_with_date_checker(std::string ad_is);
+    void show_ad_without_date_checker(const std::string& ad_is);
+    void show_ad_with_date_checker(const std::string& ad_is);
 
     // Results and rewards.
     void game_is_ended(bool status);

@@ -2,9 +2,7 @@
 // interstitial with them, and the gated interstitial for scene wiring.
 #include "ads/ad_requests.hpp"
 #include "hud/in_game_gui.hpp"
-#include "state/registered_statics.hpp"
 #include "presentation/widget_switches.hpp"
-#include "state/country_rule.hpp"
 
 namespace velkaro {
 
@@ -15,8 +13,8 @@ void InGameGUI::Hide_Banner() {
     request_banner_hidden();
 }
 
-void InGameGUI::show_ad_without_date_checker(std::string ad_is) { request_interstitial(ad_is); }
+void InGameGUI::show_ad_without_date_checker(const std::string& ad_is) { request_interstitial(ad_is); }
 
-void InGameGUI::show_ad_with_date_checker(std::string ad_is) { request_gated_interstitial(ad_is); }
+void InGameGUI::show_ad_with_date_checker(const std::string& ad_is) { request_gated_interstitial(ad_is); }
 
 }  // namespace velkaro

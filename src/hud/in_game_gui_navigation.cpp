@@ -66,10 +66,12 @@ void InGameGUI::next_button_pressed() {
     leave_for_main_menu();
 }
 
-// Leaves the level as it is; the menu opens on the level selection.
+// Leaves the level as it is; the menu opens on the garage's upgrade page,
+// whose start comes back to this scene.
 void InGameGUI::upgrade_button_pressed() {
     engine().set_time_scale(1.f);
     game_data::is_game_end = false;
+    GameManager1::garage_return_scene = engine().scenes().active_name();
     leave_for_main_menu();
 }
 

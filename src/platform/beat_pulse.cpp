@@ -48,7 +48,8 @@ void BeatPulse::on_update() {
 }
 
 void BeatPulse::apply(float scale, float alpha) {
-    object().set_local_scale(Vec3(scale, scale, 1.f));
+    // At a start scale of 1 the size is left to whatever else moves the widget.
+    if (start_scale != 1.f) object().set_local_scale(Vec3(scale, scale, 1.f));
     std::vector<Color*> colours;
     colours_of(object(), colours);
     for (std::size_t i = 0; i < colours.size() && i < own_alphas_.size(); ++i) colours[i]->a = own_alphas_[i] * alpha;

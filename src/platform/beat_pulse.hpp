@@ -14,7 +14,7 @@ namespace velkaro {
 class BeatPulse final : public Component {
 public:
     float delay = 0.f;         // seconds it stays unseen first
-    float start_scale = 1.8f;  // how large it comes in
+    float start_scale = 1.8f;  // how large it comes in (1: its size is left alone)
     float settle = 0.25f;      // seconds to reach its own size
     float hold = 0.45f;        // seconds it then stays whole
     float fade = 0.3f;         // seconds it then takes to fade to `end_alpha`

@@ -258,6 +258,8 @@ AssetLibrary& library() { return Engine::current().assets(); }
 
 }  // namespace
 
+// `getter` is a member name, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELKARO_ASSET_CODEC(Type, kind, getter)                                                  \
     void FieldCodec<Type>::read(const nlohmann::json& j, Type& out, LoadContext& ctx) {          \
         read_asset(j, out, ctx, kind, [&](const std::string& n) { return ctx.assets->getter(n); }); \
@@ -288,6 +290,7 @@ bool FieldCodec<TemplateRef>::from_value(const Value& v, TemplateRef& out) {
 }
 
 #undef VELKARO_ASSET_CODEC
+// NOLINTEND(bugprone-macro-parentheses)
 
 Value value_from_json(const nlohmann::json& j, LoadContext& ctx) {
     if (j.is_null()) return {};

@@ -204,7 +204,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>> {
         if (!c) ctx.fail("object \"" + j.get<std::string>() + "\" has no component of the field's type");
         out = c;
     }
-    static Value to_value(const Ref<T>& r) { return r ? object_of(r.get()) : (GameObject*)nullptr; }
+    static Value to_value(const Ref<T>& r) { return r ? object_of(r.get()) : static_cast<GameObject*>(nullptr); }
     static bool from_value(const Value& v, Ref<T>& out) {
         if (v.is_none()) {
             out = nullptr;

@@ -107,9 +107,9 @@ void SceneManager::request_activation(BuiltScene scene) {
     pending_ = std::make_shared<BuiltScene>(std::move(scene));
     if (first)
         engine_.at_frame_end([this] {
-            auto scene = std::move(pending_);
+            auto latest = std::move(pending_);
             pending_.reset();
-            if (scene) activate(std::move(*scene));
+            if (latest) activate(std::move(*latest));
         });
 }
 

@@ -16,9 +16,13 @@ void Settings::load(const std::filesystem::path& file) {
         log_line("settings: " + error + "; using defaults");
         return;
     }
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    load_text(*text, file.string());
+}
+
+void Settings::load_text(const std::string& text, const std::string& source) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        log_line("settings: " + file.string() + " is not a JSON object; using defaults");
+        log_line("settings: " + source + " is not a JSON object; using defaults");
         return;
     }
     for (auto& [key, value] : doc.items()) {
@@ -29,7 +33,7 @@ void Settings::load(const std::filesystem::path& file) {
         else if (value.is_number())
             values_[key] = value.dump();
         else
-            log_line("settings: " + file.string() + ": \"" + key + "\" is not a plain value; ignored");
+            log_line("settings: " + source + ": \"" + key + "\" is not a plain value; ignored");
     }
 }
 

@@ -14,6 +14,8 @@ public:
     Settings() = default;
     // Reads the file; a missing or broken file leaves the defaults with one log line.
     void load(const std::filesystem::path& file);
+    // The same from the file's text; `source` names it in log lines.
+    void load_text(const std::string& text, const std::string& source);
     // "key=value"; false when it is not of that form.
     bool apply_override(const std::string& assignment);
 

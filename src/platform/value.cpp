@@ -43,8 +43,7 @@ float Value::as_float() const {
 std::string Value::as_string() const {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     if (is_none()) return "";
-    const std::string text = format_value(*this);
-    return text;
+    return format_value(*this);
 }
 
 Vec3 Value::as_vec3() const {

@@ -36,7 +36,7 @@ void Wiring::run(const Value& dynamic_argument) const {
 
 void run_all(const std::vector<Wiring>& wiring, const Value& dynamic_argument) {
     // A call may change the list (a panel rebuilt); run a copy.
-    const auto calls = wiring;
+    const auto calls = wiring;  // NOLINT(performance-unnecessary-copy-initialization)
     for (auto& w : calls) w.run(dynamic_argument);
 }
 

@@ -15,14 +15,19 @@ VELKARO_COMPONENT(Language_Changer_Manager)
 
 namespace {
 
-// All the text inside an element, nested elements' text included, in document order.
-std::string all_text(const pugi::xml_node& node) {
-    std::string text;
+// Far deeper than any entry nests (a text holds a tag or two at most); a
+// deeper file is refused before the walk below could run out of stack.
+constexpr int max_text_depth = 64;
+
+// All the text inside an element, nested elements' text included, in
+// document order; false when it nests deeper than the limit.
+bool all_text(const pugi::xml_node& node, std::string& text, int depth = 0) {
+    if (depth > max_text_depth) return false;
     for (pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
-        else if (child.type() == pugi::node_element) text += all_text(child);
+        else if (child.type() == pugi::node_element && !all_text(child, text, depth + 1)) return false;
     }
-    return text;
+    return true;
 }
 
 }  // namespace
@@ -72,26 +77,41 @@ void Language_Changer_Manager::load() {
     if (Current_Language_Number < 0 || Current_Language_Number >= int(languageFiles.size())) return;
     const auto& file = languageFiles[size_t(Current_Language_Number)];
     if (!file) return;
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_string(file->text.c_str());
-    const pugi::xml_node root = document.child("Language");
+    LanguageFile read = read_language_file(file->text);
+    if (!read.error.empty()) {
+        log_line("language file \"" + file->name + "\": " + read.error + "; the texts stay in English");
+        return;
+    }
+    lang_dictionary[read.id] = read.name;
+    key_text_dictionary = std::move(read.texts);
+}
+
+Language_Changer_Manager::LanguageFile Language_Changer_Manager::read_language_file(const std::string& text) {
+    LanguageFile out;
     const auto fail = [&](const std::string& why) {
-        log_line("language file \"" + file->name + "\": " + why + "; the texts stay in English");
-        key_text_dictionary.clear();
-        lang_dictionary.clear();
+        LanguageFile refused;
+        refused.error = why;
+        return refused;
     };
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) return fail(parsed.description());
+    const pugi::xml_node root = document.child("Language");
     if (!root || !root.attribute("ID")) return fail("no \"Language\" element with an \"ID\"");
-    std::map<std::string, std::string> table;
     for (pugi::xml_node entry : root.children()) {
         if (entry.type() != pugi::node_element) continue;
         const pugi::xml_attribute key = entry.attribute("key");
         if (!key) return fail(std::string("an entry <") + entry.name() + "> has no \"key\"");
-        if (!table.emplace(key.value(), all_text(entry)).second)
+        std::string entry_text;
+        if (!all_text(entry, entry_text))
+            return fail(std::string("the entry \"") + key.value() + "\" nests deeper than " +
+                        std::to_string(max_text_depth) + " elements");
+        if (!out.texts.emplace(key.value(), std::move(entry_text)).second)
             return fail(std::string("the key \"") + key.value() + "\" stands twice");
     }
-    lang_dictionary[root.attribute("ID").as_int()] = root.attribute("LANG").value();
-    key_text_dictionary = std::move(table);
+    out.id = root.attribute("ID").as_int();
+    out.name = root.attribute("LANG").value();
+    return out;
 }
 
 std::string Language_Changer_Manager::GetText(const std::string& key) {

@@ -38,6 +38,16 @@ public:
 
     static void describe(Description<Language_Changer_Manager>& d);
 
+    // A language file read whole: its number ("ID"), name ("LANG") and texts
+    // by key, or why it is no language file (then nothing else is set).
+    struct LanguageFile {
+        int id = 0;
+        std::string name;
+        std::map<std::string, std::string> texts;
+        std::string error;
+    };
+    static LanguageFile read_language_file(const std::string& text);
+
 private:
     void load();
     static Language_Changer_Manager* instance;

@@ -21,7 +21,9 @@ void env_start_meta::describe(Description<env_start_meta>& d) {
 
 namespace {
 
-Color rgb255(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1.f}; }
+Color rgb255(int r, int g, int b) {
+    return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f, 1.f};
+}
 
 void linear_fog(RenderSettings& look, Color colour) {
     look.fog_mode = FogMode::Linear;

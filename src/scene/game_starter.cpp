@@ -136,8 +136,11 @@ void game_starter::on_update() {
 }
 
 void game_starter::Instantiate_Level_And_Env(int level_Num) {
-    if (level_Num >= int(levels.size())) return;
-    level = instantiate_in_place(levels[level_Num]);
+    if (level_Num < 0 || level_Num >= int(levels.size())) {
+        log_line("no level " + std::to_string(level_Num) + " (levels 0 to " + std::to_string(levels.size()) + ")");
+        return;
+    }
+    level = instantiate_in_place(levels[static_cast<size_t>(level_Num)]);
     if (!level) return;
     if (auto* record = level->get_component<Vehicle_LevelScript>()) env_Number = record->env_Num;
     for (int i = 1; i < int(environments.size()); ++i)

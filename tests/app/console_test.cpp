@@ -6,6 +6,7 @@
 
 #include "app/console.hpp"
 #include "platform/engine.hpp"
+#include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
 #include "support/fresh_run.hpp"
 #include "support/temp_dir.hpp"
@@ -55,6 +56,16 @@ TEST_F(ConsoleTest, FindAllListsSwitchedOffObjectsToo) {
     EXPECT_EQ(run("find all type:Button"), (std::vector<std::string>{"Shown", "Hidden/Inner", "ok"}));
     EXPECT_EQ(run("find some tag:panel"), std::vector<std::string>{"error: usage: find [all] tag:TAG | find [all] type:Type"});
     EXPECT_EQ(run("find all type:Nothing"), std::vector<std::string>{"error: no component type Nothing"});
+}
+
+TEST_F(ConsoleTest, AStoreWriteThatIsNotSavedIsAnError) {
+    TempDir store;
+    std::filesystem::create_directories(store / "prefs.sqlite");
+    install_prefs(std::make_unique<PrefsStore>(store / "prefs.sqlite"));
+    const auto answer = run("prefs set int total_coins 25");
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].rfind("error: not saved: ", 0), 0u) << answer[0];
+    EXPECT_EQ(run("prefs get total_coins"), std::vector<std::string>{"25"});  // kept for this run
 }
 
 struct ClockCase {

@@ -76,7 +76,7 @@ TEST_P(CueTest, SoundOffSilencesAllButThePickUpsAndObjectives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCue, CueTest, ::testing::ValuesIn(cue_cases),
-                         [](const auto& info) { return std::string(info.param.operation); });
+                         [](const auto& instance) { return std::string(instance.param.operation); });
 
 TEST_F(CuePlayerTest, QuietOperationsPlayNothing) {
     for (const char* operation : {"play_generic_mission_fail", "play_spotted_sound", "play_kill_em_all",
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyboardCase{"TwoKeys", {"keyboard_3", "keyboard_1"}, {"keyboard_3"}},
                       KeyboardCase{"OneKey", {"keyboard_2"}, {"keyboard_2"}},
                       KeyboardCase{"NoKeys", {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(CuePlayerTest, TenShotsSoundOnTheEvenOnesAtARandomLowVolume) {
     std::vector<int> sounding_calls;

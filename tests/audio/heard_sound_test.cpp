@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MixCase{"SoundOff", "engine_bay", 0.f, 1.f, 0.f},
                       MixCase{"MusicAloneIsNotTheEngine", "engine_bay", 1.f, 0.f, 1.f},
                       MixCase{"EverythingOff", "engine_bay_radio", 0.f, 0.f, 0.f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(HeardMix, MutedMusicAddsNothingToTheEngine) {
     const std::vector<float> engine_alone = heard_in("engine_bay", 1.f, 1.f);

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "you_are_notgood", 0.2f},
         PairCase{"AfterTheLongestLine", "try_some_othertime", "play_open_fire", "try_some_time",
                  "open_fire", 0.1f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(VoiceLineTest, LineByClipNamePlaysAtVoiceVolume) {
     cue("generic_player", "looser");

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ApplyCase{"SoundOff", false, 0.f, 0.f, true},
                       ApplyCase{"SoundAbsent", false, std::nullopt, 0.f, true},
                       ApplyCase{"SoundBelowZero", false, -0.1f, -0.1f, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct SliderCase {
     const char* name;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, SliderTest,
                                            SliderCase{"Bottom", 0.f, 0.f},
                                            SliderCase{"PastTheTop", 1.7f, 1.f},
                                            SliderCase{"BelowTheBottom", -0.5f, 0.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(VolumeTest, SettingAppliesAgainWhenTheObjectStarts) {
     GameObject* o = test::make_sound_object(engine, "Engine", "engine_loop", false);

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClipFileCase{"crowd.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 6, 48000, 4800},
         ClipFileCase{"menu_theme.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 48000, 9600},
         ClipFileCase{"silence.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 0}),
-    [](const auto& info) { return info.param.file_name.substr(0, info.param.file_name.find('.')); });
+    [](const auto& instance) { return instance.param.file_name.substr(0, instance.param.file_name.find('.')); });
 
 TEST(CutShortClip, KeepsTheFramesThatAreThere) {
     auto path = write_tone_file("cut_short.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 1000);
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenFileCase{"missing.wav", ""},
                     BrokenFileCase{"notes.wav", "these are not samples, just a note to self"},
                     BrokenFileCase{"cut_header.wav", std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16)}),
-    [](const auto& info) { return info.param.file_name.substr(0, info.param.file_name.find('.')); });
+    [](const auto& instance) { return instance.param.file_name.substr(0, instance.param.file_name.find('.')); });
 
 }  // namespace
 }  // namespace velkaro

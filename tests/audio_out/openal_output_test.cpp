@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayTimeCase{"DoublePitchBeforeItsEnd", false, 2.f, 1, 0.24f, true},
                     PlayTimeCase{"DoublePitchEndsInHalfTheTime", false, 2.f, 1, 0.25f, false},
                     PlayTimeCase{"HalfPitchLastsTwiceAsLong", false, 0.5f, 1, 0.99f, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 TEST(SoundOutputPause, HoldsTheSoundAndResumesWhereItStood) {
     auto clip = sine_clip(0.5f);
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundOutputPlace,
                                          PlaceCase{"Left", {-5.f, 0.f, 0.f}, Side::left},
                                          PlaceCase{"Ahead", {0.f, 0.f, -5.f}, Side::centre},
                                          PlaceCase{"Behind", {0.f, 0.f, 8.f}, Side::centre}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& instance) { return instance.param.name; });
 
 float right_rms_at(const std::shared_ptr<const AudioClipData>& clip, float distance) {
     auto output = loopback();
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ListenerCase{"TurnedAround", {0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, Side::left},
                     ListenerCase{"FacingTheCar", {0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, Side::centre},
                     ListenerCase{"DrivenPastIt", {40.f, 0.f, 0.f}, {0.f, 0.f, -1.f}, Side::left}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 TEST(SoundOutputClips, OneBufferPerClipFreedWithItsLastVoice) {
     auto output = loopback();
@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddClipCase{"Empty", std::make_shared<AudioClipData>(), false, 0},
         OddClipCase{"NoChannels", with_channels(sine_clip(1.f), 0), false, 1},
         OddClipCase{"Null", nullptr, false, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 TEST(SoundOutputVoices, RunningOutOfVoicesSaysSoAndRecovers) {
     auto output = loopback();

@@ -41,7 +41,7 @@ protected:
     void lay_sensors(int first, int last) {
         for (int n = first; n <= last; ++n) {
             GameObject* s = engine.create_object("PositionSensor");
-            s->set_position({10.f * n, 0, 0});
+            s->set_position({10.f * static_cast<float>(n), 0, 0});
             s->add_component<position_sensor>()->positionnumber = n;
         }
     }

@@ -69,7 +69,7 @@ TEST_F(DashboardTest, SpeedTextAndBarFollowTheCar) {
     const float speed = controller->speed_kmh();
     ASSERT_GT(speed, 20.f);
     EXPECT_EQ(text->text, std::to_string(std::lround(speed)));
-    EXPECT_NEAR(bar->fill_amount, std::lround(speed) / 100.f, 1e-5f);
+    EXPECT_NEAR(bar->fill_amount, static_cast<float>(std::lround(speed)) / 100.f, 1e-5f);
 
     dashboard->total_Speed = speed / 2;  // past full scale: the bar stays full
     engine.tick(0.02f);

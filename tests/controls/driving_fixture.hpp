@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/cars/touch_controls.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
@@ -23,6 +24,8 @@ protected:
 
     void SetUp() override {
         install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
+        // The on-screen controls show whatever the platform: these tests press them.
+        prefs().set_int(TouchControls::visibility_key, int(TouchVisibility::Always));
         VehicleController::race_begun_hook = nullptr;
         // Wheels read flat triangles best; big boxes upset their rays.
         auto* ground = engine.create_object("Ground")->add_component<MeshCollider>();

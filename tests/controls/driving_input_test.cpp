@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         WidgetCase{"wheel_full_left", 2, 1280, {{156, 216}}, false, 0, -1, 0, 0, 0, false},
         WidgetCase{"joystick_up_left", 3, 1280, {{206, 316}}, false, 0, -0.4444f, 1, 0, 0, false},
         WidgetCase{"joystick_down", 3, 1280, {{256, 166}}, false, 0, 0, 0, 0.4444f, 0, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& instance) { return std::string(instance.param.label); });
 
 TEST_F(DrivingInputTest, AnEndedTouchPressesNothing) {
     touch(at(1152, 144), Touch::Ended);

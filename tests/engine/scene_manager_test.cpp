@@ -291,5 +291,25 @@ TEST_F(Scenes, BackgroundLoadHoldsAtNineTenthsUntilAllowed) {
     EXPECT_THAT(Journal::with_prefix("Start.on_"), ElementsAre("Start.on_create", "Start.on_enable"));
 }
 
+// A build order that is no list of names is no order: one line naming the
+// file, and the scenes go by name.
+TEST(BuildOrder, AnEntryThatIsNoNameIsRefusedNamingTheFile) {
+    for (const char* order : {R"(["B", 3])", R"(["B", null])", R"({"first": "B"})"}) {
+        SCOPED_TRACE(order);
+        TempDir dir;
+        dir.write("scenes/A.json", R"({"objects": []})");
+        dir.write("scenes/B.json", R"({"objects": []})");
+        dir.write("scenes/build_order.json", order);
+        Engine engine(dir.path());
+        LogCapture log;
+        engine.scenes().scan(dir / "scenes");
+        const auto lines = log.take();
+        ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_THAT(lines[0], HasSubstr("build_order.json"));
+        ASSERT_EQ(engine.scenes().scene_count(), 2);
+        EXPECT_EQ(engine.scenes().scene_name(0), "A");
+    }
+}
+
 }  // namespace
 }  // namespace velkaro::test

@@ -59,5 +59,33 @@ TEST(Settings, AMissingOrBrokenFileLeavesTheDefaults) {
     }
 }
 
+// Only a whole text of digits is a whole number: "1e30" is not 1.
+TEST(Settings, AnEntryThatIsNoWholeNumberReadsAsTheFallbackOnce) {
+    TempDir dir;
+    const auto file = dir.write("settings.json", R"({"web_reply_limit": 1e30, "lives": "12 apples", "huge": 99999999999})");
+    LogCapture log;
+    Settings s;
+    s.load(file);
+    EXPECT_EQ(s.get_int("web_reply_limit", 5), 5);
+    EXPECT_EQ(s.get_int("web_reply_limit", 5), 5);
+    EXPECT_EQ(s.get_int("lives", 3), 3);
+    EXPECT_EQ(s.get_int("huge", 4), 4);
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
+    EXPECT_THAT(lines[0], HasSubstr("web_reply_limit"));
+}
+
+TEST(Settings, AFolderWhereTheFileBelongsLeavesTheDefaults) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "settings.json");
+    LogCapture log;
+    Settings s;
+    s.load(dir / "settings.json");
+    EXPECT_FALSE(s.has("random_seed"));
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr("is a folder"));
+}
+
 }  // namespace
 }  // namespace velkaro::test

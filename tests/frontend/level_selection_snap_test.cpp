@@ -46,7 +46,7 @@ protected:
     static float half_button(int level) { return level == 5 ? 30.f : 40.f; }
     // Gap between button `level` and the marker along the list.
     float gap(int level) const {
-        return std::abs(at() + shape_.sign * 100.f * level) - half_button(level) - shape_.half_marker;
+        return std::abs(at() + shape_.sign * 100.f * static_cast<float>(level)) - half_button(level) - shape_.half_marker;
     }
     // Frames until the slide stops (bounded).
     int slide() {

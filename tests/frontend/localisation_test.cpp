@@ -116,6 +116,26 @@ TEST_F(Localisation, ABrokenFileLeavesTheTextsInEnglish) {
     }
 }
 
+// A text nested past the reader's limit refuses the file with one message
+// (tens of thousands deep once ran the stack out).
+TEST(LanguageFile, NestingPastTheLimitIsRefused) {
+    const auto nested = [](int depth) {
+        std::string text = R"(<Language ID="1" LANG="Spanish"><PLAY key="PLAY">)";
+        for (int i = 0; i < depth; ++i) text += "<b>";
+        text += "JUGAR";
+        for (int i = 0; i < depth; ++i) text += "</b>";
+        return text + "</PLAY></Language>";
+    };
+    const auto fine = Language_Changer_Manager::read_language_file(nested(64));
+    EXPECT_TRUE(fine.error.empty()) << fine.error;
+    EXPECT_EQ(fine.texts.at("PLAY"), "JUGAR");
+    for (const int depth : {65, 50000}) {
+        const auto refused = Language_Changer_Manager::read_language_file(nested(depth));
+        EXPECT_NE(refused.error.find("nests deeper than 64"), std::string::npos) << refused.error;
+        EXPECT_TRUE(refused.texts.empty());
+    }
+}
+
 TEST_F(Localisation, LabelsTranslateEachTimeTheyAreShownFromTheirEnglish) {
     start(1);
     EXPECT_EQ(shown("Play"), "JUGAR");

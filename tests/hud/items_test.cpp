@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EmptyStock,
                          ::testing::Values(EmptyCase{"medical_kit", &InGameGUI::medi_kit_pressed, "open_store_panel_no 1"},
                                            EmptyCase{"air_strike", &InGameGUI::air_strike_pressed, "open_store_panel_no 2"},
                                            EmptyCase{"grenade", &InGameGUI::grenade_pressed, "open_store_panel_no 3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(Items, AGrenadeTellsTheItemPicker) {
     start_with(0, 0, 2);

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"next", &InGameGUI::next_button_pressed, "start_loading main_menu", 4, true, true},
                       ExitCase{"upgrade", &InGameGUI::upgrade_button_pressed, "start_loading main_menu", 3, true,
                                false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(Navigation, HomeAfterANextStillOpensTheMenuOnTheLevels) {
     gui->next_button_pressed();

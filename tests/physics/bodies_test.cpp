@@ -256,8 +256,9 @@ TEST(PhysicsBodies, SameInputsGiveTheSameResults) {
         world.add_body(body_of_shape(test::flat_mesh_shape(20), {0, 0, 0}, 1));
         std::vector<BodyId> boxes;
         for (int i = 0; i < 10; ++i) {
-            boxes.push_back(world.add_body(dynamic_box({0.3f * i, 1.0f + 1.1f * i, 0.2f * i}, 10 + i)));
-            world.set_angular_velocity(boxes.back(), {0.5f * i, 1, 0});
+            const float f = static_cast<float>(i);
+            boxes.push_back(world.add_body(dynamic_box({0.3f * f, 1.0f + 1.1f * f, 0.2f * f}, 10 + i)));
+            world.set_angular_velocity(boxes.back(), {0.5f * f, 1, 0});
         }
         run_steps(world, 300);
         std::vector<glm::vec3> positions;

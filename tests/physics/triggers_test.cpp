@@ -134,7 +134,7 @@ TEST(PhysicsTriggers, ZonesReactNeitherToZonesNorToStaticBodies) {
     moving_zone.kinematic = true;
     const BodyId zone = world.add_body(moving_zone);
     for (int i = 0; i < 50; ++i) {
-        world.set_transform(zone, {1 + 0.01f * i, 1.5f, 0}, glm::quat(1, 0, 0, 0));
+        world.set_transform(zone, {1 + 0.01f * static_cast<float>(i), 1.5f, 0}, glm::quat(1, 0, 0, 0));
         world.step(test::physics_step);
         EXPECT_TRUE(world.trigger_entries().empty());
     }

@@ -67,7 +67,7 @@ protected:
         manager = engine.create_object("Standings")->add_component<WayPointManager>();
         engine.tick(1.f / 60);  // numbering and the standings' start
     }
-    CarStatus* add_car(const std::string& name, int id, bool player) {
+    CarStatus* add_car(const std::string& name, int id, bool is_player) {
         GameObject* car = engine.create_object(name);
         car->set_active(false);
         car->set_tag("car");
@@ -75,9 +75,9 @@ protected:
         auto* status = car->add_component<CarStatus>();
         status->name = name;
         status->car_Id = id;
-        status->_is_Player_Car = player;
-        status->_is_AI_Car = !player;
-        if (!player) car->add_component<AiDriverComponent>()->set_enabled(false);
+        status->_is_Player_Car = is_player;
+        status->_is_AI_Car = !is_player;
+        if (!is_player) car->add_component<AiDriverComponent>()->set_enabled(false);
         car->set_active(true);
         return status;
     }

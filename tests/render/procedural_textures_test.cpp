@@ -50,9 +50,21 @@ TEST(ProceduralTextures, GrassIsGreenAndTilesWithoutASeam) {
     EXPECT_LT(largest_step, 12) << "the right edge runs on into the left";
 }
 
+TEST(ProceduralTextures, WaterIsBlueAndTilesWithoutASeam) {
+    const Image water = water_image(128);
+    int largest_step = 0;
+    for (int y = 0; y < 128; y += 8) {
+        const glm::u8vec4 p = water.pixel(0, y);
+        EXPECT_GT(p.b, p.r);
+        largest_step = std::max(largest_step, std::abs(int(water.pixel(127, y).b) - int(p.b)));
+    }
+    EXPECT_LT(largest_step, 24) << "the right edge runs on into the left";
+}
+
 TEST(ProceduralTextures, EveryKindIsMade) {
     for (ProceduralTexture kind : {ProceduralTexture::checker, ProceduralTexture::road,
-                                   ProceduralTexture::building_windows, ProceduralTexture::grass}) {
+                                   ProceduralTexture::building_windows, ProceduralTexture::grass,
+                                   ProceduralTexture::water, ProceduralTexture::energy}) {
         const Image image = make_procedural_texture(kind);
         EXPECT_FALSE(image.empty());
         EXPECT_EQ(image.rgba.size(), std::size_t(image.width * image.height * 4));

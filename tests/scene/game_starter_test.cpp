@@ -219,12 +219,18 @@ TEST_F(GameStarterTest, TheStoredControlSchemeGoesToTheTouchControls) {
     EXPECT_THAT(probe("Touch_Controls").heard, ElementsAre("enabled", "select_control_scheme(2)"));
 }
 
+// Past either end of the level list: nothing is read outside it.
 TEST_F(GameStarterTest, ALevelNumberWithoutATemplateBuildsNoLevelAndNoGrid) {
-    GameManager::level_no = 9;
-    load("Level_Race");
-    EXPECT_FALSE(starter().level);
-    EXPECT_TRUE(cars().empty());
-    EXPECT_THAT(take_log_lines(), ::testing::Contains(HasSubstr("no level record")));
+    for (const int level_no : {9, -1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(level_no);
+        GameManager::level_no = level_no;
+        load("Level_Race");
+        EXPECT_FALSE(starter().level);
+        EXPECT_TRUE(cars().empty());
+        const auto lines = take_log_lines();
+        EXPECT_THAT(lines, ::testing::Contains(HasSubstr("no level " + std::to_string(level_no))));
+        EXPECT_THAT(lines, ::testing::Contains(HasSubstr("no level record")));
+    }
 }
 
 // A career race: the level copy appears (as the career controller makes it),

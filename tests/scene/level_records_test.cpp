@@ -42,13 +42,13 @@ protected:
         auto* env = env_object->add_component<Vehicle_ENV_Script>();
         for (int i = 0; i < points; ++i) {
             GameObject* p = engine.create_object("WP_" + std::to_string(i), env_object);
-            p->set_position({0, 0, 10.f * i});
+            p->set_position({0, 0, 10.f * static_cast<float>(i)});
             p->add_component<WayPoint>()->Id = 40 + i;
             env->wayPoints.push_back(p);
         }
         for (int i = 0; i < nitro_points; ++i) {
             GameObject* n = engine.create_object("Nos_Point_" + std::to_string(i), env_object);
-            n->set_position({3.f, 0, 7.f * i});
+            n->set_position({3.f, 0, 7.f * static_cast<float>(i)});
             env->NosPoints.push_back(n);
         }
         env->NOS_Obj = engine.assets().template_named("NOS");
@@ -196,7 +196,7 @@ TEST_P(EnvironmentLook, FogSkyAndLightFollowTheEnvironmentNumber) {
     auto* meta = holder->add_component<env_start_meta>();
     for (int i = 0; i < 6; ++i) {
         meta->skyboxes.push_back(engine.assets().material("#0000" + std::to_string(10 + i)));
-        meta->ambient_color.push_back({i / 10.f, 0, 0, 1});
+        meta->ambient_color.push_back({static_cast<float>(i) / 10.f, 0, 0, 1});
     }
     holder->set_active(true);
     engine.tick(1.f / 60);

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     6},
         UpgradeCase{"OneStatBought", {{"weapon_sel_1", 2}, {"weapon_2_damage", 3}}, 1, 3},
         UpgradeCase{"StoredZeroIsKept", {{"weapon_sel_1", 2}, {"weapon_2_clipsize", 0}}, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(GameDataTest, FieldsStartAtOne) {
     game_data* data = game_data::Instance();

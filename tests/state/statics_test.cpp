@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"IntRejectsFraction", "mission_board.levels_per_page", 2.5f, false, 20},
         WriteCase{"StringFromString", "mission_board.last_route", "airport", true, "airport"},
         WriteCase{"StringRejectsNumber", "mission_board.last_route", 3, false, "harbour"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(StaticsTest, WriteByNameReachesTheField) {
     ASSERT_TRUE(field("GameManager1.music_volume").set(0.75f));

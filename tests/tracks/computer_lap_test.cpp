@@ -26,6 +26,7 @@ TEST_P(ComputerLap, StaysOnTheRoadAndUnderItsLimit) {
 
     auto place = place_of(car->position());
     float driven = 0, fastest = 0, widest = 0;
+    const auto seconds = [](int steps) { return static_cast<float>(steps) * 0.02f; };
     const int most_ticks = int((path->length() / (limit / 3.6f * 0.3f) + 30) * 50);
     int ticks = 0;
     for (; ticks < most_ticks && driven < path->length(); ++ticks) {
@@ -38,18 +39,18 @@ TEST_P(ComputerLap, StaysOnTheRoadAndUnderItsLimit) {
         place = now;
         fastest = std::max(fastest, controller->speed_kmh());
         widest = std::max(widest, now.offset);
-        ASSERT_LT(now.offset, road_width / 2) << "off the road after " << ticks * 0.02f << " s";
-        ASSERT_LE(controller->speed_kmh(), limit * 1.03f) << "after " << ticks * 0.02f << " s";
+        ASSERT_LT(now.offset, road_width / 2) << "off the road after " << seconds(ticks) << " s";
+        ASSERT_LE(controller->speed_kmh(), limit * 1.03f) << "after " << seconds(ticks) << " s";
     }
-    EXPECT_GE(driven, path->length()) << "a whole lap in " << ticks * 0.02f << " s";
+    EXPECT_GE(driven, path->length()) << "a whole lap in " << seconds(ticks) << " s";
     EXPECT_GT(fastest, std::min(limit, 150.f) * 0.9f) << "it races, near its limit where the track allows";
-    RecordProperty("lap_seconds", std::to_string(ticks * 0.02f));
+    RecordProperty("lap_seconds", std::to_string(seconds(ticks)));
     RecordProperty("widest_metres", std::to_string(widest));
     RecordProperty("fastest_kmh", std::to_string(fastest));
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedLimits, ComputerLap, ::testing::Values(80.f, 140.f, 220.f, 350.f),
-                         [](const auto& info) { return std::to_string(int(info.param)) + "_kmh"; });
+                         [](const auto& instance) { return std::to_string(int(instance.param)) + "_kmh"; });
 
 }  // namespace
 }  // namespace velkaro

@@ -34,7 +34,7 @@ struct Twins {
 
 // Adds up how far a car has turned, through the wrap at 360.
 struct Turning {
-    explicit Turning(const CarModel& car) : car(car), last(car.heading_degrees()) {}
+    explicit Turning(const CarModel& model) : car(model), last(model.heading_degrees()) {}
     void update() {
         float d = car.heading_degrees() - last;
         d += d > 180 ? -360 : d < -180 ? 360 : 0;

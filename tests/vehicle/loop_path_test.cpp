@@ -57,7 +57,7 @@ TEST_P(CircleBend, IsOneOverTheRadiusWhateverThePointSpacing) {
     std::vector<Vec3> circle;
     const int n = static_cast<int>(2 * std::numbers::pi_v<float> * radius / GetParam().spacing);
     for (int i = 0; i < n; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * i / n;
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
         circle.push_back({radius * std::cos(a), 0, radius * std::sin(a)});
     }
     const LoopPath path(circle);

@@ -83,13 +83,13 @@ inline std::vector<Vec3> rounded_circuit(float width, float depth, float corner_
     const float hx = width / 2 - corner_radius, hz = depth / 2 - corner_radius;
     auto line = [&](Vec3 from, Vec3 to) {
         const int n = std::max(1, static_cast<int>(glm::length(to - from) / spacing));
-        for (int i = 0; i < n; ++i) points.push_back(from + (to - from) * (static_cast<float>(i) / n));
+        for (int i = 0; i < n; ++i) points.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(n)));
     };
     auto arc = [&](float cx, float cz, float from_angle) {
         const float quarter = std::numbers::pi_v<float> / 2;
         const int n = std::max(2, static_cast<int>(corner_radius * quarter / spacing));
         for (int i = 0; i < n; ++i) {
-            const float a = from_angle - quarter * i / n;
+            const float a = from_angle - quarter * static_cast<float>(i) / static_cast<float>(n);
             points.push_back({cx + corner_radius * std::cos(a), 0, cz + corner_radius * std::sin(a)});
         }
     };

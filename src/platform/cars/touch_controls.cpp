@@ -7,11 +7,13 @@
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/player_car.hpp"
 #include "platform/cars/vehicle_controller.hpp"
+#include "platform/application.hpp"
 #include "platform/cars/widget_area.hpp"
 #include "platform/engine.hpp"
 #include "platform/input.hpp"
 #include "platform/screen.hpp"
 #include "platform/store/prefs.hpp"
+#include "platform/game_object.hpp"
 #include "platform/ui.hpp"
 
 namespace velkaro {
@@ -76,13 +78,70 @@ void TouchControls::select_control_scheme(int scheme) {
 void TouchControls::show_scheme(int scheme) {
     control_type = scheme;
     for (size_t i = 0; i < scheme_groups.size(); ++i)
-        if (GameObject* group = scheme_groups[i].get()) group->set_active(int(i) == scheme);
+        if (GameObject* group = scheme_groups[i].get()) group->set_active(shown_ && int(i) == scheme);
+}
+
+TouchVisibility TouchControls::stored_visibility() {
+    const int stored = prefs().get_int(visibility_key);
+    return stored == 1 ? TouchVisibility::Always : stored == 2 ? TouchVisibility::Never : TouchVisibility::Automatic;
+}
+
+// Hiding switches off every widget below the panel (the scheme groups and the
+// pedals); the panel itself keeps reading the keys and the pad.
+void TouchControls::set_shown(bool shown) {
+    shown_ = shown;
+    for (const auto& child : object().children()) {
+        const bool is_group = std::any_of(scheme_groups.begin(), scheme_groups.end(),
+                                          [&](const Ref<GameObject>& g) { return g.get() == child.get(); });
+        if (!is_group) child->set_active(shown);
+    }
+    show_scheme(control_type);
 }
 
 void TouchControls::on_create() {
+    visibility_ = stored_visibility();
+    shown_ = visibility_ == TouchVisibility::Always ||
+             (visibility_ == TouchVisibility::Automatic && engine().app().platform() != Application::Platform::Desktop);
     // The stored choice shows until the game selects one.
     const int stored = prefs().get_int("control_type");
-    show_scheme(stored >= 0 && stored < scheme_count ? stored : 0);
+    control_type = stored >= 0 && stored < scheme_count ? stored : 0;
+    set_shown(shown_);
+}
+
+// A press that lands on none of the interface's buttons (the pause button,
+// a panel) but on the view of the road.
+bool TouchControls::press_on_play_area() const {
+    const InputState& input = engine().input();
+    std::vector<Vec2> starts;
+    for (const Touch& t : input.touches)
+        if (t.phase == Touch::Began) starts.push_back(t.position);
+    if (starts.empty()) return false;
+    const GameObject* canvas = &object();
+    while (canvas->parent()) canvas = canvas->parent();
+    const Vec2 window(float(engine().screen().width), float(engine().screen().height));
+    bool on_widget = false;
+    const auto look = [&](const auto& self, const GameObject& o) -> void {
+        if (on_widget || !o.active_self() || &o == &object()) return;
+        const auto* button = o.get_component<Button>();
+        if (button && button->enabled()) {
+            if (const auto area = widget_area(o, window))
+                for (const Vec2& p : starts) on_widget = on_widget || area->contains(p);
+        }
+        for (const auto& child : o.children()) self(self, *child);
+    };
+    look(look, *canvas);
+    return !on_widget && !modal_over(object());
+}
+
+void TouchControls::follow_the_player() {
+    const InputState& input = engine().input();
+    if (!shown_ && press_on_play_area()) {
+        set_shown(true);
+        return;
+    }
+    const bool stick = std::abs(input.get_axis("Horizontal")) > 0.5f || std::abs(input.get_axis("Vertical")) > 0.5f;
+    const bool pad = input.get_button_down("Jump") || input.get_button_down("Fire2");
+    if (shown_ && (!input.keys_down.empty() || pad || (stick && input.touches.empty()))) set_shown(false);
 }
 
 GameObject* TouchControls::player_car() {
@@ -144,6 +203,7 @@ void TouchControls::read_keyboard_and_gamepad(Reading& r) const {
 }
 
 void TouchControls::on_update() {
+    if (visibility_ == TouchVisibility::Automatic) follow_the_player();
     GameObject* target = player_car();
     if (!target) return;
     auto* controller = target->get_component<VehicleController>();

@@ -28,9 +28,16 @@
 
 namespace velkaro {
 
+// When the on-screen controls show, from the store entry
+// "touch_controls_visibility": automatically (shown on a phone, and on a
+// desktop after a touch or a click on the play area; hidden again by a key
+// or a gamepad), always, or never. Hidden controls still read the keys.
+enum class TouchVisibility { Automatic = 0, Always = 1, Never = 2 };
+
 class TouchControls final : public Component {
 public:
     static constexpr int scheme_count = 4;
+    static constexpr const char* visibility_key = "touch_controls_visibility";
 
     Ref<GameObject> car;
     // One widget group per scheme, by number; only the chosen one is shown.
@@ -58,6 +65,10 @@ public:
     // The car these controls drive now, or null.
     GameObject* player_car();
 
+    // Whether the on-screen widgets show now.
+    bool shown() const { return shown_; }
+    static TouchVisibility stored_visibility();
+
     void on_create() override;
     void on_update() override;
 
@@ -77,12 +88,17 @@ public:
 
 private:
     void show_scheme(int scheme);
+    void set_shown(bool shown);
+    void follow_the_player();  // the automatic setting's rule
+    bool press_on_play_area() const;
     void read_widgets(Reading& r) const;
     void read_keyboard_and_gamepad(Reading& r) const;
 
     Ref<GameObject> found_car_;
     bool handbrake_held_ = false;
     float eased_steer_ = 0.f;
+    bool shown_ = true;
+    TouchVisibility visibility_ = TouchVisibility::Automatic;
 };
 
 }  // namespace velkaro

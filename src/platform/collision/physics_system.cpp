@@ -134,9 +134,9 @@ void PhysicsSystem::rebuild(Component& owner) {
         dynamic = true;
         if (desc.shapes.empty()) return;  // a body with nothing to collide with
     } else if (auto* c = dynamic_cast<Collider*>(&owner)) {
-        if (Rigidbody* rb = c->is_trigger ? nullptr : c->attached_rigidbody()) {
-            reshape(*rb);  // part of that body's shape
-            rebuild(*rb);
+        if (Rigidbody* body = c->is_trigger ? nullptr : c->attached_rigidbody()) {
+            reshape(*body);  // part of that body's shape
+            rebuild(*body);
             return;
         }
         desc.shapes.push_back(c->shape(nullptr));

@@ -41,6 +41,8 @@ Image make_procedural_texture(ProceduralTexture kind) {
         case ProceduralTexture::road: return road_image();
         case ProceduralTexture::building_windows: return building_windows_image();
         case ProceduralTexture::grass: return grass_image();
+        case ProceduralTexture::water: return water_image();
+        case ProceduralTexture::energy: return energy_image();
     }
     return checker_image();
 }
@@ -98,6 +100,32 @@ Image grass_image(int size) {
             const float u = float(x) / float(size), v = float(y) / float(size);
             const float n = value_noise(u * 8.f, v * 8.f, 8) * 0.6f + value_noise(u * 32.f, v * 32.f, 32) * 0.4f;
             image.set_pixel(x, y, to_pixel(glm::mix(glm::vec3(0.16f, 0.36f, 0.1f), glm::vec3(0.32f, 0.55f, 0.18f), n)));
+        }
+    return image;
+}
+
+Image water_image(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = float(x) / float(size), v = float(y) / float(size);
+            const float swell = value_noise(u * 4.f, v * 4.f, 4) * 0.55f + value_noise(u * 16.f, v * 16.f, 16) * 0.45f;
+            glm::vec3 c = glm::mix(glm::vec3(0.1f, 0.32f, 0.55f), glm::vec3(0.3f, 0.6f, 0.82f), swell);
+            const float glint = value_noise(u * 32.f, v * 32.f, 32);
+            if (glint > 0.82f) c = glm::mix(c, glm::vec3(0.85f, 0.95f, 1.f), (glint - 0.82f) / 0.18f);
+            image.set_pixel(x, y, to_pixel(c));
+        }
+    return image;
+}
+
+Image energy_image(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = (float(x) + 0.5f) / float(size);
+            const float band = 0.5f + 0.5f * std::cos(u * 6.2831853f * 4.f);
+            const glm::vec3 c = glm::mix(glm::vec3(0.1f, 0.45f, 1.f), glm::vec3(0.75f, 0.95f, 1.f), band * band);
+            image.set_pixel(x, y, to_pixel(c));
         }
     return image;
 }

@@ -1,12 +1,12 @@
 // Pictures made in code for the built-in looks: a checker for tests and
-// markers, asphalt with lane markings, facades with windows, and grass.
-// Each tiles seamlessly.
+// markers, asphalt with lane markings, facades with windows, grass, rippled
+// water and the glowing bands of an energy orb. Each tiles seamlessly.
 #pragma once
 #include "platform/render/image.hpp"
 
 namespace velkaro::render {
 
-enum class ProceduralTexture { checker, road, building_windows, grass };
+enum class ProceduralTexture { checker, road, building_windows, grass, water, energy };
 
 Image make_procedural_texture(ProceduralTexture kind);
 
@@ -22,5 +22,12 @@ Image building_windows_image(int size = 64);
 
 // Mottled green from smooth value noise.
 Image grass_image(int size = 256);
+
+// Blue water with soft ripples and a few bright glints; meant to drift.
+Image water_image(int size = 128);
+
+// Bright bands round a sphere (u around) with a soft core, so a spinning orb
+// is seen to spin.
+Image energy_image(int size = 64);
 
 }  // namespace velkaro::render

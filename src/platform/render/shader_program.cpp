@@ -7,7 +7,7 @@
 namespace velkaro::render {
 namespace {
 
-std::string first_line(std::string text) {
+std::string first_line(const std::string& text) {
     const auto end = text.find('\n');
     return end == std::string::npos ? text : text.substr(0, end);
 }

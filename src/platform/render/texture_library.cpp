@@ -13,6 +13,8 @@ const std::pair<const char*, ProceduralTexture> patterns[] = {
     {"road", ProceduralTexture::road},
     {"building_windows", ProceduralTexture::building_windows},
     {"grass", ProceduralTexture::grass},
+    {"water", ProceduralTexture::water},
+    {"energy", ProceduralTexture::energy},
 };
 
 }  // namespace

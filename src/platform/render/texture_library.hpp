@@ -1,6 +1,7 @@
 // Textures by the names scenes give them: the off-screen pictures that
 // cameras draw into (a minimap), picture files of data/pictures, and the
-// built-in patterns "checker", "road", "building_windows" and "grass".
+// built-in patterns "checker", "road", "building_windows", "grass",
+// "water" and "energy".
 #pragma once
 #include <map>
 #include <memory>

@@ -39,16 +39,24 @@ std::vector<Line> lay_out_lines(const ImFont& font, float size, std::string_view
         if (wrap_width <= 0.f) {
             lines.push_back({p, paragraph_end});
         } else {
-            const float scale = size / font.FontSize;
-            do {
-                const char* brk = font.CalcWordWrapPositionA(scale, p, paragraph_end, wrap_width);
-                if (brk == p && p < paragraph_end) ++brk;  // a word wider than the box stays whole
-                const char* line_end = brk;
-                while (line_end > p && line_end[-1] == ' ') --line_end;
-                lines.push_back({p, line_end});
-                p = brk;
+            // Greedy breaks at spaces only: a word wider than the box stays whole on its line.
+            const auto width_of = [&](const char* b, const char* e) {
+                return font.CalcTextSizeA(size, FLT_MAX, 0.f, b, e).x;
+            };
+            while (p < paragraph_end && *p == ' ') ++p;
+            const char* line_start = p;
+            const char* line_end = p;
+            while (p < paragraph_end) {
+                const char* word_end = std::find(p, paragraph_end, ' ');
+                if (line_end != line_start && width_of(line_start, word_end) > wrap_width) {
+                    lines.push_back({line_start, line_end});
+                    line_start = p;
+                }
+                line_end = word_end;
+                p = word_end;
                 while (p < paragraph_end && *p == ' ') ++p;
-            } while (p < paragraph_end);
+            }
+            lines.push_back({line_start, line_end});
         }
         if (paragraph_end == text_end) break;
         p = paragraph_end + 1;
@@ -191,11 +199,10 @@ constexpr float line_spacing = 1.f;  // line advance, in sizes
 TextFit fit_lines(ImFont& font, std::string_view text, const UiRect& rect, const TextStyle& style,
                   std::vector<Line>& lines) {
     TextFit fit;
-    const float floor = style.shrink ? style.size * shrink_floor : style.size;
     // A pixel of slack: a box cut to its text's measure still holds it.
     const float room_x = rect.width + 1.f, room_y = rect.height + 1.f;
-    for (float size = style.size;; size = std::max(floor, size * 0.93f)) {
-        lines = lay_out_lines(font, size, text, style.wrap ? room_x : 0.f);
+    const auto attempt = [&](float size, bool wrapped) {
+        lines = lay_out_lines(font, size, text, wrapped ? room_x : 0.f);
         float widest = 0.f;
         for (const Line& line : lines)
             widest = std::max(widest, font.CalcTextSizeA(size, FLT_MAX, 0.f, line.begin, line.end).x);
@@ -203,8 +210,21 @@ TextFit fit_lines(ImFont& font, std::string_view text, const UiRect& rect, const
         fit.lines = int(lines.size());
         fit.extent = {widest + style.slant * size, size * line_spacing * float(lines.size())};
         fit.fits = fit.extent.x <= room_x && fit.extent.y <= room_y;
-        if (fit.fits || size <= floor) return fit;
+        return fit.fits;
+    };
+    // First on its own lines, a little smaller if need be; then wrapped at
+    // spaces, shrinking down to the floor.
+    const float floor = style.shrink ? style.size * shrink_floor : style.size;
+    const float one_line_floor = style.shrink ? style.size * 0.85f : style.size;
+    for (float size = style.size;; size = std::max(one_line_floor, size * 0.95f))
+        if (attempt(size, false) || size <= one_line_floor) break;
+    if (fit.fits || !style.wrap) {
+        if (!fit.fits && style.shrink)
+            for (float size = one_line_floor; !attempt(size, false) && size > floor;) size = std::max(floor, size * 0.93f);
+        return fit;
     }
+    for (float size = style.size;; size = std::max(floor, size * 0.93f))
+        if (attempt(size, true) || size <= floor) return fit;
 }
 
 // Leans the glyphs drawn since vertex `first` about their baseline.

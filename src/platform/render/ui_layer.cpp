@@ -65,7 +65,9 @@ bool add_face(ImFontAtlas& atlas, FontFace face, const std::string& main, const 
         if (!font) return false;
         ImFontConfig merge;
         merge.MergeMode = true;
-        if (arabic && !atlas.AddFontFromFileTTF(arabic->c_str(), size, &merge, arabic_ranges)) return false;
+        // Arabic letters sit small in their em beside Latin capitals: drawn larger, a little higher.
+        merge.GlyphOffset.y = -size * 0.1f;
+        if (arabic && !atlas.AddFontFromFileTTF(arabic->c_str(), size * 1.4f, &merge, arabic_ranges)) return false;
         merge.GlyphOffset.y = size * 0.12f;  // icons sit on the text's middle, not its top
         if (icons && !atlas.AddFontFromFileTTF(icons->c_str(), size * 0.95f, &merge, icon_ranges)) return false;
         face_fonts[static_cast<int>(face)].push_back(font);

@@ -81,7 +81,11 @@ void paint_panel(const PanelStyle& style, UiRect rect, glm::vec4 color, ControlS
         rect.y += rect.height - shown;
         rect.height = shown;
     }
-    if (rect.width <= 0.f || rect.height <= 0.f || color.a <= 0.f) return;
+    if (rect.width <= 0.f || rect.height <= 0.f) return;
+    if (color.a <= 0.f) {  // a bare ring
+        draw_ui_outline(rect, style.outline, radius, style.outline_width * scale);
+        return;
+    }
     UiRect dropped = rect;
     dropped.x += style.shadow_offset.x * scale;
     dropped.y -= style.shadow_offset.y * scale;

@@ -13,7 +13,7 @@
 #include "platform/render/input_event.hpp"
 
 struct SDL_Window;
-struct _SDL_GameController;
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier): SDL's own name
 union SDL_Event;
 
 namespace velkaro::render {

@@ -246,6 +246,7 @@ PrefsStore::PrefsStore(const fs::path& file) {
     auto in_memory_because = [&](const std::string& reason) {
         log_line("prefs store: cannot use " + name + " (" + reason +
                  "); using an in-memory store, nothing will be saved");
+        unsaved_because_ = "the store runs in memory: cannot use " + name + " (" + reason + ")";
     };
 
     std::error_code ec;
@@ -307,35 +308,39 @@ std::string PrefsStore::get_string(const std::string& key, const std::string& fa
     return v ? *v : fallback;
 }
 
-void PrefsStore::set_int(const std::string& key, int value) { write(key, value); }
-void PrefsStore::set_float(const std::string& key, float value) { write(key, value); }
-void PrefsStore::set_string(const std::string& key, const std::string& value) { write(key, value); }
+bool PrefsStore::set_int(const std::string& key, int value) { return write(key, value); }
+bool PrefsStore::set_float(const std::string& key, float value) { return write(key, value); }
+bool PrefsStore::set_string(const std::string& key, const std::string& value) { return write(key, value); }
 
-void PrefsStore::write(const std::string& key, Value value) {
-    if (db_) {
-        sqlite3_stmt* s = db_->upsert.get();
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(s, 2, type_name(value.index()), -1, SQLITE_STATIC);
-        if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int(s, 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_double(s, 3, static_cast<double>(*f));
-        } else {
-            const std::string& text = std::get<std::string>(value);
-            sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        }
-        const int rc = sqlite3_step(s);
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-        if (rc == SQLITE_DONE) {
-            write_failing_ = false;
-        } else if (!write_failing_) {
-            write_failing_ = true;
-            log_line("prefs store: cannot save \"" + key + "\" in \"" + db_->file.string() + "\" (" +
-                     sqlite3_errmsg(db_->db.get()) + ")");
-        }
+bool PrefsStore::write(const std::string& key, Value value) {
+    cache_.insert_or_assign(key, value);
+    if (!db_) {
+        last_write_error_ = unsaved_because_;
+        return unsaved_because_.empty();
     }
-    cache_.insert_or_assign(key, std::move(value));
+    sqlite3_stmt* s = db_->upsert.get();
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(s, 2, type_name(value.index()), -1, SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(s, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(s, 3, static_cast<double>(*f));
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (rc == SQLITE_DONE) {
+        last_write_error_.clear();
+        return true;
+    }
+    last_write_error_ = "cannot save \"" + key + "\" in \"" + db_->file.string() + "\" (" +
+                        one_line(sqlite3_errmsg(db_->db.get())) + ")";
+    // One line per kind of failure: a full disk says so once, not at every write.
+    if (failures_logged_.insert(rc & 0xff).second) log_line("prefs store: " + last_write_error_);
+    return false;
 }
 
 std::vector<std::tuple<std::string, std::string, std::string>> PrefsStore::entries() const {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -37,10 +38,14 @@ public:
     int get_int(const std::string& key, int fallback = 0) const;
     float get_float(const std::string& key, float fallback = 0.f) const;
     std::string get_string(const std::string& key, const std::string& fallback = "") const;
-    // Setting a key with another type replaces the entry.
-    void set_int(const std::string& key, int value);
-    void set_float(const std::string& key, float value);
-    void set_string(const std::string& key, const std::string& value);
+    // Setting a key with another type replaces the entry. The value is kept
+    // in memory either way; false when it could not be saved (a full disk, a
+    // store that fell back to memory), with the reason in last_write_error()
+    // and one log line per kind of failure.
+    bool set_int(const std::string& key, int value);
+    bool set_float(const std::string& key, float value);
+    bool set_string(const std::string& key, const std::string& value);
+    const std::string& last_write_error() const { return last_write_error_; }
     // Every key with its type ("int", "float", "string") and value as text, sorted by key
     // (for the console).
     std::vector<std::tuple<std::string, std::string, std::string>> entries() const;
@@ -50,11 +55,13 @@ private:
     struct Db;
 
     PrefsStore();
-    void write(const std::string& key, Value value);
+    bool write(const std::string& key, Value value);
 
     std::unique_ptr<Db> db_;  // null: in-memory only
     std::map<std::string, Value> cache_;
-    bool write_failing_ = false;  // a failed write was logged; quiet until one succeeds
+    std::string unsaved_because_;  // why a store meant for a file runs in memory ("" by choice)
+    std::string last_write_error_;
+    std::set<int> failures_logged_;  // SQLite result codes already told in the log
 };
 
 }  // namespace velkaro

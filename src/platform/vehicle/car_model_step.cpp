@@ -210,12 +210,12 @@ void CarModel::hold_parked(float dt) {
     // Bullet's wheels brake only the motion there already is, so a parked car
     // would creep down a slope; the locked tyres hold against what gravity
     // adds over the coming step too, as far as their grip goes.
-    const btVector3 gravity = world_.bullet().getGravity();
+    const btVector3 pull = world_.bullet().getGravity();
     const float mass = mass_kg();
-    const float grip = mass * gravity.length() * std::min(tuning_.front_grip, tuning_.rear_grip) * dt;
+    const float grip = mass * pull.length() * std::min(tuning_.front_grip, tuning_.rear_grip) * dt;
     const float brake = std::min(grip, handbrake_ * tuning_.handbrake_force * dt);
-    const float hold_along = std::clamp(-(along + gravity.dot(forward) * dt) * mass, -brake, brake);
-    const float hold_across = std::clamp(-(across + gravity.dot(right) * dt) * mass, -grip, grip);
+    const float hold_along = std::clamp(-(along + pull.dot(forward) * dt) * mass, -brake, brake);
+    const float hold_across = std::clamp(-(across + pull.dot(right) * dt) * mass, -grip, grip);
     body_->applyCentralImpulse(forward * hold_along + right * hold_across);
 }
 

@@ -4,9 +4,9 @@ namespace velkaro {
 namespace {
 
 struct WheelRayCallback final : btCollisionWorld::ClosestRayResultCallback {
-    WheelRayCallback(const btVector3& from, const btVector3& to, const btRigidBody& chassis)
-        : ClosestRayResultCallback(from, to), chassis(chassis) {
-        if (const btBroadphaseProxy* proxy = chassis.getBroadphaseHandle()) {
+    WheelRayCallback(const btVector3& from, const btVector3& to, const btRigidBody& car_body)
+        : ClosestRayResultCallback(from, to), chassis(car_body) {
+        if (const btBroadphaseProxy* proxy = car_body.getBroadphaseHandle()) {
             m_collisionFilterGroup = proxy->m_collisionFilterGroup;
             m_collisionFilterMask = proxy->m_collisionFilterMask;
         }

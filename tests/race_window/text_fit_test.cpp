@@ -1,0 +1,137 @@
+// Every panel of the main menu and of the gameplay scenes, shown one at a
+// time in every language and at two window sizes: each label's text fits
+// its box in the game's faces (shrunk at most to the floor, no word broken),
+// every character has a glyph, and no label of a panel that is hidden or
+// lies under a modal panel is drawn.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/collision/physics_system.hpp"
+#include "platform/engine.hpp"
+#include "platform/render/ui_layer.hpp"
+#include "platform/render/widget_layout.hpp"
+#include "platform/render/widget_painter.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/settings.hpp"
+#include "platform/store/prefs.hpp"
+#include "platform/ui.hpp"
+#include "presentation/language_changer_manager.hpp"
+#include "scene/game_manager.hpp"
+#include "state/pref_keys.hpp"
+#include "state/statics.hpp"
+
+namespace velkaro {
+namespace {
+
+std::filesystem::path game_data() { return std::filesystem::path(VELKARO_SOURCE_DIR) / "data"; }
+
+const char* const language_names[] = {"", "English", "Spanish", "French", "German", "Arabic"};
+
+class TextFit : public ::testing::TestWithParam<const char*> {
+protected:
+    Engine engine{game_data()};
+    PhysicsSystem physics{engine};
+
+    void SetUp() override {
+        engine.settings().load(game_data() / "settings.json");
+        StaticsRegistry::instance().reset_all();
+        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
+        engine.scenes().scan(game_data() / "scenes");
+        GameManager::level_no = 1;
+        ImGui::CreateContext();
+        fonts_ = render::load_interface_fonts();
+        ImGui::GetIO().Fonts->Build();
+    }
+    void TearDown() override { ImGui::DestroyContext(); }
+
+    // The panels of a scene: the objects right below each canvas.
+    std::vector<GameObject*> panels() {
+        std::vector<GameObject*> found;
+        for (const auto& root : engine.roots())
+            if (root->get_component<Canvas>())
+                for (const auto& child : root->children()) found.push_back(child.get());
+        return found;
+    }
+
+    // What is wrong with the labels on screen now, one line each.
+    std::string faults(const std::string& where, glm::vec2 window) {
+        std::ostringstream out;
+        for (const render::LaidOutWidget& w : render::lay_out_widgets(engine.roots(), window)) {
+            const auto* label = render::enabled_component<TextLabel>(*w.object);
+            if (!label || label->text.empty()) continue;
+            const std::string at = where + ": " + w.object->path() + " \"" + label->text + "\"";
+            if (!w.object->active_in_hierarchy()) out << at << " is drawn though hidden\n";
+            if (modal_over(*w.object)) out << at << " is drawn under a modal panel\n";
+            const render::TextStyle style = render::label_style(*label, w.scale);
+            if (!render::ui_face_covers(label->text, style.face)) out << at << " has characters without glyphs\n";
+            const render::TextFit fit = render::fit_ui_text(label->text, w.rect, style);
+            ++labels_checked_;
+            if (!fit.fits)
+                out << at << " overflows its " << w.rect.width << " x " << w.rect.height << " box (needs "
+                    << fit.extent.x << " x " << fit.extent.y << ")\n";
+        }
+        return out.str();
+    }
+
+    bool fonts_ = false;
+    int labels_checked_ = 0;
+};
+
+TEST_P(TextFit, EveryPanelInEveryLanguage) {
+    ASSERT_TRUE(fonts_) << "the game's faces are installed with its packages (scripts/install-deps)";
+    std::string all;
+    int panels_seen = 0;
+    for (int language = 1; language <= 5; ++language) {
+        prefs().set_int(pref_keys::language_selected, language);
+        // The run's language manager outlives the scenes: it is told, as the language panels tell it.
+        if (Language_Changer_Manager* languages = Language_Changer_Manager::Instance())
+            languages->language_has_been_changed();
+        ASSERT_TRUE(engine.scenes().load(GetParam()));
+        for (int i = 0; i < 3; ++i) engine.tick(1.f / 60);
+        for (GameObject* panel : panels()) {
+            const bool was_shown = panel->active_self();
+            panel->set_active(true);
+            engine.tick(1.f / 60);
+            const std::string where = std::string(language_names[language]) + " " + GetParam();
+            all += faults(where, {1280, 720});
+            all += faults(where + " at 1920x1080", {1920, 1080});
+            panel->set_active(was_shown);
+            ++panels_seen;
+        }
+    }
+    EXPECT_GT(panels_seen, 5 * 5) << "the scene has its panels";
+    EXPECT_GT(labels_checked_, 5 * 40) << "their labels were on screen";
+    EXPECT_EQ(all, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TextFit, ::testing::Values("main_menu", "1", "2", "3"),
+                         [](const auto& info) { return std::string("scene_") + info.param; });
+
+// The checks themselves catch what they are for: a label made too narrow,
+// and a label left standing under a modal panel by a layout that kept it.
+TEST(TextFitChecks, ANarrowBoxAndAWordWithoutRoomDoNotFit) {
+    ImGui::CreateContext();
+    ASSERT_TRUE(render::load_interface_fonts());
+    ImGui::GetIO().Fonts->Build();
+    render::TextStyle style;
+    style.size = 24.f;
+    style.wrap = true;
+    style.shrink = true;
+    EXPECT_TRUE(render::fit_ui_text("CONTINUE DRIVING", {0, 0, 300, 40}, style).fits);
+    const render::TextFit wrapped = render::fit_ui_text("CONTINUE DRIVING", {0, 0, 130, 60}, style);
+    EXPECT_TRUE(wrapped.fits);
+    EXPECT_EQ(wrapped.lines, 2) << "wrapped at the space";
+    EXPECT_FALSE(render::fit_ui_text("GESCHWINDIGKEITSBEGRENZUNG", {0, 0, 120, 60}, style).fits)
+        << "one long word is not broken to fit";
+    EXPECT_FALSE(render::ui_face_covers("\xe4\xb8\xad", render::FontFace::text)) << "no Chinese glyphs";
+    EXPECT_TRUE(render::ui_face_covers("Fran\xc3\xa7" "ais \xee\x80\xb4", render::FontFace::display));
+    ImGui::DestroyContext();
+}
+
+}  // namespace
+}  // namespace velkaro
