@@ -121,10 +121,10 @@ void Engine::deactivate(GameObject& object) {
             c->on_disable();
         }
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) {
-        GameObject& child = *object.children_[i];
-        if (child.active_self()) deactivate(child);
-    }
+    // Children hidden by an on_disable above were switched off while this
+    // object already counted as off: their components are still running, so
+    // every child is visited, shown or not.
+    for (size_t i = 0; i < object.children_.size(); ++i) deactivate(*object.children_[i]);
 }
 
 void Engine::on_component_enabled(Component& c, bool enabled) {
