@@ -6,6 +6,7 @@
 #include "platform/engine.hpp"
 #include "platform/mesh_renderer.hpp"
 #include "scene/car_status.hpp"
+#include "state/tags.hpp"
 
 namespace velkaro {
 
@@ -42,7 +43,7 @@ GameObject* car_ahead_of(const GameObject& player) {
     const int place = own ? own->car_Position : 0;
     GameObject* nearest = nullptr;
     float best = 0.f;
-    for (GameObject* car : engine().find_all_with_tag("car")) {
+    for (GameObject* car : engine().find_all_with_tag(tags::car)) {
         const auto* status = car->get_component<CarStatus>();
         if (!status || !status->_is_AI_Car) continue;
         const float d = glm::distance(car->position(), player.position());

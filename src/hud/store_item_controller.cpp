@@ -79,7 +79,7 @@ void store_item_controller::consume_grenade() {
 // puts a new car under the player after each race: it is looked up again.
 void store_item_controller::use_medic_kit() {
     if (!player)
-        if (GameObject* found = find_with_tag("Player")) player = found;
+        if (GameObject* found = find_with_tag(tags::player)) player = found;
     if (!player || medic_pack_count <= 0) return;
     send_message(player.get(), "use_medic_kit");
     --medic_pack_count;
