@@ -72,6 +72,10 @@ def frame_rate_meter(name="FPS Meter"):
     return meter
 
 
+def frame_rate_meter_on(objects, canvas="Canvas"):
+    find(objects, canvas).setdefault("children", []).append(frame_rate_meter())
+
+
 def countdown_pops(objects, countdown):
     """Every badge pops from small when it comes into view; until then its
     weight stays 0 and it waits, small, under the badge above it."""
@@ -88,16 +92,41 @@ def countdown_pops(objects, countdown):
 
 def gameplay_interface(objects, canvas="Canvas"):
     """The race interface's motions (scene "1" and the city scenes share its panels)."""
-    find(objects, canvas).setdefault("children", []).append(frame_rate_meter())
+    frame_rate_meter_on(objects, canvas)
     slide_in(objects, f"{canvas}/Pause Panel/Card")
     fade_in(objects, f"{canvas}/Pause Panel", DIM_ALPHA)
     pop_in(objects, f"{canvas}/Success Panel", initial=0.7, speed=3.0)
     pop_in(objects, f"{canvas}/Fail Panel", initial=0.7, speed=3.0)
     for dialog in ("Doubled Panel", "Share Added Coins", "Rate Us Check", "Rate Us Panel", "Item Store"):
         modal(objects, f"{canvas}/{dialog}")
+    results_backdrop(objects, canvas)
     blink(objects, f"{canvas}/Success Panel/Coins Caption", [f"{canvas}/Success Panel/Coins Caption/Coins Glow"])
     caption = find(objects, f"{canvas}/Success Panel/Coins Caption")
     caption.setdefault("children", []).append(coins_glow(caption))
+
+
+BACKDROP_CAMERA = "Vehicle Camera/Backdrop Camera"
+
+
+def results_backdrop(objects, canvas):
+    """Behind the results the race goes soft: once a results panel has popped, a
+    camera beside the main one draws the same view through the depth-of-field
+    effect, focused on what it looks at (the player's car). Driving on puts it away."""
+    main = find(objects, "Vehicle Camera/Main Camera")
+    seen = next(c["Camera"] for c in main["components"] if "Camera" in c)
+    find(objects, "Vehicle Camera").setdefault("children", []).append({
+        "name": "Backdrop Camera", "active": False, "components": [
+            {"Camera": {**seen, "depth": 0.5}},
+            {"DepthOfField": {"focalLength": 8, "focalSize": 4, "aperture": 0.08, "maxBlur": 1}},
+            {"AutoDOF": {"delay": 3}},
+        ]})
+    for panel in ("Success Panel", "Fail Panel"):
+        pop = next(c["popup_scaling"] for c in find(objects, f"{canvas}/{panel}")["components"]
+                   if "popup_scaling" in c)
+        pop["next_obj"] = [BACKDROP_CAMERA]
+        drive_on = find(objects, f"{canvas}/{panel}/Continue Button")
+        wiring = next(c["Button"] for c in drive_on["components"] if "Button" in c)["on_click"]
+        wiring.append({"target": BACKDROP_CAMERA, "call": "SetActive", "arg": False})
 
 
 def coins_glow(caption):
@@ -169,9 +198,14 @@ def circuit_scenery(env_root):
 
 
 def scenery_materials(materials):
-    """Moving surfaces need something to move: water gets its ripples, the nitro orbs their bands."""
-    materials["water"].update({"texture": "water", "texture_scales": {"_MainTex": [6, 8]}})
+    """Moving surfaces need something to move: water gets its ripples, the nitro orbs their bands,
+    the skies their clouds."""
+    materials["water"].update({"texture": "water", "texture_scales": {"_MainTex": [3, 4]}})
     materials["nitro_orb"].update({"texture": "energy"})
+    # Cloud banks on the gradient skies, so their slow turn is seen.
+    for name, material in materials.items():
+        if name.startswith("sky_"):
+            material.setdefault("floats", {})["_Clouds"] = 0.45
 
 
 def nitro_orb(template_root):

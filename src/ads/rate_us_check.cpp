@@ -5,6 +5,7 @@
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/language_changer_manager.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro {

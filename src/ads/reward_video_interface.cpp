@@ -4,6 +4,7 @@
 #include "platform/engine.hpp"
 #include "platform/services/ad_network.hpp"
 #include "platform/store/prefs.hpp"
+#include "presentation/components_by_name.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/read_date.hpp"
 #include "audio/play_btn_sound.hpp"
 #include "frontend/characer_selection_env.hpp"
 #include "frontend/price_label.hpp"
@@ -92,15 +93,6 @@ void show_with_figure(GameObject* model) {
     if (!model) return;
     model->set_active(true);
     if (GameObject* figure = first_child(model)) figure->set_active(true);
-}
-
-// The release-date gate of the ad pacing, read by name: closed until that
-// gate is in the scene and open.
-bool release_gate_open() {
-    Component* gate = first_active_component_named("read_date");
-    if (!gate) return false;
-    const FieldInfo* field = gate->type().find_field("dev_release");
-    return field && field->get(*gate).as_bool();
 }
 
 }  // namespace
@@ -304,7 +296,7 @@ void character_selection::make_character_disable() {
 }
 
 void character_selection::Show_FB_Banner() {
-    if (ads_obj && release_gate_open()) engine().send_message(*ads_obj, "show_banner", std::string("fb"));
+    if (ads_obj && read_date::dev_release) engine().send_message(*ads_obj, "show_banner", std::string("fb"));
 }
 
 void character_selection::Hide_Banner() {

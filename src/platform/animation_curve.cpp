@@ -49,7 +49,8 @@ void FieldCodec<AnimationCurve>::read(const nlohmann::json& j, AnimationCurve& o
 
 Value FieldCodec<AnimationCurve>::to_value(const AnimationCurve& curve) {
     ValueList list;
-    for (const Vec2& key : curve.keys) list.push_back(Vec3(key, 0.f));
+    list.reserve(curve.keys.size());
+    for (const Vec2& key : curve.keys) list.emplace_back(Vec3(key, 0.f));
     return list;
 }
 

@@ -121,10 +121,10 @@ void Engine::deactivate(GameObject& object) {
             c->on_disable();
         }
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) {
-        GameObject& child = *object.children_[i];
-        if (child.active_self()) deactivate(child);
-    }
+    // Children hidden by an on_disable above were switched off while this
+    // object already counted as off: their components are still running, so
+    // every child is visited, shown or not.
+    for (size_t i = 0; i < object.children_.size(); ++i) deactivate(*object.children_[i]);
 }
 
 void Engine::on_component_enabled(Component& c, bool enabled) {
@@ -454,6 +454,8 @@ void Engine::destroy_now(GameObject& object) {
         for (auto& c : each.components_) {
             c->stop_all_sequences();
             c->cancel_all_invokes();
+            // A hook that ran while the tree went off may have switched a part of it on again.
+            if (c->live_) remove_live(*c);
             if (c->created_) c->on_destroy();
             unindex_component(*c);
             std::replace(pending_start_.begin(), pending_start_.end(), c.get(), static_cast<Component*>(nullptr));

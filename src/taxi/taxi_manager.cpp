@@ -106,9 +106,8 @@ void Taxi_Manager::Next_Fare() {
     if (game_Starter_script) game_Starter_script->Start_Car();
     const int points = int(Passenger_Points.size());
     if (points < 2 || Passengers.size() < 2) return;
-    // Another point than the last one, when the city has more than one.
-    int n = points > 2 ? engine().random().range(1, points - 1) : 1;
-    if (points > 2 && n >= last) ++n;
+    // The city's next point in turn, so fares lead round the whole city.
+    const int n = last >= 1 && last < points - 1 ? last + 1 : 1;
     passenger_Point_Num = n;
     set_active(Passenger_Points[n], true);
     rand = engine().random().range(1, int(Passengers.size()) - 1);

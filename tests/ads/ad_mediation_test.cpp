@@ -7,8 +7,8 @@
 #include <set>
 
 #include "ad_world.hpp"
-#include "ads/reward_video_interface.hpp"
 #include "ads/ad_requests.hpp"
+#include "ads/reward_video_interface.hpp"
 #include "platform/services/ad_consent.hpp"
 #include "platform/services/ad_service.hpp"
 #include "platform/services/test_ad_screen.hpp"
@@ -183,6 +183,20 @@ TEST_F(AdScreen, TheVideoCountsDownInRealTimeWhileTheGameIsHeld) {
     EXPECT_NEAR(screen->video_bar->fill_amount, 0.4f, 0.05f);
     real_seconds(3.1f);
     EXPECT_FALSE(screen->video_panel->active_self());
+}
+
+TEST_F(AdScreen, AnAdGoesWithItsScreenAndTheGameGoesOn) {
+    load({"admob"});
+    bool rewarded = true;
+    ads->show_rewarded_video([&](bool completed, const std::string&) { rewarded = completed; });
+    screen->object().set_active(false);  // the scene unloads
+    EXPECT_EQ(ads->showing(), TestAdMediation::Showing::Nothing);
+    EXPECT_FALSE(rewarded);
+    request_interstitial("admob");
+    screen->object().set_active(true);
+    screen->object().set_active(false);
+    EXPECT_EQ(ads->showing(), TestAdMediation::Showing::Nothing) << "even before its close button shows";
+    EXPECT_FALSE(engine.time().held);
 }
 
 TEST_F(AdScreen, TheMessagesToAdsObjShowAndHideTheBanner) {

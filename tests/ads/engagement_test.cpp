@@ -6,7 +6,11 @@
 #include <fstream>
 
 #include "ad_world.hpp"
-#include "ads/level_analytics.hpp"
+#include "ads/level_complete_analytics.hpp"
+#include "ads/level_fail_analytics.hpp"
+#include "ads/level_start_analytics.hpp"
+#include "ads/screen_resolution_analytics.hpp"
+#include "ads/store_open_analytics.hpp"
 #include "ads/links.hpp"
 #include "ads/rate_us_check.hpp"
 #include "ads/rate_us_panel.hpp"

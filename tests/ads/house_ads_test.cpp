@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ad_world.hpp"
+#include "ads/ad_requests.hpp"
 #include "ads/banner_handler_script.hpp"
 #include "ads/custom_ad_panel.hpp"
 #include "ads/custom_ad_static.hpp"
@@ -16,7 +17,6 @@
 #include "ads/links.hpp"
 #include "ads/more_games.hpp"
 #include "ads/open_adv_games.hpp"
-#include "ads/ad_requests.hpp"
 #include "platform/log.hpp"
 #include "platform/ui.hpp"
 

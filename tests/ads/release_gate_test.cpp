@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ad_world.hpp"
+#include "ads/ad_requests.hpp"
 #include "ads/can_enable.hpp"
 #include "ads/read_date.hpp"
 #include "frontend/preloadingscene.hpp"
-#include "ads/ad_requests.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"
 

@@ -36,6 +36,24 @@ TEST_F(Destruction, IsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(engine.roots().size(), 1u);
 }
 
+TEST_F(Destruction, APartSwitchedOnAgainWhileTheTreeGoesOffGoesToo) {
+    TestProbe* panel = probed(engine, "Panel");
+    TestProbe* page = probed(engine, "Page", &panel->object());
+    TestProbe* keeper = probed(engine, "Keeper", &panel->object());
+    engine.tick(1.f / 60);
+    page->object().set_active(false);
+    // A later part's last hook shows the page again, after the tree walk went past it.
+    keeper->act["on_disable"] = [&](TestProbe&) { page->object().set_active(true); };
+    Ref<TestProbe> page_ref(page);
+    engine.destroy(&panel->object());
+    engine.tick(1.f / 60);
+    EXPECT_FALSE(page_ref);
+    Journal::clear();
+    engine.tick(1.f / 60);
+    EXPECT_EQ(Journal::count("Page.on_update"), 0) << "nothing of the tree is still updated";
+    EXPECT_TRUE(engine.find_objects_of_type<TestProbe>().empty());
+}
+
 TEST_F(Destruction, OutsideAFrameItWaitsForTheFrameEnd) {
     TestProbe* p = probed(engine, "Crate");
     Ref<GameObject> crate(&p->object());

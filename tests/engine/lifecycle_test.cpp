@@ -256,3 +256,26 @@ TEST_F(Lifecycle, SwitchingOffDuringStartsSkipsNoOtherStart) {
 
 }  // namespace
 }  // namespace velkaro::test
+
+namespace velkaro::test {
+namespace {
+
+// A panel that hides its own entries as it switches off (as selection
+// panels do): the entries stop too, and nothing of them runs afterwards.
+TEST_F(Lifecycle, AChildHiddenByItsParentsOnDisableStopsToo) {
+    TestProbe* panel = probed(engine, "Panel");
+    TestProbe* entry = probed(engine, "Entry", &panel->object());
+    panel->act["on_disable"] = [entry](TestProbe&) { entry->object().set_active(false); };
+    run_frames(engine, 2);
+    Journal::clear();
+    panel->object().set_active(false);
+    EXPECT_EQ(Journal::count("Entry.on_disable"), 1);
+    run_frames(engine, 3);
+    EXPECT_EQ(Journal::count("Entry.on_update"), 0);
+    engine.destroy(&panel->object());
+    run_frames(engine, 3);  // the entry's components are gone and no longer run
+    EXPECT_EQ(Journal::count("Entry.on_update"), 0);
+}
+
+}  // namespace
+}  // namespace velkaro::test

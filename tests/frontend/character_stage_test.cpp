@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "ads/read_date.hpp"
 #include "frontend/character_selection.hpp"
 #include "garage_scene.hpp"
 #include "platform/animator.hpp"
@@ -17,6 +18,17 @@ namespace velkaro::test {
 namespace {
 
 constexpr float frame = 1.f / 50.f;
+
+// Stands in for the object outside the game that shows banners.
+class BannerListener final : public Component {
+public:
+    std::vector<std::string> heard;
+    void show_banner(const std::string& kind) { heard.push_back("show " + kind); }
+    void hide_banner() { heard.push_back("hide"); }
+    static void describe(Description<BannerListener>& d) {
+        d.operation("show_banner", &BannerListener::show_banner).operation("hide_banner", &BannerListener::hide_banner);
+    }
+};
 
 std::shared_ptr<AnimatorController> stage_animator() {
     auto c = std::make_shared<AnimatorController>();
@@ -202,5 +214,22 @@ TEST_F(CharacterStage, StartStoresTheNumberBeforeLoadingAndLeavesTheGamePaused) 
     EXPECT_EQ(garage->shown_car(), nullptr);
 }
 
+TEST_F(CharacterStage, TheBannerIsAskedForOnlyBehindTheReleaseGate) {
+    GameObject* ads = child(engine, nullptr, "Ads");
+    ads->set_tag("ads_obj");
+    auto* listener = ads->add_component<BannerListener>();
+    open(1);
+    read_date::dev_release = false;
+    stages->Show_FB_Banner();
+    EXPECT_TRUE(listener->heard.empty());
+    read_date::dev_release = true;
+    stages->Show_FB_Banner();
+    stages->Hide_Banner();
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"show fb", "hide"}));
+}
+
 }  // namespace
+
+VELKARO_COMPONENT(BannerListener)
+
 }  // namespace velkaro::test

@@ -140,7 +140,7 @@ TEST_F(Localisation, LabelsTranslateEachTimeTheyAreShownFromTheirEnglish) {
     start(1);
     EXPECT_EQ(shown("Play"), "JUGAR");
     choose(2);
-    EXPECT_EQ(shown("Play"), "JUGAR") << "already on screen: unchanged until shown again";
+    EXPECT_EQ(shown("Play"), "JOUER") << "already on screen: changed at once";
     show_again("Play");
     EXPECT_EQ(shown("Play"), "JOUER");
     // Shown for the first time after the change: it captures its English first.

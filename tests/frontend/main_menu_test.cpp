@@ -167,18 +167,19 @@ TEST_F(MainMenu, ControlSchemesShowTheirTickAndAreStored) {
     EXPECT_TRUE(shown("Settings"));
 }
 
-TEST_F(MainMenu, TheFirstMusicPressInAVisitAlwaysSilences) {
+TEST_F(MainMenu, AMusicPressFlipsWhatIsStored) {
     prefs().set_float("music_value", 0.f);
+    prefs().set_float("sound_value", 0.7f);
     arrive();
     GameObject* button = engine.find("Music Button");
     menu->music_clicked(button);
+    EXPECT_EQ(prefs().get_float("music_value"), 1.f) << "stored silent: the press turns it on";
+    EXPECT_EQ(GameManager1::music_volume, 1.f);
+    menu->music_clicked(button);
     EXPECT_EQ(prefs().get_float("music_value"), 0.f);
     EXPECT_EQ(GameManager1::music_volume, 0.f);
-    menu->music_clicked(button);
-    EXPECT_EQ(prefs().get_float("music_value"), 1.f);
-    EXPECT_EQ(GameManager1::music_volume, 1.f);
     menu->sound_clicked(button);
-    EXPECT_EQ(prefs().get_float("sound_value"), 0.f);
+    EXPECT_EQ(prefs().get_float("sound_value"), 0.f) << "stored audible: the press silences it";
     EXPECT_THAT(heard_by("Music Button"), ElementsAre("sprite_swap", "sprite_swap", "sprite_swap2"));
 }
 

@@ -176,8 +176,11 @@ TEST_F(Navigation, TheSoundToggleReachesTheRegisteredCarSounds) {
     EXPECT_THAT(picture->heard, ElementsAre("sprite_swap2"));
 }
 
-TEST_F(Navigation, TheFirstTogglePressOfASceneMutesWhateverIsStored) {
+TEST_F(Navigation, ATogglePressFlipsWhatIsStored) {
     prefs().set_float(pref_keys::music_value, 0.f);
+    gui->music_clicked(nullptr);
+    EXPECT_EQ(prefs().get_float(pref_keys::music_value, -1.f), 1.f);
+    EXPECT_FALSE(gui->isMusicMute);
     gui->music_clicked(nullptr);
     EXPECT_EQ(prefs().get_float(pref_keys::music_value, -1.f), 0.f);
     EXPECT_TRUE(gui->isMusicMute);

@@ -89,6 +89,10 @@ TEST(CarFile, AFaultyFileIsRefusedWithItsReason) {
         EXPECT_EQ(read_car_file(dir.path(), "bad", error), std::nullopt) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
+    std::filesystem::create_directories(dir / "folder.json");  // a folder where the file belongs
+    std::string folder_error;
+    EXPECT_EQ(read_car_file(dir.path(), "folder", folder_error), std::nullopt);
+    EXPECT_NE(folder_error.find("folder.json"), std::string::npos) << folder_error;
     std::string error;
     dir.write("good.json", R"({"based_on": "base", "name": "Good"})");
     const std::optional<CarFile> good = read_car_file(dir.path(), "good", error);

@@ -24,7 +24,8 @@ struct Material {
     // By texture name; "_MainTex" moves the main texture.
     std::map<std::string, TextureTransform, std::less<>> texture_transforms;
     // "_Transparency" scales alpha, "_Rotation" turns a sky (degrees),
-    // "_Wave" is the height of a flag's wave.
+    // "_Clouds" gives a gradient sky cloud banks (0..1), "_Wave" is the
+    // height of a flag's wave.
     std::map<std::string, float, std::less<>> floats;
     // "_HorizonColor" is the lower colour of a gradient sky.
     std::map<std::string, glm::vec4, std::less<>> colors;

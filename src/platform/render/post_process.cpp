@@ -50,8 +50,10 @@ void main() {
 }
 )";
 
-// Texel steps of the blur: wider than one texel so the half-size blur reaches
-// about a hundredth of the picture's width each way.
+// The blur is worked out at a quarter of the width and height; its texel
+// steps are wider than one texel so it reaches about a fiftieth of the
+// picture's width each way.
+constexpr int reduction = 4;
 constexpr float spread = 1.5f;
 
 }  // namespace
@@ -87,7 +89,7 @@ void PostProcess::blur_pass(GLuint source, glm::vec2 source_texel, glm::vec2 dir
 }
 
 void PostProcess::depth_of_field(RenderTarget& target, const DepthOfFieldSettings& s) {
-    const glm::ivec2 half{std::max(1, target.width() / 2), std::max(1, target.height() / 2)};
+    const glm::ivec2 half{std::max(1, target.width() / reduction), std::max(1, target.height() / reduction)};
     RenderTarget* across = half_size(0, half);
     RenderTarget* down = half_size(1, half);
     if (!across || !down) return;
@@ -101,7 +103,8 @@ void PostProcess::depth_of_field(RenderTarget& target, const DepthOfFieldSetting
     glActiveTexture(GL_TEXTURE0);
     const glm::vec2 full_texel{1.f / float(target.width()), 1.f / float(target.height())};
     const glm::vec2 half_texel{1.f / float(half.x), 1.f / float(half.y)};
-    blur_pass(GLuint(target.texture()), full_texel, {1.f, 0.f}, *across);
+    // Across from the whole picture, in steps as wide as the smaller picture's texels.
+    blur_pass(GLuint(target.texture()), full_texel * float(reduction / 2), {1.f, 0.f}, *across);
     blur_pass(GLuint(across->texture()), half_texel, {0.f, 1.f}, *down);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.color_framebuffer());

@@ -1,8 +1,9 @@
 // Passes over a finished 3D picture: the depth-of-field blur (a blur by depth
 // around a focal distance) and the scaled-up copy of a smaller 3D picture
-// into the window. The blur works at half size: the picture is blurred across
-// and then down into two half-size targets, and the blurred copy is laid over
-// the sharp one with a weight that grows with each pixel's distance from focus.
+// into the window. The blur works at a quarter of the size: the picture is
+// blurred across and then down into two small targets, and the blurred copy
+// is laid over the sharp one with a weight that grows with each pixel's
+// distance from focus.
 #pragma once
 #include <memory>
 

@@ -91,11 +91,19 @@ layout(location = 0) in vec3 a_direction;
 uniform mat4 u_view_projection;
 uniform vec4 u_zenith;
 uniform vec4 u_horizon;
+uniform float u_rotation;  // radians about the vertical ("_Rotation")
+uniform float u_clouds;    // 0 a clear sky, 1 thick clouds ("_Clouds")
 
 out vec3 v_color;
 
 void main() {
-    v_color = mix(u_horizon, u_zenith, sqrt(clamp(a_direction.y, 0.0, 1.0))).rgb;
+    float up = clamp(a_direction.y, 0.0, 1.0);
+    vec3 sky = mix(u_horizon, u_zenith, sqrt(up)).rgb;
+    // Soft cloud banks in a band above the horizon, per corner: they turn with the sky.
+    float around = atan(a_direction.x, a_direction.z) - u_rotation;
+    float band = smoothstep(0.03, 0.22, up) * (1.0 - smoothstep(0.4, 0.85, up));
+    float puff = 0.5 + 0.5 * sin(around * 5.0 + 1.7 * sin(around * 3.0)) * cos(around * 2.0 - up * 6.0);
+    v_color = mix(sky, vec3(1.0), u_clouds * band * smoothstep(0.45, 0.85, puff));
     gl_Position = (u_view_projection * vec4(a_direction, 0.0)).xyww;  // a direction: no translation
 }
 )";

@@ -87,6 +87,8 @@ void SkyPainter::paint_dome(const Material& sky, const glm::mat4& view_projectio
     dome_program_->set("u_view_projection", view_projection);
     dome_program_->set("u_zenith", sky.color);
     dome_program_->set("u_horizon", horizon_of(sky));
+    dome_program_->set("u_rotation", glm::radians(sky.float_or("_Rotation", 0.f)));
+    dome_program_->set("u_clouds", std::clamp(sky.float_or("_Clouds", 0.f), 0.f, 1.f));
     dome_.draw();
 }
 

@@ -196,6 +196,11 @@ void TestAdMediation::close() {
     }
 }
 
+void TestAdMediation::dismiss() {
+    if (showing_ == Showing::Interstitial) shown_seconds_ = std::max(shown_seconds_, close_delay_seconds_);
+    close();
+}
+
 void TestAdMediation::hold_game(bool held) {
     if (Engine::exists()) engine().time().held = held;
 }

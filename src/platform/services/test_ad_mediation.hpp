@@ -57,6 +57,8 @@ public:
     void advance(float real_seconds);
     // The close button: an interstitial goes once it may; a video ends early, unrewarded.
     void close();
+    // Takes a full-screen ad down at once (its screen is going away); a video goes unrewarded.
+    void dismiss();
 
 private:
     std::string first_loaded_in_order() const;

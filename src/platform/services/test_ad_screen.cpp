@@ -46,6 +46,9 @@ void write(const Ref<TextLabel>& label, const std::string& text) {
     if (label) label->text = text;
 }
 
+// Seconds still to wait, as a countdown shows them (a hair over 3 reads 3).
+int whole_seconds(float seconds) { return int(std::ceil(seconds - 1e-3f)); }
+
 std::string caption(const TestAdMediation& ads, const std::string& network) {
     return "TEST AD  |  " + network + (ads.personalised() ? "  |  PERSONALISED" : "  |  NOT PERSONALISED");
 }
@@ -57,6 +60,10 @@ void TestAdScreen::on_start() { draw(); }
 void TestAdScreen::on_update() {
     if (TestAdMediation* ads = test_ad_mediation()) ads->advance(engine().time().real_delta);
     draw();
+}
+
+void TestAdScreen::on_disable() {
+    if (TestAdMediation* ads = test_ad_mediation()) ads->dismiss();
 }
 
 void TestAdScreen::show_banner(std::string /*placement*/) { ad_network().show_banner(BannerPosition::Bottom, BannerType::Smart); }
@@ -94,7 +101,7 @@ void TestAdScreen::draw() {
         shown(interstitial_close, closable);
         if (interstitial_wait) {
             interstitial_wait->object().set_active(!closable);
-            write(interstitial_wait, "CLOSE IN " + std::to_string(int(std::ceil(ads->seconds_to_close()))));
+            write(interstitial_wait, "CLOSE IN " + std::to_string(whole_seconds(ads->seconds_to_close())));
         }
     }
 
@@ -104,8 +111,14 @@ void TestAdScreen::draw() {
         show_creative(serial, video_picture, video_title);
         write(video_caption, caption(*ads, ads->showing_network()));
         const float left = ads->video_seconds_left();
-        write(video_countdown, "REWARD IN " + std::to_string(int(std::ceil(left))));
-        if (video_bar) video_bar->fill_amount = ads->video_length() > 0.f ? 1.f - left / ads->video_length() : 1.f;
+        write(video_countdown, "REWARD IN " + std::to_string(whole_seconds(left)));
+        const float played = ads->video_length() > 0.f ? 1.f - left / ads->video_length() : 1.f;
+        if (video_bar) video_bar->fill_amount = played;
+        // The test video moves: its picture slowly comes closer as it plays.
+        if (UiRect* rect = video_picture ? video_picture->object().get_component<UiRect>() : nullptr) {
+            if (video_picture_size.x <= 0.f) video_picture_size = rect->size;
+            rect->size = video_picture_size * (1.f + video_zoom * played);
+        }
     }
 
     const bool banner = ads && ads->is_banner_on_screen();

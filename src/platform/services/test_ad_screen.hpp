@@ -46,6 +46,8 @@ public:
 
     void on_start() override;
     void on_update() override;
+    // Without its screen an ad could not be closed: it goes with the screen.
+    void on_disable() override;
 
     void show_banner(std::string placement);
     void hide_banner();
@@ -55,8 +57,12 @@ public:
     static void describe(Description<TestAdScreen>& d);
 
 private:
+    static constexpr float video_zoom = 0.06f;
+
     void draw();
     void show_creative(int serial, const Ref<Image>& picture, const Ref<TextLabel>& title) const;
+
+    Vec2 video_picture_size{0.f, 0.f};  // as the scene laid it out
 };
 
 }  // namespace velkaro

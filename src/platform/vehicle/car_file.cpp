@@ -1,6 +1,5 @@
 #include "platform/vehicle/car_file.hpp"
 
-#include <fstream>
 #include <functional>
 #include <mutex>
 
@@ -8,6 +7,7 @@
 
 #include "platform/assets.hpp"
 #include "platform/engine.hpp"
+#include "platform/file_read.hpp"
 #include "platform/log.hpp"
 
 namespace velkaro {
@@ -132,13 +132,13 @@ bool read_upgrades(const json& j, CarFile& car, std::string& error) {
 std::optional<CarFile> read_file(const std::filesystem::path& folder, const std::string& name, std::string& error,
                                  int depth) {
     const std::filesystem::path path = folder / (name + ".json");
-    std::ifstream in(path);
-    if (!in) {
-        error = "no car file " + path.string();
+    const std::optional<std::string> text = ::velkaro::read_file(path);
+    if (!text) {
+        error = "no car file " + path.string() + " that can be read";
         return std::nullopt;
     }
     try {
-        const json j = json::parse(in);
+        const json j = json::parse(*text);
         CarFile car;
         if (j.contains("based_on")) {
             if (depth > 4) {

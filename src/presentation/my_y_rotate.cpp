@@ -1,4 +1,4 @@
-#include "presentation/scenery_markers.hpp"
+#include "presentation/my_y_rotate.hpp"
 
 #include <cstdio>
 
@@ -7,14 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(disbale_parent)
-VELKARO_COMPONENT(draw_gizmos)
 VELKARO_COMPONENT(my_y_rotate)
-VELKARO_COMPONENT(class_of_trans)
-VELKARO_COMPONENT(points)
-VELKARO_COMPONENT(change_textures)
-
-void disbale_parent::on_start() { object().set_parent(nullptr, true); }
 
 void my_y_rotate::on_start() {
     char text[32];

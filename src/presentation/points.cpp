@@ -1,0 +1,7 @@
+#include "presentation/points.hpp"
+
+namespace velkaro {
+
+VELKARO_COMPONENT(points)
+
+}  // namespace velkaro
