@@ -210,3 +210,9 @@ def scenery_materials(materials):
 
 def nitro_orb(template_root):
     spinning(template_root, "y", 3.0)
+
+
+def showroom_focus(objects, camera="Showroom Camera"):
+    """The showroom keeps the car in focus and lets the hall behind it go soft."""
+    add(objects, camera, {"DepthOfField": {"focalLength": 8.5, "focalSize": 5, "aperture": 0.12, "maxBlur": 1}})
+    add(objects, camera, {"AutoDOF": {"delay": 3}})

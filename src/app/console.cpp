@@ -105,8 +105,8 @@ Answer timescale(Console& console, const Args& args) {
 Answer exists(Console& console, const Args& args) {
     Engine& engine = console.engine();
     const std::string& p = args[1];
-    const bool found = p.rfind("tag:", 0) == 0 ? engine.find_with_tag(p.substr(4)) != nullptr
-                                               : engine.find_any(unquote(p)) != nullptr;
+    const bool found =
+        p.rfind("tag:", 0) == 0 ? engine.find_with_tag(p.substr(4)) != nullptr : engine.find_any(unquote(p)) != nullptr;
     return {found ? "true" : "false"};
 }
 
@@ -283,7 +283,8 @@ Answer prefs_command(Console&, const Args& args) {
 Answer static_field(Console&, const Args& args) {
     const StaticField* field = StaticsRegistry::instance().find(args[1]);
     if (!field) throw CommandError("no static " + args[1]);
-    if (args.size() == 3 && !field->set(parse_console_value(args[2]))) throw CommandError("value does not fit " + args[1]);
+    if (args.size() == 3 && !field->set(parse_console_value(args[2])))
+        throw CommandError("value does not fit " + args[1]);
     return {format_value(field->get())};
 }
 

@@ -73,8 +73,7 @@ Sequence GeoData::lookup_sequence() {
         prefs().set_string(pref_keys::which_country, unknown_country);
         co_return;
     }
-    if (auto country = country_in_reply(request->text()))
-        prefs().set_string(pref_keys::which_country, *country);
+    if (auto country = country_in_reply(request->text())) prefs().set_string(pref_keys::which_country, *country);
     else if (prefs().get_string(pref_keys::which_country).empty())
         prefs().set_string(pref_keys::which_country, unknown_country);  // no country known yet: ask again later
 }

@@ -68,7 +68,8 @@ void InGameGUI::describe(Description<InGameGUI>& d) {
         .field("total_shields", &G::total_shields)
         .field("total_rocket_pack", &G::total_rocket_pack)
         .field("store_controller", &G::store_controller)
-        .field("rocket_remaining", &G::rocket_remaining);
+        .field("rocket_remaining", &G::rocket_remaining)
+        .field("item_Counts", &G::item_Counts);
     d.operation("enable_Time", &G::enable_Time)
         .operation("update_time", &G::update_time)
         .operation("stop_Timer", &G::stop_Timer)

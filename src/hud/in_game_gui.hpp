@@ -86,6 +86,7 @@ public:
     int total_rocket_pack = 0;
     Ref<store_item_controller> store_controller;  // the scene's one, found at start when not set
     int rocket_remaining = 0;                     // rockets left in this game
+    std::vector<Ref<TextLabel>> item_Counts;      // the buttons' counts: air strikes, medic kits, grenades
 
     void on_create() override;
     void on_start() override;

@@ -1,6 +1,7 @@
 // The item buttons: with stock they spend through the scene's item
 // controller, without it they open the item store on the item's page.
 #include <algorithm>
+#include <string>
 
 #include "hud/in_game_gui.hpp"
 #include "hud/store_item_controller.hpp"
@@ -56,6 +57,9 @@ void InGameGUI::set_items_gui_values(int air_strike_value, int medic_pack_value,
     total_shields = shield_count_value;
     total_rocket_pack = rocket;
     total_grenade_packs = grenade;
+    const int shown[] = {air_strike_value, medic_pack_value, grenade};
+    for (size_t i = 0; i < item_Counts.size() && i < 3; ++i)
+        if (TextLabel* count = item_Counts[i].get()) count->text = std::to_string(shown[i]);
 }
 
 // The item store recounted the stock after a purchase.

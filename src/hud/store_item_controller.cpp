@@ -59,6 +59,7 @@ void store_item_controller::bombard_enemies() {
 void store_item_controller::consume_air_strike() {
     if (air_strike_count > 0) {
         --air_strike_count;
+        send_message(item_picker.get(), "Air_Strike");
         prefs().set_int(pref_keys::air_strike_count, air_strike_count);
     }
     set_gui_values();
@@ -73,8 +74,11 @@ void store_item_controller::consume_grenade() {
     set_gui_values();
 }
 
-// Without a player there is nobody to heal, and nothing is spent.
+// Without a player there is nobody to heal, and nothing is spent. A city
+// puts a new car under the player after each race: it is looked up again.
 void store_item_controller::use_medic_kit() {
+    if (!player)
+        if (GameObject* found = find_with_tag("Player")) player = found;
     if (!player || medic_pack_count <= 0) return;
     send_message(player.get(), "use_medic_kit");
     --medic_pack_count;

@@ -103,10 +103,8 @@ void Application::open_url(const std::string& address) {
         return;
     }
     opened_.push_back(address);
-    if (opener_)
-        opener_(address);
-    else
-        open_with_xdg(address);
+    if (opener_) opener_(address);
+    else open_with_xdg(address);
 }
 
 }  // namespace velkaro

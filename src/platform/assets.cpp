@@ -1,6 +1,5 @@
 #include "platform/assets.hpp"
 
-
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -35,9 +34,9 @@ const AnimationClip* AnimatorController::clip(const std::string& clip_name) cons
 AssetLibrary::AssetLibrary(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {}
 
 bool AssetLibrary::is_builtin_mesh(const std::string& name) {
-    for (const char* builtin : {"box", "cylinder", "plane", "sphere", "car", "car_hatch", "car_muscle", "car_sports",
-                                "car_truck", "car_racer", "car_rally", "wheel", "figure",
-                                "figure_walking", "flag", "road", "building", "quad"})
+    for (const char* builtin :
+         {"box", "cylinder", "plane", "sphere", "car", "car_hatch", "car_muscle", "car_sports", "car_truck",
+          "car_racer", "car_rally", "wheel", "figure", "figure_walking", "flag", "road", "building", "quad"})
         if (name == builtin) return true;
     return false;
 }
@@ -117,8 +116,7 @@ std::shared_ptr<Material> read_material(const std::filesystem::path& file, const
 
 // An animator file: {"clips": [{"name", "length", "loop", "events": [{"time",
 // "call", "arg"}]}], "states": [{"name", "clip", "triggers": {t: state}, "next": state}]}
-std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::path& file,
-                                                        const std::string& name) {
+std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::path& file, const std::string& name) {
     const nlohmann::json j = read_json_document(file);
     LoadContext ctx;
     ctx.file = file.string();
@@ -143,8 +141,7 @@ std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::p
             if (e.contains("arg")) ev.argument = value_from_json(e["arg"], ctx);
             clip.events.push_back(ev);
         }
-        std::sort(clip.events.begin(), clip.events.end(),
-                  [](auto& x, auto& y) { return x.time < y.time; });
+        std::sort(clip.events.begin(), clip.events.end(), [](auto& x, auto& y) { return x.time < y.time; });
         a->clips[clip.name] = clip;
     }
     const nlohmann::json states = j.value("states", nlohmann::json::array());
@@ -155,7 +152,8 @@ std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::p
         if (s.contains("clip")) FieldCodec<std::string>::read(s["clip"], state.clip, ctx);
         if (!state.clip.empty() && !a->clips.count(state.clip)) ctx.fail("no clip \"" + state.clip + "\"");
         const nlohmann::json triggers = s.value("triggers", nlohmann::json::object());
-        for (auto& [trigger, next] : triggers.items()) FieldCodec<std::string>::read(next, state.on_trigger[trigger], ctx);
+        for (auto& [trigger, next] : triggers.items())
+            FieldCodec<std::string>::read(next, state.on_trigger[trigger], ctx);
         if (s.contains("next")) FieldCodec<std::string>::read(s["next"], state.on_end, ctx);
         a->states.push_back(state);
     }
@@ -234,7 +232,8 @@ std::shared_ptr<const AnimatorController> AssetLibrary::animator(const std::stri
 std::shared_ptr<const TextAsset> AssetLibrary::text(const std::string& name) {
     return cached(texts_, name, [&]() -> std::shared_ptr<const TextAsset> {
         for (const auto& file : {data_dir_ / "languages" / (name + ".xml"), data_dir_ / "text" / (name + ".txt")})
-            if (auto contents = read_file(file)) return std::make_shared<TextAsset>(TextAsset{name, std::move(*contents)});
+            if (auto contents = read_file(file))
+                return std::make_shared<TextAsset>(TextAsset{name, std::move(*contents)});
         return nullptr;
     });
 }

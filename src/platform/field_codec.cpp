@@ -60,9 +60,7 @@ void FieldCodec<int>::read(const nlohmann::json& j, int& out, LoadContext& ctx) 
     if (wide < INT_MIN || wide > INT_MAX) ctx.fail("whole number out of range");
     out = int(wide);
 }
-bool is_whole_int(float f) {
-    return f >= -2147483648.f && f < 2147483648.f && std::floor(f) == f;
-}
+bool is_whole_int(float f) { return f >= -2147483648.f && f < 2147483648.f && std::floor(f) == f; }
 bool FieldCodec<int>::from_value(const Value& v, int& out) {
     if (v.is<float>() && !is_whole_int(v.as_float())) return false;
     if (!v.is<int>() && !v.is<float>() && !v.is<bool>()) return false;
@@ -186,8 +184,7 @@ bool FieldCodec<Ref<GameObject>>::from_value(const Value& v, Ref<GameObject>& ou
     out = v.as_object();
     return true;
 }
-void FieldCodec<Ref<GameObject>>::copy(const Ref<GameObject>& from, Ref<GameObject>& to,
-                                       const RemapContext& remap) {
+void FieldCodec<Ref<GameObject>>::copy(const Ref<GameObject>& from, Ref<GameObject>& to, const RemapContext& remap) {
     to = remap.remap(from.get());
 }
 
@@ -220,8 +217,7 @@ constexpr bool has_stand_in = std::is_same_v<A, AudioClip> || std::is_same_v<A, 
                               std::is_same_v<A, Material> || std::is_same_v<A, const TextAsset>;
 
 template <class A, class Find>
-void read_asset(const nlohmann::json& j, std::shared_ptr<A>& out, LoadContext& ctx, const char* kind,
-                Find find) {
+void read_asset(const nlohmann::json& j, std::shared_ptr<A>& out, LoadContext& ctx, const char* kind, Find find) {
     if (j.is_null()) {
         out = nullptr;
         return;
@@ -260,12 +256,12 @@ AssetLibrary& library() { return Engine::current().assets(); }
 
 // `getter` is a member name, which parentheses would break.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define VELKARO_ASSET_CODEC(Type, kind, getter)                                                  \
-    void FieldCodec<Type>::read(const nlohmann::json& j, Type& out, LoadContext& ctx) {          \
+#define VELKARO_ASSET_CODEC(Type, kind, getter)                                                     \
+    void FieldCodec<Type>::read(const nlohmann::json& j, Type& out, LoadContext& ctx) {             \
         read_asset(j, out, ctx, kind, [&](const std::string& n) { return ctx.assets->getter(n); }); \
-    }                                                                                            \
-    bool FieldCodec<Type>::from_value(const Value& v, Type& out) {                               \
-        return asset_from_value(v, out, [](const std::string& n) { return library().getter(n); }); \
+    }                                                                                               \
+    bool FieldCodec<Type>::from_value(const Value& v, Type& out) {                                  \
+        return asset_from_value(v, out, [](const std::string& n) { return library().getter(n); });  \
     }
 
 VELKARO_ASSET_CODEC(std::shared_ptr<AudioClip>, "sound clip", audio_clip)

@@ -82,8 +82,7 @@ void WebRequests::poll() {
     while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* easy = message->easy_handle;
-        auto it = std::find_if(running_.begin(), running_.end(),
-                               [easy](const auto& r) { return r->easy_ == easy; });
+        auto it = std::find_if(running_.begin(), running_.end(), [easy](const auto& r) { return r->easy_ == easy; });
         if (it == running_.end()) continue;
         WebRequest& request = **it;
         if (request.over_limit_ || message->data.result == CURLE_FILESIZE_EXCEEDED) {

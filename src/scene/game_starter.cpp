@@ -137,7 +137,8 @@ void game_starter::on_update() {
 
 void game_starter::Instantiate_Level_And_Env(int level_Num) {
     if (level_Num < 0 || level_Num >= int(levels.size())) {
-        log_line("no level " + std::to_string(level_Num) + " (levels 0 to " + std::to_string(levels.size()) + ")");
+        log_line("no level " + std::to_string(level_Num) + " (the level list holds " +
+                 std::to_string(levels.size()) + ")");
         return;
     }
     level = instantiate_in_place(levels[static_cast<size_t>(level_Num)]);

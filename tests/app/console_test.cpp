@@ -54,7 +54,8 @@ TEST_F(ConsoleTest, FindAllListsSwitchedOffObjectsToo) {
     EXPECT_EQ(run("find all tag:panel"), (std::vector<std::string>{"Shown", "Hidden", "Hidden/Inner", "ok"}));
     EXPECT_EQ(run("find type:Button"), (std::vector<std::string>{"Shown", "ok"}));
     EXPECT_EQ(run("find all type:Button"), (std::vector<std::string>{"Shown", "Hidden/Inner", "ok"}));
-    EXPECT_EQ(run("find some tag:panel"), std::vector<std::string>{"error: usage: find [all] tag:TAG | find [all] type:Type"});
+    EXPECT_EQ(run("find some tag:panel"),
+              std::vector<std::string>{"error: usage: find [all] tag:TAG | find [all] type:Type"});
     EXPECT_EQ(run("find all type:Nothing"), std::vector<std::string>{"error: no component type Nothing"});
 }
 
@@ -92,7 +93,8 @@ TEST_F(ConsoleTest, ClockValuesOutOfRangeAreRefused) {
     EXPECT_EQ(run("timescale"), std::vector<std::string>{"1"});
     EXPECT_EQ(run("timescale 2.5"), std::vector<std::string>{"2.5"});
     EXPECT_EQ(run("dt 1e-9"), std::vector<std::string>{"ok"});
-    EXPECT_EQ(run("seconds 1"), std::vector<std::string>{"error: more than ten million frames: make the frames longer (dt)"});
+    EXPECT_EQ(run("seconds 1"),
+              std::vector<std::string>{"error: more than ten million frames: make the frames longer (dt)"});
     EXPECT_EQ(run("dt 0.02"), std::vector<std::string>{"ok"});
     EXPECT_EQ(run("frames 1"), std::vector<std::string>{"ok"});
     EXPECT_TRUE(std::isfinite(engine.time().time));

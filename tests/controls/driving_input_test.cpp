@@ -69,7 +69,7 @@ TEST_F(DrivingInputTest, KeyboardThrottleAndSteeringDriveTheCar) {
     input().keys_held = {"up", "d"};
     frame();
     EXPECT_EQ(controller->throttle_input, 1.f);
-    EXPECT_EQ(controller->steer_input, 1.f);
+    EXPECT_NEAR(controller->steer_input, 0.04f, 1e-3f) << "the key turns the wheel in, not at once";
     input().keys_held = {"w"};
     run(4);
     EXPECT_GT(controller->speed_kmh(), 30.f);
@@ -78,11 +78,32 @@ TEST_F(DrivingInputTest, KeyboardThrottleAndSteeringDriveTheCar) {
     input().keys_held = {"w", "right"};
     run(1.5f);
     EXPECT_GT(player->forward().x, 0.17f) << "turned more than 10 degrees to the right (+x)";
+    const float right_lock = controller->steer_input;
+    EXPECT_LT(right_lock, 0.8f) << "less lock at speed";
     input().keys_held = {"s", "a"};
     frame();
     EXPECT_EQ(controller->throttle_input, 0.f);
     EXPECT_EQ(controller->brake_input, 1.f);
-    EXPECT_EQ(controller->steer_input, -1.f);
+    EXPECT_NEAR(controller->steer_input, right_lock - 0.12f, 1e-3f) << "it lets go faster than it turns in";
+    run(1);
+    EXPECT_LT(controller->steer_input, -0.3f);
+}
+
+TEST(EasedSteer, TurnsInOverAMomentLetsBackFasterAndAsksLessAtSpeed) {
+    struct Case {
+        const char* name;
+        float wanted, current, speed_kmh, dt, result;
+    };
+    const Case cases[] = {
+        {"turning in, standing", 1, 0, 0, 0.1f, 0.2f},
+        {"full lock standing", 1, 0.95f, 0, 0.1f, 1.f},
+        {"half lock at 60 km/h", 1, 0.45f, 60, 0.1f, 0.5f},
+        {"a third at 120 km/h", -1, -0.3f, 120, 0.5f, -1.f / 3.f},
+        {"letting go", 0, 0.9f, 30, 0.1f, 0.3f},
+        {"the other way", -1, 0.5f, 0, 0.05f, 0.2f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(TouchControls::eased_steer(c.wanted, c.current, c.speed_kmh, c.dt), c.result, 1e-4f) << c.name;
 }
 
 TEST_F(DrivingInputTest, HandbrakeAndNitroFromTheKeyboard) {
@@ -128,10 +149,10 @@ TEST_F(DrivingInputTest, GamepadAxesAndButtons) {
     EXPECT_EQ(controller->handbrake_input, 1.f);
     EXPECT_TRUE(controller->nitro_input);
     input().axes = {{"Horizontal", 0.f}, {"Vertical", 0.8f}};
-    input().keys_held = {"left"};  // the strongest reading wins
+    input().keys_held = {"left"};  // held keys steer, turning in
     frame();
     EXPECT_FLOAT_EQ(controller->throttle_input, 0.8f);
-    EXPECT_EQ(controller->steer_input, -1.f);
+    EXPECT_LT(controller->steer_input, 0.f);
 }
 
 struct WidgetCase {
@@ -166,7 +187,9 @@ TEST_P(WidgetInputTest, PressesOnTheShownWidgetsDrive) {
         }
     }
     frame();
-    EXPECT_NEAR(controller->steer_input, c.steer, 1e-3f);
+    // The arrow buttons turn the wheel in: one frame of 0.02 s at two locks a second.
+    const float steer = c.scheme == 0 ? c.steer * 2.f * 0.02f : c.steer;
+    EXPECT_NEAR(controller->steer_input, steer, 1e-3f);
     EXPECT_NEAR(controller->throttle_input, c.throttle, 1e-3f);
     EXPECT_NEAR(controller->brake_input, c.brake, 1e-3f);
     EXPECT_EQ(controller->handbrake_input, c.handbrake);

@@ -101,7 +101,7 @@ TEST_F(TouchVisibilityTest, NeverShowsYetTheKeysStillDrive) {
     frame();
     auto* controller = player->get_component<VehicleController>();
     EXPECT_EQ(controller->throttle_input, 0.f) << "a hidden pedal is not pressed";
-    EXPECT_EQ(controller->steer_input, -1.f);
+    EXPECT_LT(controller->steer_input, 0.f) << "the key turns the wheel in";
 }
 
 TEST_F(TouchVisibilityTest, AControlUnderAModalPanelIsNotPressed) {

@@ -103,12 +103,13 @@ TEST_F(Items, WithoutAPlayerNoMedicalKitIsSpent) {
     EXPECT_FALSE(gui->store_panel->active_self());
 }
 
-TEST_F(Items, ThePlayerFoundLaterDoesNotCount) {
+// The city puts a new car under the player after each race: it is found again.
+TEST_F(Items, APlayerFoundLaterIsStillHealed) {
     start_with(0, 2, 0);
     add_player();
     gui->medi_kit_pressed();
-    EXPECT_THAT(player_heard->heard, IsEmpty());
-    EXPECT_EQ(prefs().get_int(pref_keys::medic_pack_count), 2);
+    EXPECT_THAT(player_heard->heard, ElementsAre("use_medic_kit"));
+    EXPECT_EQ(prefs().get_int(pref_keys::medic_pack_count), 1);
 }
 
 TEST_F(Items, APurchaseInTheStoreIsSpentFromAtOnce) {

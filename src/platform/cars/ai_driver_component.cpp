@@ -36,6 +36,7 @@ void AiDriverComponent::on_disable() {
 void AiDriverComponent::on_fixed_update() {
     if (!ensure_driver()) return;
     driver_->set_max_speed_kmh(max_speed);
+    driver_->set_pace(pace);
     driver_->fixed_update(GameTime::fixed_delta);
     // The driver works the car model's pedals; mirror them on the controller,
     // which hands them to the model each step.

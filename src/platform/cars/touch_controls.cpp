@@ -161,7 +161,7 @@ void TouchControls::read_widgets(Reading& r) const {
     r.handbrake = held(handbrake_button);
     r.nitro = held(nitro_button);
     switch (control_type) {
-        case 0: r.steer = float(held(steer_right_button)) - float(held(steer_left_button)); break;
+        case 0: r.on_off_steer = float(held(steer_right_button)) - float(held(steer_left_button)); break;
         case 1: r.steer = std::clamp(input.acceleration.x * tilt_sensitivity, -1.f, 1.f); break;
         case 2:
             if (auto at = press_on(steering_wheel, points, window)) r.steer = std::clamp(at->x, -1.f, 1.f);
@@ -177,11 +177,24 @@ void TouchControls::read_widgets(Reading& r) const {
     }
 }
 
+float TouchControls::eased_steer(float wanted, float current, float speed_kmh, float dt) {
+    constexpr float turn_in_per_second = 2.f;  // full lock in half a second, standing
+    constexpr float let_back_per_second = 6.f;
+    constexpr float half_lock_kmh = 60.f;      // the speed at which full keys ask for half lock
+    const float lock = wanted / (1.f + std::abs(speed_kmh) / half_lock_kmh);
+    const bool easing_off = std::abs(lock) < std::abs(current) || lock * current < 0.f;
+    const float rate = (easing_off ? let_back_per_second : turn_in_per_second) * std::max(dt, 0.f);
+    return current + std::clamp(lock - current, -rate, rate);
+}
+
 void TouchControls::read_keyboard_and_gamepad(Reading& r) const {
     const InputState& input = engine().input();
     const auto key = [&](const char* name) { return input.get_key(name); };
-    take_strongest(r.steer, float(key("right") || key("d")) - float(key("left") || key("a")));
-    take_strongest(r.steer, input.get_axis("Horizontal"));
+    const float keys = float(key("right") || key("d")) - float(key("left") || key("a"));
+    take_strongest(r.on_off_steer, keys);
+    // The keys also move the "Horizontal" axis; held, they are the steering.
+    const bool steering_keys = key("right") || key("d") || key("left") || key("a");
+    if (!steering_keys) take_strongest(r.steer, input.get_axis("Horizontal"));
     const float vertical = input.get_axis("Vertical");
     r.throttle = std::max({r.throttle, float(key("up") || key("w")), std::clamp(vertical, 0.f, 1.f)});
     r.brake = std::max({r.brake, float(key("down") || key("s")), std::clamp(-vertical, 0.f, 1.f)});
@@ -200,6 +213,8 @@ void TouchControls::on_update() {
     Reading r;
     read_widgets(r);
     read_keyboard_and_gamepad(r);
+    eased_steer_ = eased_steer(r.on_off_steer, eased_steer_, controller->speed_kmh(), delta_time());
+    take_strongest(r.steer, eased_steer_);
     controller->throttle_input = r.throttle;
     controller->brake_input = r.brake;
     controller->steer_input = r.steer;

@@ -9,6 +9,11 @@
 // handbrake, shift nitro) and a gamepad (axes "Horizontal" / "Vertical",
 // buttons "Jump" handbrake and "Fire2" nitro); the strongest reading wins.
 //
+// Steering that is only on or off (the arrow keys, the arrow buttons) turns
+// the wheel in over a moment, lets it back faster, and asks for less lock the
+// faster the car goes, as a driver's hands would; analogue steering (tilt,
+// wheel, stick, gamepad) goes straight through.
+//
 // The player's car is `car` when the scene sets it; otherwise the last active
 // car the game marks as the player's (`is_player_car`), looked up
 // again whenever it is gone. A car whose computer driver is switched on is
@@ -72,8 +77,16 @@ public:
 private:
     struct Reading {
         float throttle = 0, brake = 0, steer = 0;
+        float on_off_steer = 0;  // -1, 0 or 1 from keys and arrow buttons
         bool handbrake = false, nitro = false;
     };
+
+public:
+    // How far on-off steering has the wheel turned now, given the wanted
+    // direction (-1, 0, 1), where it was, the car's speed and the frame.
+    static float eased_steer(float wanted, float current, float speed_kmh, float dt);
+
+private:
     void show_scheme(int scheme);
     void set_shown(bool shown);
     void follow_the_player();  // the automatic setting's rule
@@ -83,6 +96,7 @@ private:
 
     Ref<GameObject> found_car_;
     bool handbrake_held_ = false;
+    float eased_steer_ = 0.f;
     bool shown_ = true;
     TouchVisibility visibility_ = TouchVisibility::Automatic;
 };

@@ -18,6 +18,9 @@ class Collider : public Component {
 public:
     bool is_trigger = false;
     Vec3 center{0};  // offset from the object, in its own space
+    // Grip of a collider that stands alone (a wall, the ground); 0 is ice.
+    // A low one lets a car that touches it slide along instead of sticking.
+    float friction = 0.5f;
 
     // The rigid body this collider belongs to, if any (on its object or above).
     Rigidbody* attached_rigidbody() const;
@@ -30,7 +33,9 @@ public:
     void on_destroy() override;
 
     static void describe(Description<Collider>& d) {
-        d.field("is_trigger", &Collider::is_trigger).field("center", &Collider::center);
+        d.field("is_trigger", &Collider::is_trigger)
+            .field("center", &Collider::center)
+            .field("friction", &Collider::friction);
     }
 
 private:

@@ -141,6 +141,7 @@ void PhysicsSystem::rebuild(Component& owner) {
         }
         desc.shapes.push_back(c->shape(nullptr));
         desc.trigger = c->is_trigger;
+        desc.friction = c->friction;
     }
     const BodyId id = world_.add_body(desc);
     if (!id) return;

@@ -129,7 +129,12 @@ float PathDriver::planned_speed(float speed) const {
         const float in_bend = cornering / bend;
         planned = std::min(planned, std::sqrt(in_bend + 2 * braking * std::max(0.f, ahead - plan_step)));
     }
-    return planned;
+    return planned * pace_;
+}
+
+void PathDriver::set_pace(float share) {
+    if (!std::isfinite(share)) return log_line("computer driver pace must be a number");
+    pace_ = std::clamp(share, 0.5f, 1.f);
 }
 
 void PathDriver::follow(float dt) {

@@ -24,6 +24,10 @@ public:
     // The driver keeps to the lower of this and the car's own top speed.
     void set_max_speed_kmh(float kmh);
     float max_speed_kmh() const { return max_speed_kmh_; }
+    // The share of the speed it could carry anywhere that it does carry
+    // (0.5..1): a gentler driver brakes earlier and keeps slower everywhere.
+    void set_pace(float share);
+    float pace() const { return pace_; }
 
     // The path point the car is heading for.
     int target_point() const;
@@ -52,6 +56,7 @@ private:
     std::optional<LoopPath> path_;
     bool enabled_ = false;
     float max_speed_kmh_;
+    float pace_ = 1.f;
 
     int segment_ = 0;  // the segment the car is on ends at this point
     float along_ = 0;

@@ -1,0 +1,108 @@
+#include "hud/item_effects.hpp"
+
+#include "hud/grenade_mine.hpp"
+#include "platform/cars/player_car.hpp"
+#include "platform/collision/colliders.hpp"
+#include "platform/engine.hpp"
+#include "platform/mesh_renderer.hpp"
+#include "scene/car_status.hpp"
+
+namespace velkaro {
+
+VELKARO_COMPONENT(item_effects)
+
+namespace {
+
+// Swells its object to full size and takes it away.
+class blast_ball final : public Component {
+public:
+    float size = 6.f;
+    float seconds = 0.6f;
+    void on_start() override { start_sequence("swell", swell()); }
+    static void describe(Description<blast_ball>& d) {
+        d.field("size", &blast_ball::size).field("seconds", &blast_ball::seconds);
+    }
+
+private:
+    Sequence swell() {
+        for (float t = 0.f; t < seconds; t += delta_time()) {
+            const float s = size * (0.3f + 0.7f * t / seconds);
+            object().set_local_scale({s, s, s});
+            co_await next_frame();
+        }
+        engine().destroy(&object());
+    }
+};
+
+VELKARO_COMPONENT(blast_ball)
+
+// The computer car nearest ahead of the player's car in the standings, or the nearest one.
+GameObject* car_ahead_of(const GameObject& player) {
+    const auto* own = player.get_component<CarStatus>();
+    const int place = own ? own->car_Position : 0;
+    GameObject* nearest = nullptr;
+    float best = 0.f;
+    for (GameObject* car : engine().find_all_with_tag("car")) {
+        const auto* status = car->get_component<CarStatus>();
+        if (!status || !status->_is_AI_Car) continue;
+        const float d = glm::distance(car->position(), player.position());
+        const bool ahead = glm::dot(car->position() - player.position(), player.forward()) > 0.f;
+        // Leading the race, the strike goes to the nearest car instead.
+        const float score = d + (ahead || place == 0 ? 0.f : 1000.f);
+        if (!nearest || score < best) {
+            nearest = car;
+            best = score;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+void item_effects::describe(Description<item_effects>& d) {
+    d.field("slowed_share", &item_effects::slowed_share).field("grenade_behind", &item_effects::grenade_behind);
+    d.operation("Air_Strike", &item_effects::Air_Strike).operation("Grenade", &item_effects::Grenade);
+}
+
+void show_blast(const Vec3& at, const std::string& material, float size, float seconds) {
+    GameObject* ball = engine().create_object("Blast");
+    ball->set_position(at);
+    auto* renderer = ball->add_component<MeshRenderer>();
+    renderer->mesh = "sphere";
+    renderer->material = engine().assets().material(material);
+    auto* swell = ball->add_component<blast_ball>();
+    swell->size = size;
+    swell->seconds = seconds;
+}
+
+void slow_down(GameObject& car, float share) {
+    if (auto* body = car.get_component<Rigidbody>()) {
+        body->set_velocity(body->velocity() * share);
+        body->set_angular_velocity(body->angular_velocity() * share);
+    }
+}
+
+void item_effects::Air_Strike() {
+    GameObject* player = find_player_car();
+    GameObject* target = player ? car_ahead_of(*player) : nullptr;
+    if (!target) return;
+    show_blast(target->position() + Vec3(0.f, 1.f, 0.f), "firework_red", 9.f, 0.7f);
+    slow_down(*target, slowed_share);
+}
+
+void item_effects::Grenade() {
+    GameObject* player = find_player_car();
+    if (!player) return;
+    GameObject* grenade = engine().create_object("Grenade");
+    grenade->set_position(player->position() - player->forward() * grenade_behind + Vec3(0.f, 0.3f, 0.f));
+    auto* renderer = grenade->add_component<MeshRenderer>();
+    renderer->mesh = "sphere";
+    renderer->material = engine().assets().material("firework_gold");
+    grenade->set_local_scale({0.8f, 0.8f, 0.8f});
+    auto* zone = grenade->add_component<SphereCollider>();
+    zone->is_trigger = true;
+    zone->radius = 2.5f;  // in the ball's own space, scaled: about two metres round it
+    grenade->add_component<grenade_mine>()->slowed_share = slowed_share;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,31 @@
+// What the combat items do in a race, on the item controller's picker
+// object: an air strike blows up beside the car ahead of the player and
+// slows it; a grenade is dropped behind the player's car and slows the car
+// that drives over it (grenade_mine). Each shows its blast.
+#pragma once
+#include <string>
+
+#include "platform/component.hpp"
+#include "platform/math.hpp"
+#include "platform/reflection.hpp"
+#include "platform/sequence.hpp"
+
+namespace velkaro {
+
+class item_effects final : public Component {
+public:
+    float slowed_share = 0.35f;   // of its speed a hit car keeps
+    float grenade_behind = 5.f;   // metres behind the player's car
+
+    void Air_Strike();
+    void Grenade();
+
+    static void describe(Description<item_effects>& d);
+};
+
+// A ball of `material` that swells to `size` metres at `at` and is gone in `seconds`.
+void show_blast(const Vec3& at, const std::string& material, float size, float seconds);
+// The car keeps `share` of its speed, as if hit.
+void slow_down(GameObject& car, float share);
+
+}  // namespace velkaro

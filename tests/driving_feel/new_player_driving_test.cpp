@@ -1,0 +1,121 @@
+// Driving the real level race as a new player does, with the keyboard: a
+// short tap of an arrow at town speed stays on the road, a car that meets the
+// barrier slides along it, and the computer drivers go gently on the first
+// level and hard on the last.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/cars/ai_driver_component.hpp"
+#include "platform/cars/vehicle_controller.hpp"
+#include "platform/collision/physics_system.hpp"
+#include "platform/engine.hpp"
+#include "platform/input.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/settings.hpp"
+#include "platform/store/prefs.hpp"
+#include "platform/ui.hpp"
+#include "scene/car_status.hpp"
+#include "scene/game_manager.hpp"
+#include "scene/game_starter.hpp"
+#include "state/statics.hpp"
+
+namespace velkaro {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr float kRoadHalfWidth = 8.f;  // the first circuit's road, either side of its centre line x = 0
+
+std::filesystem::path game_data() { return std::filesystem::path(VELKARO_SOURCE_DIR) / "data"; }
+
+class NewPlayerDriving : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.settings().load(game_data() / "settings.json");
+        StaticsRegistry::instance().reset_all();
+        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
+        prefs().set_int("weapon_sel_1", 1);
+        engine.scenes().scan(game_data() / "scenes");
+    }
+    void run(float seconds) {
+        for (float t = 0.f; t < seconds; t += kFrame) engine.tick(kFrame);
+    }
+    // Level `level` of the level race, started and counted down.
+    void race(int level) {
+        GameManager::level_no = level;
+        ASSERT_TRUE(engine.scenes().load("1"));
+        run(0.1f);
+        GameObject* start = engine.find("Canvas/Start Panel/Start Button");
+        ASSERT_NE(start, nullptr);
+        start->get_component<Button>()->click();
+        for (float t = 0.f; t < 10.f && !game_starter::is_Race_Begin; t += kFrame) engine.tick(kFrame);
+        ASSERT_TRUE(game_starter::is_Race_Begin);
+        car = engine.find("Player Car");
+        ASSERT_NE(car, nullptr);
+        controller = car->get_component<VehicleController>();
+    }
+    void hold(std::set<std::string> keys) { engine.input().keys_held = std::move(keys); }
+    // Holds the throttle until the car reaches `kmh`.
+    void speed_up_to(float kmh) {
+        hold({"up"});
+        for (float t = 0.f; t < 15.f && controller->speed_kmh() < kmh; t += kFrame) engine.tick(kFrame);
+        ASSERT_GE(controller->speed_kmh(), kmh);
+    }
+    float heading() const { return car->euler_angles().y; }
+
+    Engine engine{game_data()};
+    PhysicsSystem physics{engine};
+    GameObject* car = nullptr;
+    VehicleController* controller = nullptr;
+};
+
+TEST_F(NewPlayerDriving, AShortTapOfAnArrowAtTownSpeedStaysOnTheRoad) {
+    race(1);
+    speed_up_to(60.f);
+    const float heading_before = heading();
+    hold({"up", "right"});
+    run(0.7f);
+    hold({"up"});
+    run(0.3f);
+    const float turned = std::abs(std::remainder(heading() - heading_before, 360.f));
+    hold({});
+    run(1.2f);
+    EXPECT_LT(std::abs(car->position().x), kRoadHalfWidth - 1.f)
+        << "the car left the road: x = " << car->position().x << " after turning " << turned << " degrees";
+    EXPECT_GT(turned, 3.f) << "the tap still steers";
+    EXPECT_LT(turned, 30.f);
+}
+
+TEST_F(NewPlayerDriving, ACarThatMeetsTheBarrierSlidesAlongIt) {
+    race(1);
+    speed_up_to(50.f);
+    // Past the start gantry, steered into the right-hand barrier of the first straight, throttle held.
+    for (float t = 0.f; t < 5.f && car->position().z < 50.f; t += kFrame) engine.tick(kFrame);
+    hold({"up", "right"});
+    for (float t = 0.f; t < 4.f && std::abs(car->position().x) < 8.f; t += kFrame) engine.tick(kFrame);
+    ASSERT_GE(std::abs(car->position().x), 8.f) << "the car reached the barrier";
+    const float z_at_wall = car->position().z;
+    hold({"up"});
+    run(3.f);
+    EXPECT_GT(car->position().z - z_at_wall, 15.f) << "the car stuck to the barrier";
+    EXPECT_GT(controller->speed_kmh(), 20.f);
+}
+
+TEST_F(NewPlayerDriving, TheComputerDriversGoHarderLevelByLevel) {
+    race(1);
+    GameObject* rival = engine.find("Computer Car 1");
+    ASSERT_NE(rival, nullptr);
+    const float first = rival->get_component<AiDriverComponent>()->pace;
+    race(20);
+    const auto& rivals = engine.find("game_starter")->get_component<game_starter>()->AI_Car_Objs;
+    ASSERT_FALSE(rivals.empty());
+    rival = rivals.front().get();
+    ASSERT_NE(rival, nullptr);
+    const float last = rival->get_component<AiDriverComponent>()->pace;
+    EXPECT_LT(first, 0.85f);
+    EXPECT_GE(last, 0.95f);
+}
+
+}  // namespace
+}  // namespace velkaro
