@@ -23,6 +23,13 @@ void find_modal_after(const GameObject& object, const GameObject& widget, bool& 
 
 }  // namespace
 
+namespace {
+bool mirrored_interface = false;
+}  // namespace
+
+void set_interface_mirrored(bool mirrored) { mirrored_interface = mirrored; }
+bool interface_mirrored() { return mirrored_interface; }
+
 const GameObject* modal_over(const GameObject& widget) {
     const GameObject* canvas = &widget;
     while (canvas && !canvas->get_component<Canvas>()) canvas = canvas->parent();

@@ -101,6 +101,15 @@ public:
 // The nearest modal panel shown over this widget on its canvas, if any.
 const GameObject* modal_over(const GameObject& widget);
 
+// Right-to-left languages lay the whole interface out mirrored: each widget's
+// anchor, offset, pivot and movement reflected left to right, its text
+// aligned to the other side and its bars filled from the right.
+void set_interface_mirrored(bool mirrored);
+bool interface_mirrored();
+// A share of a width (an anchor or pivot) and an offset, as laid out now.
+inline float laid_out_share(float x) { return interface_mirrored() ? 1.f - x : x; }
+inline float laid_out_offset(float x) { return interface_mirrored() ? -x : x; }
+
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 class Image final : public Component {

@@ -6,6 +6,7 @@
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
+#include "platform/ui.hpp"
 #include "state/pref_keys.hpp"
 #include "state/statics.hpp"
 
@@ -72,6 +73,7 @@ void Language_Changer_Manager::language_has_been_changed() {
 // goes on in English.
 void Language_Changer_Manager::load() {
     Current_Language_Number = prefs().get_int(pref_keys::language_selected);
+    set_interface_mirrored(Current_Language_Number == arabic);
     key_text_dictionary.clear();
     lang_dictionary.clear();
     if (Current_Language_Number < 0 || Current_Language_Number >= int(languageFiles.size())) return;

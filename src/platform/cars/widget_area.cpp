@@ -33,14 +33,18 @@ std::optional<WidgetArea> widget_area(const GameObject& widget, Vec2 window_size
         reference.x > 0 && reference.y > 0 ? std::sqrt(window_size.x / reference.x * window_size.y / reference.y) : 1.f;
     WidgetArea area{{0, 0}, window_size / scale};
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Vec2 moved((*it)->local_position());
+        // Mirrored as the interface drawing mirrors it for right-to-left languages.
+        const Vec2 moved(laid_out_offset((*it)->local_position().x), (*it)->local_position().y);
         const UiRect* rect = (*it)->get_component<UiRect>();
         if (!rect || !rect->enabled()) {
             area.min += moved;
             continue;
         }
-        const Vec2 pivot_point = area.min + area.size * rect->anchor + rect->position + moved;
-        area = {pivot_point - rect->size * rect->pivot, rect->size};
+        const Vec2 anchor(laid_out_share(rect->anchor.x), rect->anchor.y);
+        const Vec2 pivot(laid_out_share(rect->pivot.x), rect->pivot.y);
+        const Vec2 offset(laid_out_offset(rect->position.x), rect->position.y);
+        const Vec2 pivot_point = area.min + area.size * anchor + offset + moved;
+        area = {pivot_point - rect->size * pivot, rect->size};
     }
     return WidgetArea{area.min * scale, area.size * scale};
 }

@@ -185,6 +185,9 @@ void draw_ui_image(TextureId texture, const UiRect& rect, glm::vec4 color, Image
     if (fill.method == FillMethod::horizontal) {
         max.x = rect.x + rect.width * amount;
         uv_max.x = amount;
+    } else if (fill.method == FillMethod::horizontal_from_right) {
+        min.x = rect.x + rect.width * (1.f - amount);
+        uv_min.x = 1.f - amount;
     } else if (fill.method == FillMethod::vertical) {
         min.y = rect.y + rect.height * (1.f - amount);
         uv_min.y = amount;

@@ -23,6 +23,7 @@ struct UiRect {
 
 enum class FillMethod {
     horizontal,  // from the left edge
+    horizontal_from_right,
     vertical,    // from the bottom edge
     radial,      // clockwise from twelve o'clock
 };

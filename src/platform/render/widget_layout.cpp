@@ -42,12 +42,15 @@ public:
 private:
     void node(GameObject& object, const CanvasRect& parent, const Mapping& parent_mapping) {
         if (!object.active_self()) return;
-        const glm::vec2 moved(object.local_position());
+        const glm::vec2 moved(laid_out_offset(object.local_position().x), object.local_position().y);
         CanvasRect rect{parent.min + moved, parent.size};
         glm::vec2 pivot_point = rect.min + rect.size * 0.5f;
         if (const velkaro::UiRect* r = object.get_component<velkaro::UiRect>(); r && r->enabled()) {
-            rect = place_in_parent(parent, r->anchor, r->position + moved, r->size, r->pivot);
-            pivot_point = rect.min + rect.size * r->pivot;
+            const glm::vec2 anchor(laid_out_share(r->anchor.x), r->anchor.y);
+            const glm::vec2 pivot(laid_out_share(r->pivot.x), r->pivot.y);
+            const glm::vec2 offset(laid_out_offset(r->position.x), r->position.y);
+            rect = place_in_parent(parent, anchor, offset + moved, r->size, pivot);
+            pivot_point = rect.min + rect.size * pivot;
         }
         const glm::vec2 own_scale(object.local_scale());
         const Mapping mapping{parent_mapping.scale * own_scale,

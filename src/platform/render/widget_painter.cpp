@@ -47,7 +47,9 @@ glm::vec4 button_tint(const Button& button, ControlState state) {
 ImageFill fill_of(const velkaro::Image& image) {
     switch (image.fill_method) {
         case velkaro::FillMethod::None: return {FillMethod::horizontal, 1.f};
-        case velkaro::FillMethod::Horizontal: return {FillMethod::horizontal, image.fill_amount};
+        case velkaro::FillMethod::Horizontal:
+            return {interface_mirrored() ? FillMethod::horizontal_from_right : FillMethod::horizontal,
+                    image.fill_amount};
         case velkaro::FillMethod::Vertical: return {FillMethod::vertical, image.fill_amount};
         case velkaro::FillMethod::Radial: return {FillMethod::radial, image.fill_amount};
     }
@@ -55,10 +57,11 @@ ImageFill fill_of(const velkaro::Image& image) {
 }
 
 HorizontalAlign align_of(TextAlign alignment) {
+    const bool mirrored = interface_mirrored();
     switch (alignment) {
-        case TextAlign::Left: return HorizontalAlign::left;
+        case TextAlign::Left: return mirrored ? HorizontalAlign::right : HorizontalAlign::left;
         case TextAlign::Center: return HorizontalAlign::center;
-        case TextAlign::Right: return HorizontalAlign::right;
+        case TextAlign::Right: return mirrored ? HorizontalAlign::left : HorizontalAlign::right;
     }
     return HorizontalAlign::center;
 }
@@ -75,7 +78,11 @@ void paint_panel(const PanelStyle& style, UiRect rect, glm::vec4 color, ControlS
     }
     if (state == ControlState::hovered) color = lighter(color, 0.12f);
     if (state == ControlState::disabled) color = greyed(color);
-    if (fill.method == FillMethod::horizontal) rect.width *= std::clamp(fill.amount, 0.f, 1.f);
+    if (fill.method == FillMethod::horizontal || fill.method == FillMethod::horizontal_from_right) {
+        const float shown = rect.width * std::clamp(fill.amount, 0.f, 1.f);
+        if (fill.method == FillMethod::horizontal_from_right) rect.x += rect.width - shown;
+        rect.width = shown;
+    }
     if (fill.method == FillMethod::vertical) {
         const float shown = rect.height * std::clamp(fill.amount, 0.f, 1.f);
         rect.y += rect.height - shown;
