@@ -210,6 +210,26 @@ TEST_F(AdScreen, TheMessagesToAdsObjShowAndHideTheBanner) {
     EXPECT_FALSE(screen->banner_panel->active_self());
 }
 
+TEST_F(AdScreen, UnderTheGamesOwnPanelsTheBannerDropsBelowTheirButtons) {
+    load({"admob"});
+    UiRect* banner = screen->banner_panel->add_component<UiRect>();
+    banner->position.y = 116.f;  // in play: above the speed display
+    screen->banner_lift_under_panel = 2.f;
+    GameObject* pause = object("Pause Panel", false);
+    pause->add_component<ModalPanel>();
+    // The ad screen's own full-screen cards do not count.
+    object("Own Card", true, &screen->object())->add_component<ModalPanel>();
+    send_message(find_with_tag("ads_obj"), "show_banner", "");
+    frames(1);
+    EXPECT_EQ(banner->position.y, 116.f);
+    pause->set_active(true);
+    frames(1);
+    EXPECT_EQ(banner->position.y, 2.f) << "the pause card's bottom row stays free";
+    pause->set_active(false);
+    frames(1);
+    EXPECT_EQ(banner->position.y, 116.f);
+}
+
 class RewardOffer : public Mediation {
 protected:
     // The offer, with the ad screen every scene holds, which plays the video out.

@@ -25,6 +25,7 @@ void TestAdScreen::describe(Description<TestAdScreen>& d) {
         .field("video_countdown", &S::video_countdown)
         .field("video_bar", &S::video_bar)
         .field("banner_panel", &S::banner_panel)
+        .field("banner_lift_under_panel", &S::banner_lift_under_panel)
         .field("banner_picture", &S::banner_picture)
         .field("banner_title", &S::banner_title)
         .field("banner_caption", &S::banner_caption)
@@ -124,10 +125,22 @@ void TestAdScreen::draw() {
     const bool banner = ads && ads->is_banner_on_screen();
     shown(banner_panel, banner);
     if (banner) {
+        place_banner();
         // The banner turns over to the next creative with every full-screen ad.
         show_creative(serial + 1, banner_picture, banner_title);
         write(banner_caption, caption(*ads, ads->banner_network()));
     }
+}
+
+void TestAdScreen::place_banner() {
+    UiRect* rect = banner_panel ? banner_panel->get_component<UiRect>() : nullptr;
+    if (!rect) return;
+    if (banner_lift_in_play < 0.f) banner_lift_in_play = rect->position.y;
+    // A panel of the game that takes the screen, not one of our own ads.
+    bool panel_up = false;
+    for (ModalPanel* modal : engine().find_objects_of_type<ModalPanel>())
+        if (!modal->object().is_descendant_of(&object())) panel_up = true;
+    rect->position.y = panel_up ? banner_lift_under_panel : banner_lift_in_play;
 }
 
 }  // namespace velkaro

@@ -39,6 +39,9 @@ public:
     Ref<Image> banner_picture;
     Ref<TextLabel> banner_title;
     Ref<TextLabel> banner_caption;
+    // Where the banner stands above the bottom edge while a full-screen panel
+    // of the game (pause, results) hides the HUD: below the panel's buttons.
+    float banner_lift_under_panel = 2.f;
 
     // The test creatives, shown in turn: a picture and a title each.
     std::vector<std::shared_ptr<Picture>> pictures;
@@ -61,8 +64,10 @@ private:
 
     void draw();
     void show_creative(int serial, const Ref<Image>& picture, const Ref<TextLabel>& title) const;
+    void place_banner();
 
     Vec2 video_picture_size{0.f, 0.f};  // as the scene laid it out
+    float banner_lift_in_play = -1.f;     // as the scene laid it out; unread yet below 0
 };
 
 }  // namespace velkaro
