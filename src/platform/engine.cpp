@@ -479,10 +479,9 @@ void Engine::destroy_now(GameObject& object) {
         for (auto& c : each.components_) {
             c->stop_all_sequences();
             c->cancel_all_invokes();
-            // A hook that ran while the tree went off may have switched a part of it on again.
-            if (c->live_) remove_live(*c);
             if (c->created_) c->on_destroy();
-            // Whatever path left it running, a component that goes leaves the frame's list.
+            // A hook that ran while the tree went off may have switched a part of it on
+            // again: whatever left it running, a component that goes leaves the frame's list.
             if (c->live_) remove_live(*c);
             unindex_component(*c);
             std::replace(pending_start_.begin(), pending_start_.end(), c.get(), static_cast<Component*>(nullptr));
