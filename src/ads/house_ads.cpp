@@ -2,6 +2,7 @@
 
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
+#include "platform/services/ad_network.hpp"
 
 namespace velkaro {
 
@@ -13,6 +14,17 @@ void hide_every(const ObjectList& objects) {
 void show_only(const ObjectList& objects, int index) {
     hide_every(objects);
     if (index >= 0 && index < int(objects.size()) && objects[size_t(index)]) objects[size_t(index)]->set_active(true);
+}
+
+void stand_in_for_network_banner(const ObjectList& banners, int index) {
+    if (ad_network().is_banner_on_screen()) hide_every(banners);
+    else show_only(banners, index);
+}
+
+void yield_to_network_banner(const ObjectList& banners) {
+    if (!ad_network().is_banner_on_screen()) return;
+    for (const Ref<GameObject>& banner : banners)
+        if (banner && banner->active_self()) banner->set_active(false);
 }
 
 int random_index(size_t count) { return engine().random().range(0, int(count)); }

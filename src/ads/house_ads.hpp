@@ -16,6 +16,12 @@ using ObjectList = std::vector<Ref<GameObject>>;
 void hide_every(const ObjectList& objects);
 // Hides every object, then shows entry `index` (skipped when out of range).
 void show_only(const ObjectList& objects, int index);
+// The house banners stand where the ad network's banner stands, so only one
+// of them shows at a time: entry `index` stands in while the network shows no
+// banner; with a network banner up, every house banner is put away.
+void stand_in_for_network_banner(const ObjectList& banners, int index);
+// A network banner that came up since puts the house banners away.
+void yield_to_network_banner(const ObjectList& banners);
 // A uniform random index over the list (0 for an empty one).
 int random_index(size_t count);
 
