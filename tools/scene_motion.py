@@ -97,7 +97,8 @@ def gameplay_interface(objects, canvas="Canvas"):
     fade_in(objects, f"{canvas}/Pause Panel", DIM_ALPHA)
     pop_in(objects, f"{canvas}/Success Panel", initial=0.7, speed=3.0)
     pop_in(objects, f"{canvas}/Fail Panel", initial=0.7, speed=3.0)
-    for dialog in ("Doubled Panel", "Share Added Coins", "Rate Us Check", "Rate Us Panel", "Item Store"):
+    for dialog in ("Doubled Panel", "Share Added Coins", "Rate Us Check", "Rate Us Panel", "Item Store",
+                   "No Coins Panel"):
         modal(objects, f"{canvas}/{dialog}")
     results_backdrop(objects, canvas)
     blink(objects, f"{canvas}/Success Panel/Coins Caption", [f"{canvas}/Success Panel/Coins Caption/Coins Glow"])
