@@ -183,6 +183,35 @@ TEST_F(HouseAds, TheFallbackBannerStandsInOnlyWithoutANetworkBanner) {
     EXPECT_TRUE(shown(list).empty());
 }
 
+// The house banners and the network's stand in the same place: only one shows.
+TEST_F(HouseAds, AHouseBannerNeverStandsWithTheNetworksBanner) {
+    const auto list = objects("Banner", 3);
+    GameObject* holder = object("House Banners");
+    holder->add_component<custom_banner>()->banners = list;
+    GameObject* pause = object("Pause Panel", false);
+    pause->add_component<BannerHandlerScript>()->Bannners_1 = list;
+    ads->set_loaded("admob", true);
+    frames(1);
+
+    request_banner();
+    send_message(holder, "screen_change");
+    EXPECT_TRUE(shown(list).empty());
+
+    request_banner_hidden();
+    send_message(holder, "screen_change");
+    ASSERT_EQ(shown(list).size(), 1u);
+    request_banner();  // the network's banner comes up later
+    frames(1);
+    EXPECT_TRUE(shown(list).empty());
+
+    request_banner_hidden();
+    pause->set_active(true);
+    ASSERT_EQ(shown(list).size(), 1u);
+    request_banner();
+    frames(1);
+    EXPECT_TRUE(shown(list).empty());
+}
+
 TEST_F(HouseAds, AdvertisedGamesOpenTheirPlatformsStorePage) {
     auto* opener = object("Opener")->add_component<open_adv_games>();
     opener->open_link("com.velkaro.nightdrift");
