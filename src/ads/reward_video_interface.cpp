@@ -4,6 +4,7 @@
 #include "platform/engine.hpp"
 #include "platform/services/ad_network.hpp"
 #include "platform/store/prefs.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/tags.hpp"
 
@@ -46,7 +47,7 @@ void reward_video_interface::CompleteMethod(bool completed, const std::string& /
     if (!completed) return;
     if (is_double_coins) {
         ingameGUI_script = find_with_tag(tags::ingamegui);
-        send_message(ingameGUI_script.get(), "reward_video_add_coins");
+        send_message(ingameGUI_script.get(), messages::reward_video_add_coins);
         object().set_active(false);
     } else if (is_any_panel_to_enable) {
         if (panel_to_enable_for_reward) panel_to_enable_for_reward->set_active(true);

@@ -13,6 +13,7 @@
 #include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/tags.hpp"
 
@@ -41,11 +42,11 @@ void InGameGUI::game_is_ended(bool status) {
     is_game_ended = true;
     game_status = status;
     calculate_scores();
-    invoke("make_game_end_mode", kEndModeDelaySeconds);
+    invoke(messages::make_game_end_mode, kEndModeDelaySeconds);
 }
 
 void InGameGUI::Begin_Next_Game() {
-    cancel_invoke("make_game_end_mode");
+    cancel_invoke(messages::make_game_end_mode);
     stop_sequence("put_results_away");
     is_game_ended = false;
     game_status = false;
@@ -63,7 +64,7 @@ void InGameGUI::Begin_Next_Game() {
     if (auto* arbiter = object().get_component<GameManager>()) arbiter->Begin_Next_Game();
 }
 
-void InGameGUI::Mission_Success() { send_message(&object(), "player_won"); }
+void InGameGUI::Mission_Success() { send_message(&object(), messages::player_won); }
 
 void InGameGUI::calculate_scores() {
     if (GameManager::level_no == 1) {
@@ -77,7 +78,7 @@ void InGameGUI::calculate_scores() {
 
     if (game_status) {
         pay_for_win();
-        if (find_with_tag(tags::ingame_music)) send_message(find_with_tag(tags::ingame_music), "change_music", 2);
+        if (find_with_tag(tags::ingame_music)) send_message(find_with_tag(tags::ingame_music), messages::change_music, 2);
         set_shown(pause_panel, false);
         engine().set_time_scale(1.f);
         set_shown(level_success_panel, true);

@@ -11,6 +11,7 @@
 #include "scene/template_placement.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "state/game_data.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/tags.hpp"
 
@@ -115,7 +116,7 @@ void CareerMode_Manager::Start_Race(int level_no) {
             set_active(*arrows, true);
     }
     // Even without a level: the grid then finds no level record.
-    invoke("Instantiate_Cars", grid_delay);
+    invoke(messages::instantiate_cars, grid_delay);
 }
 
 void CareerMode_Manager::Instantiate_Cars() {

@@ -14,6 +14,7 @@
 #include "scene/race_display.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "scene/way_point.hpp"
+#include "state/messages.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -121,7 +122,7 @@ void CarStatus::on_trigger_enter(Collider& other) {
     if (zone.compare_tag(tags::level_point)) {
         fade_in();
         GameManager::level_no = point_number;
-        send_message(find_with_tag(tags::career_manager), "Start_Race", point_number);
+        send_message(find_with_tag(tags::career_manager), messages::start_race, point_number);
     }
     if (zone.compare_tag(tags::garage_point)) {
         if (FadeManager* f = fader()) f->Fade_In_Out();
@@ -129,8 +130,8 @@ void CarStatus::on_trigger_enter(Collider& other) {
     }
     // The passenger is seen getting in and out: the taxi points do not fade.
     if (zone.compare_tag(tags::passenger_point))
-        send_message(find_with_tag(tags::taxi_manager), "Show_Destination", point_number);
-    if (zone.compare_tag(tags::passenger_destination)) send_message(find_with_tag(tags::taxi_manager), "End_Taxi_Game");
+        send_message(find_with_tag(tags::taxi_manager), messages::show_destination, point_number);
+    if (zone.compare_tag(tags::passenger_destination)) send_message(find_with_tag(tags::taxi_manager), messages::end_taxi_game);
 }
 
 void CarStatus::report_end(bool won) {
@@ -172,7 +173,7 @@ Sequence CarStatus::race_to_city() {
     co_await wait_seconds(kBackToCitySeconds);
     engine().set_time_scale(1.f);
     if (FadeManager* f = fader()) f->FadeOut();
-    send_message(find_with_tag(tags::career_manager), "Back_To_City");
+    send_message(find_with_tag(tags::career_manager), messages::back_to_city);
 }
 
 void CarStatus::Show_YourPosition(int pos) {
