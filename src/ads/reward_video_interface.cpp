@@ -5,7 +5,7 @@
 #include "platform/services/ad_network.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/messages.hpp"
-#include "state/pref_keys.hpp"
+#include "state/progress.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -54,7 +54,7 @@ void reward_video_interface::CompleteMethod(bool completed, const std::string& /
         const int gift = random_coins_or_not ? engine().random().range(random_range_start, random_range_end)
                                              : how_much_coins_to_give;
         if (coins_text) coins_text->text = std::to_string(gift);
-        prefs().set_int(pref_keys::total_coins, prefs().get_int(pref_keys::total_coins) + gift);
+        Progress(prefs()).add_coins(gift);
     }
 }
 

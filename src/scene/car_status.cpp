@@ -15,6 +15,7 @@
 #include "scene/vehicle_level_script.hpp"
 #include "scene/way_point.hpp"
 #include "state/messages.hpp"
+#include "state/progress.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -144,23 +145,23 @@ void CarStatus::End_Game() {
     if (!_is_Player_Car) return;
     const bool taxi = game_Starter_script && game_Starter_script->_is_Taxi_Game;
     const bool career = game_Starter_script && game_Starter_script->_is_Career_Game;
-    if (taxi) report_end(true);
+    if (taxi) report_end(Progress::finish_wins(Finish::fare, car_Position));
     if (career) {
         if (gui_script) gui_script->Set_Position_In_Victory(car_Position);
         fade_in();
         Race_To_City();
-        report_end(car_Position == 0);
+        report_end(Progress::finish_wins(Finish::race, car_Position));
         return;
     }
     const Vehicle_LevelScript* record = Vehicle_LevelScript::of_current_level();
     if (!record) return;
     if (record->Level_Type == LevelType::Stunt) {
-        report_end(true);
+        report_end(Progress::finish_wins(Finish::stunt, car_Position));
         return;
     }
     if (gui_script) gui_script->Set_Position_In_Victory(car_Position);
-    // Only first place wins a race; any other place is shown on the fail panel.
-    report_end(car_Position == 0);
+    // Any place but the first is shown on the fail panel.
+    report_end(Progress::finish_wins(Finish::race, car_Position));
 }
 
 void CarStatus::End_Game_Fail() {
