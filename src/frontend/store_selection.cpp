@@ -9,6 +9,7 @@
 #include "presentation/components_by_name.hpp"
 #include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/tags.hpp"
 
@@ -113,7 +114,7 @@ void store_selection::hand_over_to_nec_panel() {
         return;
     }
     nec->set_active(true);
-    send_message(nec, "set_prev_panel", &object());
+    send_message(nec, messages::set_prev_panel, &object());
     close();
 }
 
