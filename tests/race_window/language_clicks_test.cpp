@@ -6,41 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/collision/physics_system.hpp"
-#include "platform/engine.hpp"
 #include "platform/render/widget_layout.hpp"
-#include "platform/render/windowed_game.hpp"
-#include "platform/scene_manager.hpp"
-#include "platform/settings.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
 #include "state/pref_keys.hpp"
-#include "state/statics.hpp"
+#include "support/game_scenes.hpp"
 #include "support/mouse_clicks.hpp"
 
 namespace velkaro {
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-std::filesystem::path game_data() { return std::filesystem::path(VELKARO_SOURCE_DIR) / "data"; }
-
-class LanguageClicks : public ::testing::Test {
+class LanguageClicks : public test::GameScenes {
 protected:
-    void SetUp() override {
-        engine.settings().load(game_data() / "settings.json");
-        StaticsRegistry::instance().reset_all();
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        engine.scenes().scan(game_data() / "scenes");
-        game = render::WindowedGame::open(engine);
-    }
-    void run(float seconds) {
-        for (float t = 0.f; t < seconds; t += kFrame) game->step(kFrame);
-    }
+    LanguageClicks() : game(render::WindowedGame::open(engine)) {}
+    void run(float seconds) { GameScenes::run(*game, seconds); }
     // Clicks the centre of a widget where it is drawn now.
     void click(const std::string& path) {
         GameObject* target = engine.find(path);
@@ -75,8 +57,6 @@ protected:
     }
     std::string text(const std::string& path) { return engine.find_any(path)->get_component<TextLabel>()->text; }
 
-    Engine engine{game_data()};
-    PhysicsSystem physics{engine};
     std::unique_ptr<render::WindowedGame> game;
 };
 
