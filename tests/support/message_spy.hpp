@@ -51,6 +51,7 @@ public:
             .operation(m::start_loading_loaded, &S::hear<m::start_loading_loaded>)
             .operation(m::set_prev_panel, &S::hear_with<m::set_prev_panel, GameObject*>)
             .operation(m::open_store_panel_no, &S::hear_with<m::open_store_panel_no, int>)
+            .operation(m::play_btn_pressed, &S::hear<m::play_btn_pressed>)
             .operation(m::ok_pressed, &S::hear<m::ok_pressed>)
             .operation(m::back_pressed, &S::hear<m::back_pressed>)
             .operation(m::set_next_scene, &S::hear_with<m::set_next_scene, std::string>)
