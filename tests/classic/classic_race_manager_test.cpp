@@ -4,19 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/store/prefs.hpp"
 #include "racing/classic_race_manager.hpp"
 #include "racing/player_pos_gui.hpp"
 #include "scene/car_status.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/vehicle_level_script.hpp"
-#include "state/statics.hpp"
 #include "state/tags.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -46,12 +43,9 @@ struct FinishCase {
     bool won;
 };
 
-class ClassicRaceEnd : public ::testing::TestWithParam<FinishCase> {
+class ClassicRaceEnd : public FreshRun, public ::testing::WithParamInterface<FinishCase> {
 protected:
-    ClassicRaceEnd() : engine(std::filesystem::temp_directory_path()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
+    ClassicRaceEnd() {
         GameObject* gui = engine.create_object("Canvas");
         gui->set_tag(tags::ingamegui);
         arbiter = gui->add_component<GameManager>();
@@ -66,9 +60,7 @@ protected:
         for (int i = 0; i < 3; ++i) race->computer_trackers.emplace_back();
         engine.tick(1.f / 60);
     }
-    ~ClassicRaceEnd() override { log_to_stderr(true); }
-
-    Engine engine;
+    Engine engine{std::filesystem::temp_directory_path()};
     GameManager* arbiter;
     CarStatus* status;
     Classic_Race_Manager* race;

@@ -3,20 +3,14 @@
 // and the standings from the first frame; the pause by Escape.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include "hud/in_game_gui.hpp"
 #include "platform/cars/vehicle_controller.hpp"
-#include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/input.hpp"
-#include "platform/scene_manager.hpp"
-#include "platform/settings.hpp"
 #include "platform/ui.hpp"
-#include "racing/classic_race_manager.hpp"
 #include "racing/computer_car_script.hpp"
 #include "racing/lap_script.hpp"
 #include "racing/player_pos_gui.hpp"
@@ -24,29 +18,21 @@
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
 #include "state/game_data.hpp"
-#include "support/fresh_run.hpp"
+#include "support/game_scenes.hpp"
 
 namespace velkaro::test {
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-std::filesystem::path game_files() { return std::filesystem::path(VELKARO_SOURCE_DIR) / "data"; }
-
-class ClassicRaceScene : public FreshRun {
+class ClassicRaceScene : public GameScenes {
 protected:
-    void SetUp() override {
-        FreshRun::SetUp();
-        engine.settings().load(game_files() / "settings.json");
-        engine.scenes().scan(game_files() / "scenes");
+    ClassicRaceScene() {
         game_data::Instance()->set_ist_weapon_no(3);
         // A level chosen before in the menu has nothing to do with this race.
         GameManager::level_no = 7;
-        ASSERT_TRUE(engine.scenes().load("classic_race"));
-        run(kFrame);
     }
-    void run(float seconds) {
-        for (float t = 0.f; t < seconds; t += kFrame) engine.tick(kFrame);
+    void SetUp() override {
+        ASSERT_TRUE(engine.scenes().load("classic_race"));
+        run(kStep);
     }
     template <class T>
     T* on(const std::string& path) const {
@@ -57,9 +43,6 @@ protected:
         const TextLabel* label = on<TextLabel>(path);
         return label ? label->text : "(no label " + path + ")";
     }
-
-    Engine engine{game_files()};
-    PhysicsSystem physics{engine};
 };
 
 TEST_F(ClassicRaceScene, TheChosenCarAndThreeComputerCarsRaceWithTheirClassicTrackers) {
@@ -100,13 +83,13 @@ TEST_F(ClassicRaceScene, EscapePausesTheRaceAndResumesIt) {
     ASSERT_NE(gui, nullptr);
     ASSERT_EQ(gui->Mode, 0);
     engine.input().keys_down.insert("escape");
-    engine.tick(kFrame);
+    engine.tick(kStep);
     EXPECT_EQ(gui->Mode, 1);
     EXPECT_TRUE(engine.find_any("Canvas/Pause Panel")->active_self());
     EXPECT_EQ(engine.time().time_scale, 0.f);
-    engine.tick(kFrame);
+    engine.tick(kStep);
     engine.input().keys_down.insert("escape");
-    engine.tick(kFrame);
+    engine.tick(kStep);
     EXPECT_EQ(gui->Mode, 0);
     EXPECT_FALSE(engine.find_any("Canvas/Pause Panel")->active_self());
     EXPECT_EQ(engine.time().time_scale, 1.f);
