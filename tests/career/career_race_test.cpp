@@ -25,7 +25,7 @@
 #include "scene/game_starter.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -36,15 +36,11 @@ std::filesystem::path career_data() {
     return std::filesystem::path(VELKARO_SOURCE_DIR) / "tests" / "career" / "fixtures" / "data";
 }
 
-class CareerRace : public ::testing::Test {
+class CareerRace : public FreshRun {
 protected:
     CareerRace() : engine(career_data()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
         engine.scenes().scan(career_data() / "scenes");
     }
-    ~CareerRace() override { log_to_stderr(true); }
 
     void start() {
         ASSERT_TRUE(engine.scenes().load("City_Career"));

@@ -48,7 +48,6 @@ class CharacterStage : public FreshRun {
 protected:
     CharacterStage() : engine(std::filesystem::temp_directory_path()) {}
     void SetUp() override {
-        FreshRun::SetUp();
         garage = std::make_unique<GarageScene>(engine);
         GameObject* canvas = engine.find("Canvas");
         panel = child(engine, canvas, "Character Selection", false);

@@ -107,7 +107,7 @@ TEST_F(MainMenu, WhichPanelAPlayerArrivesOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        start_afresh();
         prefs().set_string("which_country", c.country);
         if (c.language_chosen) prefs().set_int("language_selected", 2);
         GameManager1::make_character_selection = c.from_next;
@@ -216,7 +216,7 @@ TEST_F(MainMenu, TheAnswerToTheExitQuestion) {
     };
     for (const Case c : {Case{1, true, false, 1}, Case{0, false, true, 0}, Case{2, false, false, -1}}) {
         SCOPED_TRACE(c.answer);
-        SetUp();
+        start_afresh();
         prefs().set_int("yes_no_rate_us", -1);
         Engine fresh{fixtures};
         fresh.scenes().scan(fixtures / "scenes");
@@ -287,7 +287,7 @@ TEST_F(MainMenu, EscapeStepsBackOutOfThePanelInFront) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        start_afresh();
         prefs().set_int("language_selected", 1);
         arrive();
         (menu->*c.open)();

@@ -14,14 +14,13 @@
 #include "platform/animator.hpp"
 #include "platform/collision/colliders.hpp"
 #include "platform/engine.hpp"
-#include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
 #include "presentation/fade_manager.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
 #include "state/pref_keys.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 #include "taxi/taxi_manager.hpp"
 
 namespace velkaro::test {
@@ -31,15 +30,11 @@ std::filesystem::path taxi_data() {
     return std::filesystem::path(VELKARO_SOURCE_DIR) / "tests" / "taxi" / "fixtures" / "data";
 }
 
-class PassengerCycle : public ::testing::Test {
+class PassengerCycle : public FreshRun {
 protected:
     PassengerCycle() : engine(taxi_data()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
         engine.scenes().scan(taxi_data() / "scenes");
     }
-    ~PassengerCycle() override { log_to_stderr(true); }
 
     void start(int level, unsigned seed = 1) {
         GameManager::level_no = level;
