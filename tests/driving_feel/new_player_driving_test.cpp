@@ -102,6 +102,31 @@ TEST_F(NewPlayerDriving, ACarThatMeetsTheBarrierSlidesAlongIt) {
     EXPECT_GT(controller->speed_kmh(), 20.f);
 }
 
+// How a keyboard player meets the wall: nose first at about 35 degrees, the
+// arrow into the wall still held with the throttle. The barrier's own
+// friction used to hold the nose there, and the car turned square to the wall
+// and stopped until reversed; now it slides along, parallel to the barrier.
+TEST_F(NewPlayerDriving, NoseFirstIntoTheBarrierWithTheArrowHeldTheCarSlidesAlongIt) {
+    race(1);
+    speed_up_to(40.f);
+    hold({"up", "right"});
+    for (float t = 0.f; t < 4.f && std::remainder(heading(), 360.f) < 35.f; t += kFrame) engine.tick(kFrame);
+    hold({"up"});
+    // The first right-hand barrier runs at x 5.4 to 7.9, 7 degrees left of straight ahead.
+    constexpr float barrier_heading = -7.f;
+    for (float t = 0.f; t < 4.f && car->position().x < 3.2f; t += kFrame) engine.tick(kFrame);
+    ASSERT_GE(car->position().x, 3.2f) << "the car reached the barrier";
+    ASSERT_NEAR(std::remainder(heading(), 360.f), 35.f, 5.f);
+    hold({"up", "right"});
+    run(1.f);
+    const float z_after_impact = car->position().z;
+    run(3.f);
+    const float slid = car->position().z - z_after_impact;
+    const float against_barrier = std::abs(std::remainder(heading() - barrier_heading, 360.f));
+    EXPECT_GT(slid, 3.f) << "the car stuck to the barrier at " << controller->speed_kmh() << " km/h";
+    EXPECT_LT(against_barrier, 30.f) << "the car turned its nose into the barrier";
+}
+
 TEST_F(NewPlayerDriving, TheComputerDriversGoHarderLevelByLevel) {
     race(1);
     GameObject* rival = engine.find("Computer Car 1");
