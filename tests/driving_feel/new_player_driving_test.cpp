@@ -1,13 +1,14 @@
 // Driving the real level race as a new player does, with the keyboard: a
 // short tap of an arrow at town speed stays on the road, a car that meets the
 // barrier slides along it, and the computer drivers go gently on the first
-// level and hard on the last.
+// level, so a good line wins it, and hard on the last.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
 #include "platform/cars/ai_driver_component.hpp"
+#include "platform/cars/auto_driver.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
@@ -19,6 +20,7 @@
 #include "scene/car_status.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
+#include "state/tags.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro {
@@ -63,6 +65,26 @@ protected:
         ASSERT_GE(controller->speed_kmh(), kmh);
     }
     float heading() const { return car->euler_angles().y; }
+
+    // Level `level` raced to its end with the bot at the player's wheel, flat out.
+    struct Result {
+        bool finished = false;
+        bool won = false;
+        int place = -1;
+    };
+    Result bot_race(int level) {
+        race(level);
+        if (!car) return {};
+        car->add_component<AutoDriver>();
+        for (float t = 0.f; t < 600.f; t += kFrame) {
+            engine.tick(kFrame);
+            GameObject* gui = engine.find_with_tag(tags::ingamegui);
+            const auto* arbiter = gui ? gui->get_component<GameManager>() : nullptr;
+            if (arbiter && arbiter->game_end_called)
+                return {true, arbiter->is_game_status, car->get_component<CarStatus>()->car_Position};
+        }
+        return {};
+    }
 
     Engine engine{game_data()};
     PhysicsSystem physics{engine};
@@ -125,6 +147,20 @@ TEST_F(NewPlayerDriving, NoseFirstIntoTheBarrierWithTheArrowHeldTheCarSlidesAlon
     const float against_barrier = std::abs(std::remainder(heading() - barrier_heading, 360.f));
     EXPECT_GT(slid, 3.f) << "the car stuck to the barrier at " << controller->speed_kmh() << " km/h";
     EXPECT_LT(against_barrier, 30.f) << "the car turned its nose into the barrier";
+}
+
+// A good line, driven flat out by the bot with the one rule of passing a
+// slower car beside it, wins the first level against its computer car; the
+// same driver does not win the last level, whose three cars go flat out too.
+TEST_F(NewPlayerDriving, AGoodLineWinsTheFirstLevelButNotTheLast) {
+    prefs().set_float("level_end_total_fps", 60.f);  // a machine that keeps every level's whole grid
+    const Result first = bot_race(1);
+    ASSERT_TRUE(first.finished);
+    EXPECT_TRUE(first.won) << "finished in place " << first.place + 1;
+    const Result last = bot_race(20);
+    ASSERT_TRUE(last.finished);
+    EXPECT_EQ(engine.find("game_starter")->get_component<game_starter>()->AI_Car_Objs.size(), 3u);
+    EXPECT_FALSE(last.won) << "the last level was won from the start line by the bot";
 }
 
 TEST_F(NewPlayerDriving, TheComputerDriversGoHarderLevelByLevel) {
