@@ -52,9 +52,18 @@ def pop_in(objects, path, initial=0.6, speed=2.5, curve=POP_CURVE):
                                           "final_scale_factor": 1.0}})
 
 
+def dim_alpha(objects, path):
+    """How dark the modal panel at `path` dims what lies beneath, where its fade ends."""
+    for component in find(objects, path).get("components", []):
+        dim = component.get("ModalPanel", {}).get("dim")
+        if isinstance(dim, str) and len(dim) == 9:
+            return int(dim[7:9], 16) / 255
+    return DIM_ALPHA
+
+
 def modal(objects, path, card="Card"):
-    """A dimmed modal panel: the backdrop fades in and its card pops."""
-    fade_in(objects, path, DIM_ALPHA)
+    """A dimmed modal panel: the dim fades in (in about 0.2 s) and its card pops."""
+    fade_in(objects, path, dim_alpha(objects, path))
     pop_in(objects, f"{path}/{card}")
 
 
@@ -94,10 +103,11 @@ def gameplay_interface(objects, canvas="Canvas"):
     """The race interface's motions (scene "1" and the city scenes share its panels)."""
     frame_rate_meter_on(objects, canvas)
     slide_in(objects, f"{canvas}/Pause Panel/Card")
-    fade_in(objects, f"{canvas}/Pause Panel", DIM_ALPHA)
+    fade_in(objects, f"{canvas}/Pause Panel", dim_alpha(objects, f"{canvas}/Pause Panel"))
     pop_in(objects, f"{canvas}/Success Panel", initial=0.7, speed=3.0)
     pop_in(objects, f"{canvas}/Fail Panel", initial=0.7, speed=3.0)
-    for dialog in ("Doubled Panel", "Share Added Coins", "Rate Us Check", "Rate Us Panel", "Item Store"):
+    for dialog in ("Doubled Panel", "Share Added Coins", "Rate Us Check", "Rate Us Panel", "Item Store",
+                   "No Coins Panel"):
         modal(objects, f"{canvas}/{dialog}")
     results_backdrop(objects, canvas)
     blink(objects, f"{canvas}/Success Panel/Coins Caption", [f"{canvas}/Success Panel/Coins Caption/Coins Glow"])
@@ -177,7 +187,7 @@ def scrolling_banner(o, speed=0.25):
 def menu_panels(objects, canvas, panels):
     """Every main-menu panel slides its card in over a fading backdrop."""
     for name in panels:
-        fade_in(objects, f"{canvas}/{name}", 0xb0 / 255)
+        fade_in(objects, f"{canvas}/{name}", dim_alpha(objects, f"{canvas}/{name}"))
         slide_in(objects, f"{canvas}/{name}/Card", distance=(0, -560, 0), speed=2.0)
 
 

@@ -1,18 +1,13 @@
 #include "ads/banner_handler_script.hpp"
 
-#include "platform/services/ad_network.hpp"
-
 namespace velkaro {
 
 VELKARO_COMPONENT(BannerHandlerScript)
 
 void BannerHandlerScript::on_enable() {
-    if (ad_network().is_banner_on_screen()) {
-        hide_every(Bannners_1);
-        return;
-    }
-    if (Bannners_1.empty()) return;
-    if (const Ref<GameObject>& banner = Bannners_1[size_t(random_index(Bannners_1.size()))]) banner->set_active(true);
+    if (!Bannners_1.empty()) stand_in_for_network_banner(Bannners_1, random_index(Bannners_1.size()));
 }
+
+void BannerHandlerScript::on_update() { keep_house_banners_in_place(Bannners_1); }
 
 }  // namespace velkaro

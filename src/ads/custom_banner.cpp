@@ -26,7 +26,9 @@ void custom_banner::on_enable() {
     close_btn_banner();
 }
 
-void custom_banner::screen_change() { show_only(banners, random_index(banners.size())); }
+void custom_banner::on_update() { keep_house_banners_in_place(banners); }
+
+void custom_banner::screen_change() { stand_in_for_network_banner(banners, random_index(banners.size())); }
 
 void custom_banner::on_btn_banner() { screen_change(); }
 

@@ -1,6 +1,8 @@
 // The house banner that changes with the screen: tagged "custom_banner" so
 // the store and upgrade screens can send it "screen_change", which puts up a
-// random house banner. Right after it is switched on the strip is empty.
+// random house banner in the place of the ad network's banner, unless that
+// banner is up (one banner at a time). Right after it is switched on the
+// strip is empty.
 #pragma once
 #include <string>
 
@@ -16,6 +18,7 @@ public:
     Ref<GameObject> ads_Object;  // the object tagged "ads_obj"
 
     void on_enable() override;
+    void on_update() override;
 
     void screen_change();
     void on_btn_banner();

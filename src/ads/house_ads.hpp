@@ -16,6 +16,16 @@ using ObjectList = std::vector<Ref<GameObject>>;
 void hide_every(const ObjectList& objects);
 // Hides every object, then shows entry `index` (skipped when out of range).
 void show_only(const ObjectList& objects, int index);
+// The house banners stand where the ad network's banner stands, so only one
+// of them shows at a time: entry `index` stands in while the network shows no
+// banner; with a network banner up, every house banner is put away.
+void stand_in_for_network_banner(const ObjectList& banners, int index);
+// Every frame, by the component that shows them: a network banner that came
+// up puts the house banners away; under a panel that takes the screen (pause,
+// results, the store) they drop to the bottom edge, below the panel's
+// buttons, as the network's banner does, and come back up after.
+void keep_house_banners_in_place(const ObjectList& banners);
+inline constexpr float house_banner_lift_under_panel = 2.f;
 // A uniform random index over the list (0 for an empty one).
 int random_index(size_t count);
 

@@ -4,7 +4,8 @@
 #include "platform/engine.hpp"
 #include "platform/services/ad_network.hpp"
 #include "platform/store/prefs.hpp"
-#include "state/pref_keys.hpp"
+#include "state/messages.hpp"
+#include "state/progress.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -46,14 +47,14 @@ void reward_video_interface::CompleteMethod(bool completed, const std::string& /
     if (!completed) return;
     if (is_double_coins) {
         ingameGUI_script = find_with_tag(tags::ingamegui);
-        send_message(ingameGUI_script.get(), "reward_video_add_coins");
+        send_message(ingameGUI_script.get(), messages::reward_video_add_coins);
         object().set_active(false);
     } else if (is_any_panel_to_enable) {
         if (panel_to_enable_for_reward) panel_to_enable_for_reward->set_active(true);
         const int gift = random_coins_or_not ? engine().random().range(random_range_start, random_range_end)
                                              : how_much_coins_to_give;
         if (coins_text) coins_text->text = std::to_string(gift);
-        prefs().set_int(pref_keys::total_coins, prefs().get_int(pref_keys::total_coins) + gift);
+        Progress(prefs()).add_coins(gift);
     }
 }
 

@@ -235,6 +235,14 @@ Answer move_to(Console& console, const Args& args) {
     return ok();
 }
 
+// Where an object stands, to the centimetre, so that a script can tell a
+// car that stays from one that moves.
+Answer where(Console& console, const Args& args) {
+    const Vec3 p = resolve(console.engine(), args[1])->position();
+    auto cm = [](float v) { return format_number(std::round(v * 100.f) / 100.f); };
+    return {cm(p.x) + "," + cm(p.y) + "," + cm(p.z)};
+}
+
 Answer enter(Console& console, const Args& args) {
     GameObject* o = resolve(console.engine(), args[1]);
     GameObject* zone = resolve(console.engine(), args[2]);
@@ -328,6 +336,7 @@ const std::vector<Console::Entry>& Console::commands() {
         {"press", "press PATH", 2, 2, press},
         {"slide", "slide PATH VALUE", 3, 3, slide},
         {"move", "move PATH X Y Z [HEADING]", 5, 6, move_to},
+        {"where", "where PATH", 2, 2, where},
         {"enter", "enter PATH ZONE", 3, 3, enter},
         {"autodrive", "autodrive on|off", 2, 2, autodrive},
         {"prefs", prefs_usage, 3, 5, prefs_command},

@@ -6,6 +6,7 @@
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/game_manager1.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro {
@@ -40,7 +41,7 @@ void show_stored_loudness_everywhere() {
     std::vector<GameObject*> roots;
     for (const auto& root : e.roots()) roots.push_back(root.get());
     for (GameObject* root : roots)
-        if (root->active_self()) e.broadcast_message(*root, "show_stored_loudness");
+        if (root->active_self()) e.broadcast_message(*root, messages::show_stored_loudness);
 }
 
 }  // namespace velkaro

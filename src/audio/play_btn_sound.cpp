@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
+#include "state/messages.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -18,6 +19,6 @@ void play_btn_Sound::Click() {
     if (asource) asource->play_one_shot(btn_click, 1.f);
 }
 
-void play_button_click() { send_message(find_with_tag(tags::main_camera), "Click"); }
+void play_button_click() { send_message(find_with_tag(tags::main_camera), messages::click); }
 
 }  // namespace velkaro

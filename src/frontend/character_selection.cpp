@@ -14,6 +14,7 @@
 #include "presentation/components_by_name.hpp"
 #include "presentation/widget_switches.hpp"
 #include "state/game_data.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/tags.hpp"
 
@@ -250,7 +251,7 @@ void character_selection::buy_character(GameObject* coins_req) {
         if (charac_env) charac_env->make_allcharater_off();
         Off_All_Characters();
         not_enough_coinobj->set_active(true);
-        engine().send_message(*not_enough_coinobj, "set_prev_panel", &object());
+        engine().send_message(*not_enough_coinobj, messages::set_prev_panel, &object());
     }
     play_button_click();
 }
@@ -268,7 +269,7 @@ void character_selection::next_pressed(GameObject*) {
     leave_stage();
     if (loading_panel) {
         loading_panel->set_active(true);
-        engine().send_message(*loading_panel, "start_loading", std::string("1"));
+        engine().send_message(*loading_panel, messages::start_loading, std::string("1"));
     }
     engine().set_time_scale(0.f);
     play_button_click();
@@ -297,11 +298,11 @@ void character_selection::make_character_disable() {
 }
 
 void character_selection::Show_FB_Banner() {
-    if (ads_obj && read_date::dev_release) engine().send_message(*ads_obj, "show_banner", std::string("fb"));
+    if (ads_obj && read_date::dev_release) engine().send_message(*ads_obj, messages::show_banner, std::string("fb"));
 }
 
 void character_selection::Hide_Banner() {
-    if (ads_obj) engine().send_message(*ads_obj, "hide_banner");
+    if (ads_obj) engine().send_message(*ads_obj, messages::hide_banner);
 }
 
 void character_selection::show_total_coins() { refresh_count_displays(); }

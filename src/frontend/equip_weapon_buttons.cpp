@@ -6,6 +6,7 @@
 #include "platform/engine.hpp"
 #include "presentation/widget_switches.hpp"
 #include "state/game_data.hpp"
+#include "state/messages.hpp"
 
 namespace velkaro {
 
@@ -22,7 +23,7 @@ void equip_weapon_buttons::describe(Description<equip_weapon_buttons>& d) {
 
 void equip_weapon_buttons::btn_equip() {
     if (auto* panel = engine().find_object_of_type<weapon_selection>())
-        engine().send_message(panel->object(), "set_game_data_values");
+        engine().send_message(panel->object(), messages::set_game_data_values);
     activate_equip_btn();
     play_button_click();
 }

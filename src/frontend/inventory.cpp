@@ -5,6 +5,7 @@
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
 #include "presentation/widget_switches.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro {
@@ -51,10 +52,10 @@ void inventory::upgrade_pressed() {
         fill_bar();
         store.set_int(pref_keys::total_coins, coins - *price);
         if (GameObject* panel = object().root()->find_child("Weapon_Selection"))
-            engine().send_message(*panel, "show_total_coins");
+            engine().send_message(*panel, messages::show_total_coins);
     } else if (not_enough_coinobj) {
         not_enough_coinobj->set_active(true);
-        engine().send_message(*not_enough_coinobj, "set_prev_panel", weapon_upgrade_panel.get());
+        engine().send_message(*not_enough_coinobj, messages::set_prev_panel, weapon_upgrade_panel.get());
     }
 }
 

@@ -17,6 +17,7 @@
 #include "state/country_rule.hpp"
 #include "state/game_data.hpp"
 #include "state/game_manager1.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/prefs_defaults.hpp"
 #include "state/statics.hpp"
@@ -132,9 +133,9 @@ void main_menu_1::on_update() {
 void main_menu_1::back() {
     const auto shown = [](const Ref<GameObject>& panel) { return panel && panel->active_self(); };
     if (shown(nec_panel)) {
-        send_message(nec_panel.get(), "ok_pressed");
+        send_message(nec_panel.get(), messages::ok_pressed);
     } else if (shown(store_penel_play)) {
-        send_message(store_penel_play.get(), "back_pressed");
+        send_message(store_penel_play.get(), messages::back_pressed);
     } else if (shown(want_to_rate) || shown(rate_us_panel)) {
         set_shown(want_to_rate, false);
         set_shown(rate_us_panel, false);
@@ -145,9 +146,9 @@ void main_menu_1::back() {
     } else if (shown(setting_menu_panel)) {
         back_of_setting_pressed();
     } else if (shown(upgrade_Panel)) {
-        send_message(upgrade_Panel.get(), "back_pressed");
+        send_message(upgrade_Panel.get(), messages::back_pressed);
     } else if (shown(vehicle_Selection)) {
-        send_message(vehicle_Selection.get(), "back_pressed");
+        send_message(vehicle_Selection.get(), messages::back_pressed);
     } else if (shown(character_Selection)) {
         open_level_panel();
     } else if (shown(level_selection_panel)) {
@@ -168,9 +169,9 @@ void main_menu_1::open_garage_upgrades() {
     GameManager1::garage_return_scene.clear();
     set_shown(main_menu_panel, false);
     set_shown(level_selection_panel, false);
-    send_message(vehicle_Selection.get(), "set_next_scene", scene);
+    send_message(vehicle_Selection.get(), messages::set_next_scene, scene);
     vehicle_Selection->set_active(true);
-    send_message(vehicle_Selection.get(), "upgrade_weapon", game_data::Instance()->get_ist_weapon_no());
+    send_message(vehicle_Selection.get(), messages::upgrade_weapon, game_data::Instance()->get_ist_weapon_no());
 }
 
 void main_menu_1::write_menu_defaults() {
@@ -223,7 +224,7 @@ void main_menu_1::back_of_level_selection_pressed() {
 
 void main_menu_1::play_game() {
     set_shown(loading_panel, true);
-    send_message(loading_panel.get(), "start_loading", "1");
+    send_message(loading_panel.get(), messages::start_loading, "1");
 }
 
 void main_menu_1::setting_btn_pressed() {
@@ -269,11 +270,11 @@ void main_menu_1::controlsInSettings(int index) {
 }
 
 void main_menu_1::music_clicked(GameObject* button_clicked) {
-    toggle_loudness(isMusicMute, store_music_value, button_clicked, "sprite_swap");
+    toggle_loudness(isMusicMute, store_music_value, button_clicked, messages::sprite_swap);
 }
 
 void main_menu_1::sound_clicked(GameObject* sound_btnClicked) {
-    toggle_loudness(isSoundMute, store_sound_value, sound_btnClicked, "sprite_swap2");
+    toggle_loudness(isSoundMute, store_sound_value, sound_btnClicked, messages::sprite_swap2);
 }
 
 // Mute starts off at every visit, so the first press always silences.
@@ -303,7 +304,7 @@ void main_menu_1::open_over_current(const Ref<GameObject>& panel, const char* re
     set_shown(panel, true);
     for (const Ref<GameObject>& current : candidates) {
         if (!current || !current->active_self()) continue;
-        send_message(find_with_tag(receiver_tag), "set_prev_panel", current.get());
+        send_message(find_with_tag(receiver_tag), messages::set_prev_panel, current.get());
         current->set_active(false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "presentation/components_by_name.hpp"
+#include "state/messages.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -20,7 +21,7 @@ void nec_selection::set_prev_panel(GameObject* setter_obj) { prev_panel = setter
 
 void nec_selection::ok_pressed() {
     // The house banner changes with every screen the player leaves.
-    send_message(find_with_tag(tags::custom_banner), "screen_change");
+    send_message(find_with_tag(tags::custom_banner), messages::screen_change);
     object().set_active(false);
 }
 

@@ -9,6 +9,7 @@
 #include "presentation/components_by_name.hpp"
 #include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/tags.hpp"
 
@@ -30,6 +31,7 @@ void store_selection::describe(Description<store_selection>& d) {
         .field("prev_panel_1", &S::prev_panel_1);
     d.operation("buy_medic_pack", &S::buy_medic_pack)
         .operation("buy_air_strike_pack", &S::buy_air_strike_pack)
+        .operation("buy_grenade_pack", &S::buy_grenade_pack)
         .operation("button_item_clicked", &S::button_item_clicked)
         .operation("open_store_panel_no", &S::open_store_panel_no)
         .operation("play_btn_pressed", &S::play_btn_pressed)
@@ -58,7 +60,12 @@ void store_selection::on_enable() {
     get_count_of_items();
 }
 
-void store_selection::on_disable() { engine().set_time_scale(1.f); }
+// Handing over to the not-enough-coins panel keeps a race waiting: its OK
+// brings the store back.
+void store_selection::on_disable() {
+    if (is_game_play && nec_panel && nec_panel->active_in_hierarchy()) return;
+    engine().set_time_scale(1.f);
+}
 
 void store_selection::get_count_of_items() {
     const PrefsStore& store = prefs();
@@ -76,6 +83,9 @@ void store_selection::buy_medic_pack(GameObject* obj_clicked) { buy_pack(obj_cli
 void store_selection::buy_air_strike_pack(GameObject* obj_clicked) {
     buy_pack(obj_clicked, pref_keys::air_strike_count);
 }
+
+// Grenades are spent in play like the other items, so they are sold too.
+void store_selection::buy_grenade_pack(GameObject* obj_clicked) { buy_pack(obj_clicked, pref_keys::grenade_count); }
 
 // The count grows from the stored one, not the copy read when the store
 // opened, so an item spent meanwhile is not given back.
@@ -104,7 +114,7 @@ void store_selection::hand_over_to_nec_panel() {
         return;
     }
     nec->set_active(true);
-    send_message(nec, "set_prev_panel", &object());
+    send_message(nec, messages::set_prev_panel, &object());
     close();
 }
 

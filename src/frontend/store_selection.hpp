@@ -1,5 +1,5 @@
-// The item store panel (tag "store"): tabs of medic packs and air strikes
-// bought with coins. It opens over a menu panel in the main menu and over the
+// The item store panel (tag "store"): tabs of medic packs, air strikes and
+// grenades bought with coins. It opens over a menu panel in the main menu and over the
 // game in a gameplay scene, where it keeps the game paused while it is open.
 // Too few coins hand over to the not-enough-coins panel.
 #pragma once
@@ -31,6 +31,7 @@ public:
 
     void buy_medic_pack(GameObject* obj_clicked);
     void buy_air_strike_pack(GameObject* obj_clicked);
+    void buy_grenade_pack(GameObject* obj_clicked);
     void button_item_clicked(int no);
     void open_store_panel_no(int temp);
     void play_btn_pressed();

@@ -11,6 +11,7 @@
 #include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/tags.hpp"
 
@@ -100,7 +101,7 @@ void weapon_selection::buy_weapon(GameObject* coins_req) {
         show_total_coins();
     } else if (not_enough_coinobj) {
         not_enough_coinobj->set_active(true);
-        engine().send_message(*not_enough_coinobj, "set_prev_panel", &object());
+        engine().send_message(*not_enough_coinobj, messages::set_prev_panel, &object());
     }
 }
 
@@ -115,7 +116,7 @@ void weapon_selection::set_game_data_values() {
 }
 
 void weapon_selection::upgrade_weapon(int weapon_num) {
-    send_message(find_with_tag(tags::custom_banner), "screen_change");
+    send_message(find_with_tag(tags::custom_banner), messages::screen_change);
     GameManager::weapon_upgrade_no = weapon_num;
     set_shown(upgrade_panel, true);
 }
@@ -127,7 +128,7 @@ void weapon_selection::next_pressed() {
     game_data::is_game_end = false;
     if (loading_panel) {
         loading_panel->set_active(true);
-        engine().send_message(*loading_panel, "start_loading", next_scene);
+        engine().send_message(*loading_panel, messages::start_loading, next_scene);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine.hpp"
 #include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
+#include "state/messages.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -24,7 +25,7 @@ void weapons_upgrade::on_enable() {
 }
 
 void weapons_upgrade::back_pressed() {
-    send_message(find_with_tag(tags::custom_banner), "screen_change");
+    send_message(find_with_tag(tags::custom_banner), messages::screen_change);
     for (size_t n = 1; n < guns.size(); ++n) set_shown(guns[n], false);
     object().set_active(false);
     play_button_click();

@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/component.hpp"
 #include "platform/reflection.hpp"
+#include "state/messages.hpp"
 
 namespace velkaro {
 
@@ -11,7 +12,7 @@ public:
     float slowed_share = 0.35f;
     float lifetime = 40.f;  // seconds on the road before it fizzles out
 
-    void on_start() override { invoke("Fizzle", lifetime); }
+    void on_start() override { invoke(messages::fizzle, lifetime); }
     void on_trigger_enter(Collider& other) override;
     void Fizzle();
 

@@ -11,6 +11,7 @@
 #include "platform/store/prefs.hpp"
 #include "scene/game_manager.hpp"
 #include "state/country_rule.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro {
@@ -172,7 +173,10 @@ void InGameGUI::on_update() {
     // Escape and a gamepad's back button work the pause button.
     const InputState& input = engine().input();
     if (input.get_key_down("escape") || input.get_button_down("Cancel")) {
-        if (Mode == 0)
+        // Over the item store they close it, and the race goes on.
+        if (store_panel && store_panel->active_in_hierarchy())
+            send_message(store_panel.get(), messages::play_btn_pressed);
+        else if (Mode == 0)
             paused_btn_pressed();
         else if (Mode == 1)
             resume_pressed();

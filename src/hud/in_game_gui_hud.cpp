@@ -11,6 +11,7 @@
 #include "presentation/language_changer_manager.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "state/game_data.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/registered_statics.hpp"
 #include "state/tags.hpp"
@@ -134,7 +135,7 @@ void InGameGUI::close_Car_Selection_Panel() {
     set_active(loading_obj, true);
     game_data::is_game_end = false;
     // The loading screen reloads this scene, now with the chosen vehicle.
-    send_message(loading_obj.get(), "start_loading_loaded");
+    send_message(loading_obj.get(), messages::start_loading_loaded);
 }
 
 void InGameGUI::language_change() {

@@ -8,6 +8,7 @@
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
 #include "presentation/widget_switches.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro {
@@ -25,7 +26,7 @@ constexpr int kGrenadePage = 3;
 bool InGameGUI::stock_or_store(int stock, int page) {
     if (stock > 0) return store_controller.alive();
     set_shown(store_panel, true);
-    send_message(store_panel.get(), "open_store_panel_no", page);
+    send_message(store_panel.get(), messages::open_store_panel_no, page);
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
 #include "state/game_manager1.hpp"
+#include "state/messages.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -50,14 +51,14 @@ void InGameGUI::restart_btn_pressed() {
     engine().set_time_scale(1.f);
     set_shown(loading_obj, true);
     game_data::is_game_end = false;
-    send_message(loading_obj.get(), "start_loading_loaded");
+    send_message(loading_obj.get(), messages::start_loading_loaded);
 }
 
 void InGameGUI::home_btn_pressed() {
     engine().set_time_scale(1.f);
     set_shown(loading_obj, true);
     game_data::is_game_end = false;
-    send_message(loading_obj.get(), "start_loading", kMainMenu);
+    send_message(loading_obj.get(), messages::start_loading, kMainMenu);
 }
 
 void InGameGUI::next_button_pressed() {
@@ -79,13 +80,13 @@ void InGameGUI::upgrade_button_pressed() {
 void InGameGUI::leave_for_main_menu() {
     set_shown(loading_obj, true);
     GameManager1::make_character_selection = true;
-    send_message(loading_obj.get(), "start_loading", kMainMenu);
+    send_message(loading_obj.get(), messages::start_loading, kMainMenu);
 }
 
 // Closing the store brings the failure panel back.
 void InGameGUI::buy_button_pressed() {
     set_shown(store_panel, true);
-    send_message(store_panel.get(), "set_prev_panel", level_fail_panel.get());
+    send_message(store_panel.get(), messages::set_prev_panel, level_fail_panel.get());
 }
 
 void InGameGUI::Continue_Pressed() {
@@ -95,7 +96,7 @@ void InGameGUI::Continue_Pressed() {
         continue_panel(level_fail_panel);
     start_sequence("put_results_away", put_results_away());
     // A taxi city goes on with its next fare.
-    send_message(find_with_tag(tags::taxi_manager), "Next_Fare");
+    send_message(find_with_tag(tags::taxi_manager), messages::next_fare);
 }
 
 // Game time: a pause meanwhile holds the panels on screen.
@@ -106,11 +107,11 @@ Sequence InGameGUI::put_results_away() {
 }
 
 void InGameGUI::music_clicked(GameObject* button_clicked) {
-    toggle_loudness(isMusicMute, store_music_value, button_clicked, "sprite_swap");
+    toggle_loudness(isMusicMute, store_music_value, button_clicked, messages::sprite_swap);
 }
 
 void InGameGUI::sound_clicked(GameObject* sound_btnClicked) {
-    toggle_loudness(isSoundMute, store_sound_value, sound_btnClicked, "sprite_swap2");
+    toggle_loudness(isSoundMute, store_sound_value, sound_btnClicked, messages::sprite_swap2);
 }
 
 // Full or silent; the button's picture then follows the stored value.

@@ -13,7 +13,9 @@
 #include "presentation/widget_switches.hpp"
 #include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
+#include "state/progress.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -24,9 +26,6 @@ constexpr int kShareBonus = 100;
 constexpr int kRateAskedNever = -1;
 constexpr int kRateYes = 1;
 constexpr int kRateNo = 0;
-
-// Coins for a won level: the newest pays far more than a replay.
-int coins_for_level(int level, bool newest) { return newest ? 200 * level : 2 * level + 55; }
 
 void ask_to_share() {
     if (Component* share = first_active_component_named("Share")) share->call("share_game");
@@ -41,11 +40,11 @@ void InGameGUI::game_is_ended(bool status) {
     is_game_ended = true;
     game_status = status;
     calculate_scores();
-    invoke("make_game_end_mode", kEndModeDelaySeconds);
+    invoke(messages::make_game_end_mode, kEndModeDelaySeconds);
 }
 
 void InGameGUI::Begin_Next_Game() {
-    cancel_invoke("make_game_end_mode");
+    cancel_invoke(messages::make_game_end_mode);
     stop_sequence("put_results_away");
     is_game_ended = false;
     game_status = false;
@@ -63,7 +62,7 @@ void InGameGUI::Begin_Next_Game() {
     if (auto* arbiter = object().get_component<GameManager>()) arbiter->Begin_Next_Game();
 }
 
-void InGameGUI::Mission_Success() { send_message(&object(), "player_won"); }
+void InGameGUI::Mission_Success() { send_message(&object(), messages::player_won); }
 
 void InGameGUI::calculate_scores() {
     if (GameManager::level_no == 1) {
@@ -72,12 +71,12 @@ void InGameGUI::calculate_scores() {
         prefs().set_int(pref_keys::ist_Time, 2);
     }
     timer_Stopped = true;
-    total_coins = prefs().get_int(pref_keys::total_coins);
+    total_coins = Progress(prefs()).coins();
     refresh_count_displays();  // before the reward: the displays show the balance the game began with
 
     if (game_status) {
         pay_for_win();
-        if (find_with_tag(tags::ingame_music)) send_message(find_with_tag(tags::ingame_music), "change_music", 2);
+        if (find_with_tag(tags::ingame_music)) send_message(find_with_tag(tags::ingame_music), messages::change_music, 2);
         set_shown(pause_panel, false);
         engine().set_time_scale(1.f);
         set_shown(level_success_panel, true);
@@ -94,14 +93,10 @@ void InGameGUI::calculate_scores() {
 
 // The newest level opens the next one; a replay pays a little.
 void InGameGUI::pay_for_win() {
-    const int unlocked = prefs().get_int(pref_keys::levels_unlocked);
-    prefs().set_int(pref_keys::Playing_first_time, 0);
     level_no = GameManager::level_no;
-    const bool newest = level_no >= unlocked;
-    level_coins = coins_for_level(level_no, newest);
-    total_coins += level_coins;
-    prefs().set_int(pref_keys::total_coins, total_coins);
-    if (newest) prefs().set_int(pref_keys::levels_unlocked, unlocked + 1);
+    const Progress::Win win = Progress(prefs()).record_win(level_no);
+    level_coins = win.coins;
+    total_coins = win.balance;
 }
 
 void InGameGUI::make_game_end_mode() { Mode = 2; }
@@ -109,7 +104,7 @@ void InGameGUI::make_game_end_mode() { Mode = 2; }
 // After a rewarded video: twice the level's coins more, three times in all.
 void InGameGUI::reward_video_add_coins() {
     const int paid = level_coins;
-    prefs().set_int(pref_keys::total_coins, prefs().get_int(pref_keys::total_coins) + 2 * paid);
+    Progress(prefs()).add_coins(2 * paid);
     total_coins += 2 * paid;
     level_coins = 2 * paid;
     set_shown(doubled_panel, true);
@@ -129,7 +124,7 @@ void InGameGUI::simple_share() { ask_to_share(); }
 
 // The coin text then shows the whole balance, not the level's coins.
 void InGameGUI::share_add_coins() {
-    prefs().set_int(pref_keys::total_coins, prefs().get_int(pref_keys::total_coins) + kShareBonus);
+    Progress(prefs()).add_coins(kShareBonus);
     total_coins += kShareBonus;
     write_text(game_end_total_coins, std::to_string(total_coins));
 }

@@ -3,6 +3,7 @@
 #include "hud/in_game_gui.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/tags.hpp"
 
@@ -60,7 +61,7 @@ void store_item_controller::bombard_enemies() {
 void store_item_controller::consume_air_strike() {
     if (air_strike_count > 0) {
         --air_strike_count;
-        send_message(item_picker.get(), "Air_Strike");
+        send_message(item_picker.get(), messages::air_strike);
         prefs().set_int(pref_keys::air_strike_count, air_strike_count);
     }
     set_gui_values();
@@ -69,7 +70,7 @@ void store_item_controller::consume_air_strike() {
 void store_item_controller::consume_grenade() {
     if (grenade_count > 0) {
         --grenade_count;
-        send_message(item_picker.get(), "Grenade");
+        send_message(item_picker.get(), messages::grenade);
         prefs().set_int(pref_keys::grenade_count, grenade_count);
     }
     set_gui_values();
@@ -81,7 +82,7 @@ void store_item_controller::use_medic_kit() {
     if (!player)
         if (GameObject* found = find_with_tag(tags::player)) player = found;
     if (!player || medic_pack_count <= 0) return;
-    send_message(player.get(), "use_medic_kit");
+    send_message(player.get(), messages::use_medic_kit);
     --medic_pack_count;
     prefs().set_int(pref_keys::medic_pack_count, medic_pack_count);
     set_gui_values();

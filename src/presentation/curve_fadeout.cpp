@@ -68,21 +68,28 @@ void curve_fadeout_image::describe(Description<curve_fadeout_image>& d) {
 
 void curve_fadeout_image::on_start() {
     this_image = object().get_component<Image>();
+    dim_ = object().get_component<ModalPanel>();
     CurveMotion::on_start();
+}
+
+Color* curve_fadeout_image::faded_color() {
+    if (Image* image = this_image.get()) return &image->color;
+    if (ModalPanel* modal = dim_.get()) return &modal->dim;
+    return nullptr;
 }
 
 void curve_fadeout_image::show(bool first) {
     if (!first) set_all_active(next_obj, false);
     once = false;
-    Image* image = this_image.get();
-    if (!image) return;
-    initial_color = with_alpha(image->color, initial_offset);
-    target_color = with_alpha(image->color, final_offset);
-    image->color = initial_color;
+    Color* color = faded_color();
+    if (!color) return;
+    initial_color = with_alpha(*color, initial_offset);
+    target_color = with_alpha(*color, final_offset);
+    *color = initial_color;
 }
 
 void curve_fadeout_image::blend(float w) {
-    if (Image* image = this_image.get()) image->color.a = blended_alpha(image->color.a, target_color.a, w);
+    if (Color* color = faded_color()) color->a = blended_alpha(color->a, target_color.a, w);
 }
 
 void curve_fadeout_image::on_update() {

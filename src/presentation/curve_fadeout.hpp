@@ -1,9 +1,10 @@
 // Fades an image in by its alpha only (its red, green and blue stay as they
 // were at the showing). `curve_fadeout` works on a raw image: half to full at
 // the first start, nearly at once on later showings. `curve_fadeout_image`
-// works on an image from `initial_offset` to `final_offset`; its paused step
-// also runs in slow motion, and at the end it can switch itself off and shows
-// its follow-up objects.
+// works on an image from `initial_offset` to `final_offset` (on a modal panel
+// without an image, on the panel's dim); its paused step also runs in slow
+// motion, and at the end it can switch itself off and shows its follow-up
+// objects.
 #pragma once
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
 private:
     void blend(float w) override;
     void show(bool first) override;
+    // What fades: the image's colour, or else the modal panel's dim.
+    Color* faded_color();
+
+    Ref<ModalPanel> dim_;
 };
 
 }  // namespace velkaro

@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
+#include "state/messages.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -43,7 +44,7 @@ void curveMove::on_update() {
     if (incrementStep >= kFollowUpAt && !once) {
         once = true;
         set_all_active(next_obj, true);
-        if (effect_completed_msg) send_message(find_with_tag(tags::ingamegui), "success_effect_completed");
+        if (effect_completed_msg) send_message(find_with_tag(tags::ingamegui), messages::success_effect_completed);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/statics.hpp"
 
@@ -66,7 +67,7 @@ void Language_Changer_Manager::language_has_been_changed() {
     std::vector<GameObject*> roots;
     for (const auto& root : engine().roots()) roots.push_back(root.get());
     for (GameObject* root : roots)
-        if (root->active_self()) engine().broadcast_message(*root, "refresh_text");
+        if (root->active_self()) engine().broadcast_message(*root, messages::refresh_text);
 }
 
 // A file that does not read as a language file is left out whole: the game

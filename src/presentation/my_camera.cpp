@@ -8,6 +8,7 @@
 #include "platform/game_object.hpp"
 #include "platform/input.hpp"
 #include "platform/mesh_renderer.hpp"
+#include "state/messages.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -29,7 +30,7 @@ void MyCamera::describe(Description<MyCamera>& d) {
 }
 
 void MyCamera::on_start() {
-    invoke_repeating("cast_forward_ray", 1.f, RaysCaster.refreshrate);
+    invoke_repeating(messages::cast_forward_ray, 1.f, RaysCaster.refreshrate);
     Rotation.start(object());
 }
 

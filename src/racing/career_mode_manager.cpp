@@ -11,7 +11,8 @@
 #include "scene/template_placement.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "state/game_data.hpp"
-#include "state/pref_keys.hpp"
+#include "state/messages.hpp"
+#include "state/progress.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -74,7 +75,7 @@ void CareerMode_Manager::on_create() {
     if (GameObject* starter = find_with_tag(tags::gamestarter)) game_Starter_script = starter->get_component<game_starter>();
     set_active(wayPoint_Manager, false);
     set_active(racingFlag, false);
-    if (!prefs().has_key(pref_keys::levels_unlocked)) prefs().set_int(pref_keys::levels_unlocked, 1);
+    Progress(prefs()).open_first_level();
     Enable_Level_Point();
 }
 
@@ -86,7 +87,7 @@ void CareerMode_Manager::on_start() {
 void CareerMode_Manager::Enable_Level_Point() {
     if (game_manager) game_manager->is_game_status = false;
     game_data::is_game_end = false;
-    level_Point_Num = prefs().get_int(pref_keys::levels_unlocked);
+    level_Point_Num = Progress(prefs()).levels_unlocked();
     if (level_Point_Num == 0) {
         level_Point_Num = 1;
         GameManager::level_no = 1;
@@ -115,7 +116,7 @@ void CareerMode_Manager::Start_Race(int level_no) {
             set_active(*arrows, true);
     }
     // Even without a level: the grid then finds no level record.
-    invoke("Instantiate_Cars", grid_delay);
+    invoke(messages::instantiate_cars, grid_delay);
 }
 
 void CareerMode_Manager::Instantiate_Cars() {

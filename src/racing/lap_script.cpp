@@ -6,6 +6,7 @@
 #include "racing/computer_car_script.hpp"
 #include "racing/player_pos_gui.hpp"
 #include "racing/storage.hpp"
+#include "state/messages.hpp"
 
 namespace velkaro {
 
@@ -70,7 +71,7 @@ void lap_script::count_computer_finishes() {
 void lap_script::send_result_once() {
     if (!useListener || hasSentListenerInfo) return;
     if (GameObject* listener = ListenerObject.get())
-        engine().broadcast_message(*listener, "RaceFinished", positionfinished);
+        engine().broadcast_message(*listener, messages::race_finished, positionfinished);
     hasSentListenerInfo = true;
 }
 

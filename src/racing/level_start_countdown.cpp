@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "scene/car_status.hpp"
+#include "state/messages.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -50,7 +51,7 @@ void Level_Start_Countdown::PlaySFX(int num) {
     }
 }
 
-void Level_Start_Countdown::Start_Race() { send_message(engine().find("game_starter"), "start_Engine"); }
+void Level_Start_Countdown::Start_Race() { send_message(engine().find("game_starter"), messages::start_engine); }
 
 void Level_Start_Countdown::destroy() {
     if (GameObject* display = object().parent()) display->set_active(false);

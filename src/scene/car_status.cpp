@@ -14,6 +14,8 @@
 #include "scene/race_display.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "scene/way_point.hpp"
+#include "state/messages.hpp"
+#include "state/progress.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -121,7 +123,7 @@ void CarStatus::on_trigger_enter(Collider& other) {
     if (zone.compare_tag(tags::level_point)) {
         fade_in();
         GameManager::level_no = point_number;
-        send_message(find_with_tag(tags::career_manager), "Start_Race", point_number);
+        send_message(find_with_tag(tags::career_manager), messages::start_race, point_number);
     }
     if (zone.compare_tag(tags::garage_point)) {
         if (FadeManager* f = fader()) f->Fade_In_Out();
@@ -129,8 +131,8 @@ void CarStatus::on_trigger_enter(Collider& other) {
     }
     // The passenger is seen getting in and out: the taxi points do not fade.
     if (zone.compare_tag(tags::passenger_point))
-        send_message(find_with_tag(tags::taxi_manager), "Show_Destination", point_number);
-    if (zone.compare_tag(tags::passenger_destination)) send_message(find_with_tag(tags::taxi_manager), "End_Taxi_Game");
+        send_message(find_with_tag(tags::taxi_manager), messages::show_destination, point_number);
+    if (zone.compare_tag(tags::passenger_destination)) send_message(find_with_tag(tags::taxi_manager), messages::end_taxi_game);
 }
 
 void CarStatus::report_end(bool won) {
@@ -143,23 +145,23 @@ void CarStatus::End_Game() {
     if (!_is_Player_Car) return;
     const bool taxi = game_Starter_script && game_Starter_script->_is_Taxi_Game;
     const bool career = game_Starter_script && game_Starter_script->_is_Career_Game;
-    if (taxi) report_end(true);
+    if (taxi) report_end(Progress::finish_wins(Finish::fare, car_Position));
     if (career) {
         if (gui_script) gui_script->Set_Position_In_Victory(car_Position);
         fade_in();
         Race_To_City();
-        report_end(car_Position == 0);
+        report_end(Progress::finish_wins(Finish::race, car_Position));
         return;
     }
     const Vehicle_LevelScript* record = Vehicle_LevelScript::of_current_level();
     if (!record) return;
     if (record->Level_Type == LevelType::Stunt) {
-        report_end(true);
+        report_end(Progress::finish_wins(Finish::stunt, car_Position));
         return;
     }
     if (gui_script) gui_script->Set_Position_In_Victory(car_Position);
-    // Only first place wins a race; any other place is shown on the fail panel.
-    report_end(car_Position == 0);
+    // Any place but the first is shown on the fail panel.
+    report_end(Progress::finish_wins(Finish::race, car_Position));
 }
 
 void CarStatus::End_Game_Fail() {
@@ -172,7 +174,7 @@ Sequence CarStatus::race_to_city() {
     co_await wait_seconds(kBackToCitySeconds);
     engine().set_time_scale(1.f);
     if (FadeManager* f = fader()) f->FadeOut();
-    send_message(find_with_tag(tags::career_manager), "Back_To_City");
+    send_message(find_with_tag(tags::career_manager), messages::back_to_city);
 }
 
 void CarStatus::Show_YourPosition(int pos) {

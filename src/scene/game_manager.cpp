@@ -1,6 +1,7 @@
 #include "scene/game_manager.hpp"
 
 #include "platform/engine.hpp"
+#include "state/messages.hpp"
 #include "state/statics.hpp"
 #include "state/tags.hpp"
 
@@ -44,7 +45,7 @@ void GameManager::call_game_end() {
     game_end_called = true;
     send_msg_for_game_end();
     // The end-of-game cue plays whatever the outcome.
-    send_message(find_with_tag(tags::interactive_sound), "play_mission_accomplished");
+    send_message(find_with_tag(tags::interactive_sound), messages::play_mission_accomplished);
 }
 
 void GameManager::Begin_Next_Game() {
@@ -54,7 +55,7 @@ void GameManager::Begin_Next_Game() {
 }
 
 void GameManager::send_msg_for_game_end() {
-    engine().send_message(object(), "game_is_ended", is_game_status);
+    engine().send_message(object(), messages::game_is_ended, is_game_status);
 }
 
 void GameManager::player_dead() {

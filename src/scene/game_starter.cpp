@@ -15,6 +15,7 @@
 #include "scene/template_placement.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "state/game_data.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/statics.hpp"
 #include "state/tags.hpp"
@@ -240,7 +241,7 @@ void game_starter::apply_upgrades(VehicleController& controller, int vehicle) {
 }
 
 void game_starter::setcarControls(int index) {
-    send_message(find_with_tag(tags::touch_controls), "select_control_scheme", index);
+    send_message(find_with_tag(tags::touch_controls), messages::select_control_scheme, index);
 }
 
 void game_starter::start_the_game() {

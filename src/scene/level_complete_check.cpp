@@ -2,14 +2,14 @@
 
 #include "platform/game_object.hpp"
 #include "platform/store/prefs.hpp"
-#include "state/pref_keys.hpp"
+#include "state/progress.hpp"
 
 namespace velkaro {
 
 VELKARO_COMPONENT(level_complete_check)
 
 void level_complete_check::hide_while_locked() {
-    if (after_which_level_enable_it >= prefs().get_int(pref_keys::levels_unlocked))
+    if (after_which_level_enable_it >= Progress(prefs()).levels_unlocked())
         object().set_active(false);
 }
 

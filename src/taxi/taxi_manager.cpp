@@ -10,7 +10,7 @@
 #include "scene/game_starter.hpp"
 #include "scene/level_point_script.hpp"
 #include "scene/template_placement.hpp"
-#include "state/pref_keys.hpp"
+#include "state/progress.hpp"
 #include "state/statics.hpp"
 #include "state/tags.hpp"
 #include "taxi/target_arrow.hpp"
@@ -67,7 +67,7 @@ void Taxi_Manager::on_create() {
         gui_script = gui->get_component<InGameGUI>();
     }
     if (GameObject* starter = find_with_tag(tags::gamestarter)) game_Starter_script = starter->get_component<game_starter>();
-    if (!prefs().has_key(pref_keys::levels_unlocked)) prefs().set_int(pref_keys::levels_unlocked, 1);
+    Progress(prefs()).open_first_level();
     Enable_Passenger_Point();
 }
 

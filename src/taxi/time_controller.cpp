@@ -2,6 +2,7 @@
 
 #include "hud/in_game_gui.hpp"
 #include "platform/engine.hpp"
+#include "state/messages.hpp"
 #include "state/tags.hpp"
 #include "taxi/taxi_manager.hpp"
 
@@ -49,7 +50,7 @@ void time_controller::add_time(float time_to_add) {
 
 // By message, so that whatever else sits on the interface object hears the tick too.
 void time_controller::notify_interface() {
-    if (gui_script) send_message(&gui_script->object(), "update_time_gui");
+    if (gui_script) send_message(&gui_script->object(), messages::update_time_gui);
 }
 
 }  // namespace velkaro

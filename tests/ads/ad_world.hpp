@@ -25,7 +25,6 @@ namespace velkaro::test {
 class AdWorld : public FreshRun {
 protected:
     void SetUp() override {
-        FreshRun::SetUp();
         auto mediation = std::make_unique<TestAdMediation>();
         ads = mediation.get();
         install_ad_network(std::move(mediation));
@@ -40,7 +39,6 @@ protected:
     void TearDown() override {
         set_utc_today(std::nullopt);
         install_ad_network(nullptr);
-        FreshRun::TearDown();
     }
 
     GameObject* object(const std::string& name, bool active = true, GameObject* parent = nullptr) {

@@ -183,6 +183,60 @@ TEST_F(HouseAds, TheFallbackBannerStandsInOnlyWithoutANetworkBanner) {
     EXPECT_TRUE(shown(list).empty());
 }
 
+// The house banners and the network's stand in the same place: only one shows.
+TEST_F(HouseAds, AHouseBannerNeverStandsWithTheNetworksBanner) {
+    const auto list = objects("Banner", 3);
+    GameObject* holder = object("House Banners");
+    holder->add_component<custom_banner>()->banners = list;
+    GameObject* pause = object("Pause Panel", false);
+    pause->add_component<BannerHandlerScript>()->Bannners_1 = list;
+    ads->set_loaded("admob", true);
+    frames(1);
+
+    request_banner();
+    send_message(holder, "screen_change");
+    EXPECT_TRUE(shown(list).empty());
+
+    request_banner_hidden();
+    send_message(holder, "screen_change");
+    ASSERT_EQ(shown(list).size(), 1u);
+    request_banner();  // the network's banner comes up later
+    frames(1);
+    EXPECT_TRUE(shown(list).empty());
+
+    request_banner_hidden();
+    pause->set_active(true);
+    ASSERT_EQ(shown(list).size(), 1u);
+    request_banner();
+    frames(1);
+    EXPECT_TRUE(shown(list).empty());
+}
+
+// In play the strip stands above the speedometer; under a panel that takes
+// the screen it drops to the bottom edge, below the panel's buttons, where
+// the network's banner goes too.
+TEST_F(HouseAds, UnderAPanelTheHouseBannerDropsToTheBottomEdge) {
+    const auto list = objects("Banner", 2);
+    GameObject* holder = list[0]->parent();
+    UiRect* holder_rect = holder->add_component<UiRect>();
+    for (const auto& strip : list) strip->add_component<UiRect>()->position = {0.f, 116.f};
+    holder->add_component<custom_banner>()->banners = list;
+    GameObject* pause = object("Pause Panel", false);
+    pause->add_component<ModalPanel>();
+    frames(1);
+    send_message(holder, "screen_change");
+    ASSERT_EQ(shown(list).size(), 1u);
+    frames(1);
+    EXPECT_EQ(holder_rect->position.y, 0.f);
+    pause->set_active(true);
+    frames(1);
+    EXPECT_EQ(holder_rect->position.y + list[size_t(shown(list).front())]->get_component<UiRect>()->position.y,
+              house_banner_lift_under_panel);
+    pause->set_active(false);
+    frames(1);
+    EXPECT_EQ(holder_rect->position.y, 0.f);
+}
+
 TEST_F(HouseAds, AdvertisedGamesOpenTheirPlatformsStorePage) {
     auto* opener = object("Opener")->add_component<open_adv_games>();
     opener->open_link("com.velkaro.nightdrift");

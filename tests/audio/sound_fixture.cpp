@@ -8,7 +8,6 @@
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"
-#include "state/statics.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -85,10 +84,6 @@ std::filesystem::path fixture_scenes() {
 }
 
 SoundTest::SoundTest() {
-    log_to_stderr(false);
-    take_log_lines();
-    install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-    StaticsRegistry::instance().reset_all();
     prefs().set_float(pref_keys::music_value, 1.f);
     prefs().set_float(pref_keys::sound_value, 1.f);
     engine.random().seed(7);

@@ -13,6 +13,7 @@
 
 #include "platform/audio/openal_output.hpp"
 #include "platform/engine.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 
@@ -90,7 +91,7 @@ std::filesystem::path fixture_scenes();
 // A fresh run on the game's clips: in-memory store holding the first-run
 // loudness of 1 for music and sound, statics reset, seeded random source,
 // the fixture scenes listed, sound through a PlayLog.
-class SoundTest : public ::testing::Test {
+class SoundTest : public FreshRun {
 protected:
     SoundTest();
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/heard.hpp"
+#include "support/message_spy.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/engine.hpp"
@@ -25,7 +25,7 @@
 #include "scene/game_starter.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -36,15 +36,11 @@ std::filesystem::path career_data() {
     return std::filesystem::path(VELKARO_SOURCE_DIR) / "tests" / "career" / "fixtures" / "data";
 }
 
-class CareerRace : public ::testing::Test {
+class CareerRace : public FreshRun {
 protected:
     CareerRace() : engine(career_data()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
         engine.scenes().scan(career_data() / "scenes");
     }
-    ~CareerRace() override { log_to_stderr(true); }
 
     void start() {
         ASSERT_TRUE(engine.scenes().load("City_Career"));
@@ -248,7 +244,7 @@ TEST_F(CareerRace, ARaceFinishedSecondReturnsToTheCityTwoSecondsLaterInANewCar) 
     status->car_Position = 1;
     status->End_Game();
     EXPECT_EQ(text("Interface/Victory_Place"), "2ND");
-    EXPECT_EQ(object("Interface")->get_component<Heard>()->heard, (std::vector<std::string>{"lost"}));
+    EXPECT_EQ(object("Interface")->get_component<MessageSpy>()->heard, (std::vector<std::string>{"game_is_ended false"}));
 
     run_seconds(1.9f);
     EXPECT_EQ(player_car(), first_car);
@@ -269,7 +265,7 @@ TEST_F(CareerRace, ARaceFinishedSecondReturnsToTheCityTwoSecondsLaterInANewCar) 
     EXPECT_EQ(race_points(), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_FALSE(on("Arrows_1"));
     EXPECT_FALSE(on("Interface/Race_Display"));
-    EXPECT_EQ(object("Interface")->get_component<Heard>()->heard.size(), 1u);
+    EXPECT_EQ(object("Interface")->get_component<MessageSpy>()->heard.size(), 1u);
 }
 
 }  // namespace

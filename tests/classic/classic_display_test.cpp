@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/engine.hpp"
-#include "platform/log.hpp"
 #include "platform/mesh_renderer.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
@@ -23,19 +22,14 @@
 #include "racing/position_sensor.hpp"
 #include "racing/storage.hpp"
 #include "result_listener.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 namespace {
 
-class ClassicDisplay : public ::testing::Test {
+class ClassicDisplay : public FreshRun {
 protected:
-    ClassicDisplay() : engine(std::filesystem::temp_directory_path()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
-    }
-    ~ClassicDisplay() override { log_to_stderr(true); }
+    ClassicDisplay() : engine(std::filesystem::temp_directory_path()) {}
 
     // Sensors numbered `first` to `last`, ten units apart along x.
     void lay_sensors(int first, int last) {

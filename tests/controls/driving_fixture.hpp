@@ -14,16 +14,16 @@
 #include "platform/input.hpp"
 #include "platform/screen.hpp"
 #include "platform/store/prefs.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 
-class DrivingTest : public ::testing::Test {
+class DrivingTest : public FreshRun {
 protected:
     Engine engine{std::filesystem::temp_directory_path()};
     PhysicsSystem physics{engine};
 
     void SetUp() override {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
         // The on-screen controls show whatever the platform: these tests press them.
         prefs().set_int(TouchControls::visibility_key, int(TouchVisibility::Always));
         VehicleController::race_begun_hook = nullptr;

@@ -21,7 +21,7 @@
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
 #include "state/tags.hpp"
-#include "state/statics.hpp"
+#include "support/game_scenes.hpp"
 
 namespace velkaro {
 namespace {
@@ -29,20 +29,9 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 constexpr float kRoadHalfWidth = 8.f;  // the first circuit's road, either side of its centre line x = 0
 
-std::filesystem::path game_data() { return std::filesystem::path(VELKARO_SOURCE_DIR) / "data"; }
-
-class NewPlayerDriving : public ::testing::Test {
+class NewPlayerDriving : public test::GameScenes {
 protected:
-    void SetUp() override {
-        engine.settings().load(game_data() / "settings.json");
-        StaticsRegistry::instance().reset_all();
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        prefs().set_int("weapon_sel_1", 1);
-        engine.scenes().scan(game_data() / "scenes");
-    }
-    void run(float seconds) {
-        for (float t = 0.f; t < seconds; t += kFrame) engine.tick(kFrame);
-    }
+    NewPlayerDriving() { prefs().set_int("weapon_sel_1", 1); }
     // Level `level` of the level race, started and counted down.
     void race(int level) {
         GameManager::level_no = level;
@@ -86,8 +75,6 @@ protected:
         return {};
     }
 
-    Engine engine{game_data()};
-    PhysicsSystem physics{engine};
     GameObject* car = nullptr;
     VehicleController* controller = nullptr;
 };

@@ -15,7 +15,7 @@
 #include "platform/ui.hpp"
 #include "presentation/langauge_changer_ui_text.hpp"
 #include "presentation/language_changer_manager.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -36,10 +36,9 @@ std::set<std::string> translated_texts(Engine& engine) {
     return texts;
 }
 
-TEST(GameLanguages, EveryLanguageHasEveryLabel) {
-    install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-    StaticsRegistry::instance().reset_all();
-    log_to_stderr(false);
+using GameLanguages = FreshRun;
+
+TEST_F(GameLanguages, EveryLanguageHasEveryLabel) {
     Engine engine(data);
     engine.settings().set("development_build", "true");
     engine.scenes().scan(data / "scenes");
@@ -63,7 +62,6 @@ TEST(GameLanguages, EveryLanguageHasEveryLabel) {
     prefs().set_int("language_selected", 3);
     manager->language_has_been_changed();
     EXPECT_EQ(manager->GetText("PAUSED"), "PAUSE");
-    log_to_stderr(true);
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ class Garage : public FreshRun {
 protected:
     Garage() : engine(std::filesystem::temp_directory_path()) {}
     void SetUp() override {
-        FreshRun::SetUp();
         garage = std::make_unique<GarageScene>(engine);
     }
     void open() {

@@ -13,6 +13,7 @@
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/web_requests.hpp"
+#include "support/fresh_run.hpp"
 #include "support/web_server.hpp"
 
 namespace velkaro::test {
@@ -39,14 +40,8 @@ TEST(CountryReply, TheFifthPieceIsTheCountry) {
     for (const Case& c : cases) EXPECT_EQ(GeoData::country_in_reply(c.reply), c.country) << c.reply;
 }
 
-class CountryLookup : public ::testing::Test {
+class CountryLookup : public FreshRun {
 protected:
-    void SetUp() override {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        log_to_stderr(false);
-    }
-    void TearDown() override { log_to_stderr(true); }
-
     void boot(const std::string& service) {
         engine.settings().set("country_lookup_url", service);
         engine.scenes().scan(fixtures / "scenes");

@@ -28,7 +28,6 @@ constexpr float frame = 1.f / 60.f;
 class ShowValues : public FreshRun {
 protected:
     void SetUp() override {
-        FreshRun::SetUp();
         engine.scenes().scan(fixtures / "scenes");
     }
 

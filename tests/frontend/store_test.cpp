@@ -413,13 +413,21 @@ TEST_F(StorePlay, ABuyReachesTheItemControllerOfTheGame) {
     EXPECT_EQ(engine.time().time_scale, 0.f);  // still shopping
 }
 
-TEST_F(StorePlay, TooFewCoinsInPlayHandOverAndTheGameGoesOn) {
+// The race waits behind the not-enough-coins panel as it did behind the
+// store; the store shown again keeps it waiting, and closing it goes on.
+TEST_F(StorePlay, TooFewCoinsInPlayHandOverAndTheRaceWaits) {
     set_counts(99, 0, 1);
     open_on_page(1);
     store->buy_medic_pack(engine.find("Canvas/Store/Medic Tab/Pack 2"));
     EXPECT_TRUE(nec_object->active_self());
     EXPECT_FALSE(store_object->active_self());
     EXPECT_EQ(prefs().get_int(pref_keys::medic_pack_count), 0);
+    EXPECT_EQ(engine.time().time_scale, 0.f);
+    engine.tick(frame);
+    nec_object->get_component<nec_selection>()->ok_pressed();
+    store_object->set_active(true);
+    EXPECT_EQ(engine.time().time_scale, 0.f);
+    store->play_btn_pressed();
     EXPECT_EQ(engine.time().time_scale, 1.f);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
 #include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 
@@ -26,16 +27,12 @@ inline void set_registered_flag(const std::string& name, bool value) {
     StaticsRegistry::instance().find(name)->set(value);
 }
 
-class InterfaceWorld : public ::testing::Test {
+class InterfaceWorld : public FreshRun {
 protected:
     InterfaceWorld() : engine(std::filesystem::temp_directory_path()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
         set_registered_flag("Taxi_Manager.psngr_picked", false);
         set_registered_flag("preloadingscene.ignore_country", false);
-        log_to_stderr(false);
     }
-    ~InterfaceWorld() override { log_to_stderr(true); }
 
     // The interface, built asleep; `wake` creates it, `start` runs its first frame.
     InGameGUI& build() {

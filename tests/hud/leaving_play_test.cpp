@@ -16,20 +16,17 @@
 #include "scene/game_manager.hpp"
 #include "state/game_manager1.hpp"
 #include "state/pref_keys.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 namespace {
 
 const std::filesystem::path kSource = VELKARO_SOURCE_DIR;
 
-class LeavingPlay : public ::testing::Test {
+class LeavingPlay : public FreshRun {
 protected:
     // The level scene beside the game's own main menu, in a folder of their own.
     LeavingPlay() : engine(kSource / "data") {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         scenes_dir = std::filesystem::temp_directory_path() / ("velkaro_hud_" + std::string(test->name()));
         std::filesystem::remove_all(scenes_dir);
@@ -38,10 +35,7 @@ protected:
         std::filesystem::copy_file(kSource / "data/scenes/main_menu.json", scenes_dir / "main_menu.json");
         engine.scenes().scan(scenes_dir);
     }
-    ~LeavingPlay() override {
-        log_to_stderr(true);
-        std::filesystem::remove_all(scenes_dir);
-    }
+    ~LeavingPlay() override { std::filesystem::remove_all(scenes_dir); }
 
     void enter_level() {
         ASSERT_TRUE(engine.scenes().load("Level_Race"));

@@ -144,7 +144,7 @@ TEST_F(Navigation, ContinueOnTheFailurePanelTellsThatOne) {
 
 TEST_F(Navigation, TheMusicToggleMutesThenRestoresAndItsPictureFollows) {
     GameObject* button = engine.create_object("Music_Toggle");
-    auto* picture = button->add_component<HeardMessages>();
+    auto* picture = button->add_component<MessageSpy>();
     ASSERT_FALSE(music->mute);
 
     engine.send_message(*ui, "music_clicked", button);
@@ -161,19 +161,21 @@ TEST_F(Navigation, TheMusicToggleMutesThenRestoresAndItsPictureFollows) {
     EXPECT_EQ(GameManager1::music_volume, 1.f);
     EXPECT_FALSE(music->mute);
     EXPECT_EQ(music->volume, 1.f);
-    EXPECT_THAT(picture->heard, ElementsAre("sprite_swap", "sprite_swap"));
+    // Each toggle also tells every settings display to show the stored loudness.
+    EXPECT_THAT(picture->heard,
+                ElementsAre("show_stored_loudness", "sprite_swap", "show_stored_loudness", "sprite_swap"));
     EXPECT_EQ(prefs().get_float(pref_keys::sound_value), 1.f);
 }
 
 TEST_F(Navigation, TheSoundToggleReachesTheRegisteredCarSounds) {
     GameObject* button = engine.create_object("Sound_Toggle");
-    auto* picture = button->add_component<HeardMessages>();
+    auto* picture = button->add_component<MessageSpy>();
     gui->sound_clicked(button);
     EXPECT_EQ(prefs().get_float(pref_keys::sound_value, -1.f), 0.f);
     EXPECT_EQ(GameManager1::sound_volume, 0.f);
     EXPECT_TRUE(car_engine->mute);
     EXPECT_FALSE(music->mute);
-    EXPECT_THAT(picture->heard, ElementsAre("sprite_swap2"));
+    EXPECT_THAT(picture->heard, ElementsAre("show_stored_loudness", "sprite_swap2"));
 }
 
 TEST_F(Navigation, ATogglePressFlipsWhatIsStored) {

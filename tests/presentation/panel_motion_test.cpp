@@ -98,6 +98,25 @@ TEST_F(PanelMotion, AnImageFadeUsesTheFixedStepInSlowMotion) {
     EXPECT_EQ(Vec3(image->color), Vec3(0.2f, 0.4f, 0.6f));
 }
 
+// A modal panel draws its dim without an image: the fade works on the dim,
+// briefly, on the paused screen a pause panel stands over.
+TEST_F(PanelMotion, AModalPanelsDimFadesInBrieflyWhilePaused) {
+    auto* modal = panel->add_component<ModalPanel>();
+    modal->dim = {0.02f, 0.04f, 0.07f, 0.66f};
+    auto* fade_in = panel->add_component<curve_fadeout_image>();
+    fade_in->initial_offset = 0.f;
+    fade_in->final_offset = 0.66f;
+    engine.set_time_scale(0.f);
+    panel->set_active(true);
+    frames(1);
+    EXPECT_LT(modal->dim.a, 0.3f);
+    frames(12);  // about 0.2 s
+    EXPECT_GT(modal->dim.a, 0.6f);
+    frames(30);
+    EXPECT_FLOAT_EQ(modal->dim.a, 0.66f);
+    EXPECT_EQ(Vec3(modal->dim), Vec3(0.02f, 0.04f, 0.07f));
+}
+
 TEST_F(PanelMotion, AnImageFadeCanSwitchItselfOffAndThenShowsItsFollowUps) {
     panel->add_component<Image>();
     auto* fade_in = panel->add_component<curve_fadeout_image>();

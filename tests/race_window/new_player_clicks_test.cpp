@@ -13,36 +13,20 @@
 #include "platform/settings.hpp"
 #include "platform/store/prefs.hpp"
 #include "scene/game_manager.hpp"
-#include "state/statics.hpp"
+#include "support/game_scenes.hpp"
 #include "support/mouse_clicks.hpp"
 
 namespace velkaro {
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-std::filesystem::path game_data() { return std::filesystem::path(VELKARO_SOURCE_DIR) / "data"; }
-
-class NewPlayerClicks : public ::testing::TestWithParam<const char*> {
+class NewPlayerClicks : public test::GameScenes, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        engine.settings().load(game_data() / "settings.json");
-        StaticsRegistry::instance().reset_all();
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        engine.scenes().scan(game_data() / "scenes");
-        GameManager::level_no = 1;
-    }
-    void run(render::WindowedGame& game, float seconds) {
-        for (float t = 0.f; t < seconds; t += kFrame) game.step(kFrame);
-    }
+    NewPlayerClicks() { GameManager::level_no = 1; }
     std::optional<glm::ivec2> centre_of(GameObject* target) {
         for (const render::LaidOutWidget& w : render::lay_out_widgets(engine.roots(), {1280, 720}))
             if (w.object == target) return glm::ivec2(w.rect.center());
         return std::nullopt;
     }
-
-    Engine engine{game_data()};
-    PhysicsSystem physics{engine};
 };
 
 TEST_P(NewPlayerClicks, TheTipsOkPutsTheTipAway) {

@@ -19,16 +19,13 @@
 #include "platform/store/prefs.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
-#include "state/statics.hpp"
+#include "support/game_scenes.hpp"
 #include "support/mouse_clicks.hpp"
 
 namespace velkaro {
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
 const glm::vec2 kWindow(1280, 720);
-
-std::filesystem::path game_data() { return std::filesystem::path(VELKARO_SOURCE_DIR) / "data"; }
 
 // A picture file of its own, removed afterwards.
 class TempPicture {
@@ -48,19 +45,9 @@ private:
     std::filesystem::path path_;
 };
 
-class RaceWindow : public ::testing::Test {
+class RaceWindow : public test::GameScenes {
 protected:
-    void SetUp() override {
-        engine.settings().load(game_data() / "settings.json");
-        StaticsRegistry::instance().reset_all();
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        engine.scenes().scan(game_data() / "scenes");
-        GameManager::level_no = 1;
-    }
-
-    void run(render::WindowedGame& game, float seconds) {
-        for (float t = 0.f; t < seconds; t += kFrame) game.step(kFrame);
-    }
+    RaceWindow() { GameManager::level_no = 1; }
 
     // The window pixel rectangle (from the top-left) where the object stands now.
     std::optional<render::UiRect> rect_of(const std::string& path) {
@@ -79,8 +66,6 @@ protected:
         return render::read_image_file(file.path()).value_or(render::Image());
     }
 
-    Engine engine{game_data()};
-    PhysicsSystem physics{engine};
 };
 
 glm::ivec2 centre(const render::UiRect& r) { return glm::ivec2(r.center()); }

@@ -23,25 +23,16 @@
 #include "presentation/language_changer_manager.hpp"
 #include "scene/game_manager.hpp"
 #include "state/pref_keys.hpp"
-#include "state/statics.hpp"
+#include "support/game_scenes.hpp"
 
 namespace velkaro {
 namespace {
 
-std::filesystem::path game_data() { return std::filesystem::path(VELKARO_SOURCE_DIR) / "data"; }
-
 const char* const language_names[] = {"", "English", "Spanish", "French", "German", "Arabic"};
 
-class TextFit : public ::testing::TestWithParam<const char*> {
+class TextFit : public test::GameScenes, public ::testing::WithParamInterface<const char*> {
 protected:
-    Engine engine{game_data()};
-    PhysicsSystem physics{engine};
-
     void SetUp() override {
-        engine.settings().load(game_data() / "settings.json");
-        StaticsRegistry::instance().reset_all();
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        engine.scenes().scan(game_data() / "scenes");
         GameManager::level_no = 1;
         ImGui::CreateContext();
         fonts_ = render::load_interface_fonts();
@@ -109,7 +100,7 @@ TEST_P(TextFit, EveryPanelInEveryLanguage) {
     EXPECT_EQ(all, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TextFit, ::testing::Values("main_menu", "1", "2", "3"),
+INSTANTIATE_TEST_SUITE_P(Scenes, TextFit, ::testing::Values("main_menu", "1", "2", "3", "classic_race"),
                          [](const auto& instance) { return std::string("scene_") + instance.param; });
 
 // The checks themselves catch what they are for: a label made too narrow,

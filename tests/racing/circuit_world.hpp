@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "hud/in_game_gui.hpp"
-#include "listener.hpp"
+#include "support/message_spy.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/collision/colliders.hpp"
 #include "platform/engine.hpp"
-#include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
 #include "racing/way_point_manager.hpp"
@@ -23,18 +22,13 @@
 #include "scene/vehicle_env_script.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "scene/way_point.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 
-class CircuitWorld : public ::testing::Test {
+class CircuitWorld : public FreshRun {
 protected:
-    CircuitWorld() : engine(std::filesystem::temp_directory_path()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
-    }
-    ~CircuitWorld() override { log_to_stderr(true); }
+    CircuitWorld() : engine(std::filesystem::temp_directory_path()) {}
 
     // Interface, level record and circuit; cars come with add_player / add_computer_car.
     void build(int computer_cars, int laps, int way_points = 10) {
@@ -46,7 +40,7 @@ protected:
         gui->total_Laps = label(ui, "Total");
         for (int i = 0; i < 4; ++i) gui->player_Names.push_back(label(ui, "Line_" + std::to_string(i)));
         ui->add_component<GameManager>();
-        results = ui->add_component<Listener>();
+        results = ui->add_component<MessageSpy>();
         ui->set_active(true);
 
         GameObject* level = engine.create_object("Level");
@@ -101,7 +95,7 @@ protected:
 
     Engine engine;
     InGameGUI* gui = nullptr;
-    Listener* results = nullptr;
+    MessageSpy* results = nullptr;
     Vehicle_LevelScript* record = nullptr;
     Vehicle_ENV_Script* circuit = nullptr;
     WayPointManager* manager = nullptr;

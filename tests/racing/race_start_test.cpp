@@ -10,18 +10,17 @@
 #include <fstream>
 #include <vector>
 
-#include "listener.hpp"
+#include "support/message_spy.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/engine.hpp"
-#include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
 #include "racing/cars_position_bars.hpp"
 #include "racing/custom_ai_car.hpp"
 #include "racing/level_start_countdown.hpp"
 #include "scene/car_status.hpp"
 #include "scene/game_starter.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -67,14 +66,9 @@ private:
     std::filesystem::path dir_;
 };
 
-class RaceStart : public ::testing::Test {
+class RaceStart : public FreshRun {
 protected:
-    RaceStart() : engine(voices.dir()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
-    }
-    ~RaceStart() override { log_to_stderr(true); }
+    RaceStart() : engine(voices.dir()) {}
     VoiceLines voices;
     Engine engine;
 };
@@ -164,7 +158,7 @@ TEST_F(Countdown, AnUnknownStepChangesNoCameraAndSaysNothing) {
 
 TEST_F(Countdown, TheLastStepsReleaseTheCarsAndPutTheDisplayAway) {
     GameObject* controller = engine.create_object("game_starter");
-    auto* heard = controller->add_component<Listener>();
+    auto* heard = controller->add_component<MessageSpy>();
     steps->Start_Race();
     EXPECT_THAT(heard->heard, ElementsAre("start_Engine"));
     steps->destroy();

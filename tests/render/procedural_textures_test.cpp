@@ -61,10 +61,28 @@ TEST(ProceduralTextures, WaterIsBlueAndTilesWithoutASeam) {
     EXPECT_LT(largest_step, 24) << "the right edge runs on into the left";
 }
 
+TEST(ProceduralTextures, ShadowIsDarkInTheMiddleAndClearAtTheEdges) {
+    const Image shadow = soft_shadow_image(64);
+    EXPECT_EQ(shadow.pixel(32, 32).a, 255);
+    EXPECT_EQ(shadow.pixel(32, 32).r, 0);
+    for (int i = 0; i < 64; i += 7) {
+        EXPECT_EQ(shadow.pixel(i, 0).a, 0) << "a hard edge along the top at " << i;
+        EXPECT_EQ(shadow.pixel(0, i).a, 0) << "a hard edge along the side at " << i;
+    }
+    // It fades the whole way out, never in steps.
+    int largest_step = 0;
+    for (int x = 33; x < 64; ++x)
+        largest_step = std::max(largest_step, std::abs(int(shadow.pixel(x, 32).a) - int(shadow.pixel(x - 1, 32).a)));
+    EXPECT_LT(largest_step, 40);
+}
+
 TEST(ProceduralTextures, EveryKindIsMade) {
     for (ProceduralTexture kind : {ProceduralTexture::checker, ProceduralTexture::road,
                                    ProceduralTexture::building_windows, ProceduralTexture::grass,
-                                   ProceduralTexture::water, ProceduralTexture::energy}) {
+                                   ProceduralTexture::sand, ProceduralTexture::snow, ProceduralTexture::paving,
+                                   ProceduralTexture::water, ProceduralTexture::energy,
+                                   ProceduralTexture::barrier_stripes, ProceduralTexture::kerb,
+                                   ProceduralTexture::soft_shadow}) {
         const Image image = make_procedural_texture(kind);
         EXPECT_FALSE(image.empty());
         EXPECT_EQ(image.rgba.size(), std::size_t(image.width * image.height * 4));

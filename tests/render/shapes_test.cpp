@@ -57,6 +57,7 @@ TEST(Shapes, EveryBuiltInShapeIsSoundAndFacesOutwards) {
         {"rally body", [] { return car_body_mesh(CarBody::rally); }, false},
         {"figure body", [] { return figure_body_mesh(); }, false},
         {"building", [] { return building_mesh({10, 20, 8}); }, true},
+        {"block", [] { return block_mesh({0.6f, 1, 40}); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +146,26 @@ TEST(Shapes, BuildingStandsOnTheGroundWithWindowRepeats) {
     for (const Vertex& v : block.vertices)
         if (v.normal.z < -0.5f) widest_uv = glm::max(widest_uv, v.uv);
     EXPECT_EQ(widest_uv, glm::vec2(4.f, 10.f));  // 12 / 3 windows across, 30 / 3 storeys
+}
+
+TEST(Shapes, BlockIsCentredAndTilesItsTextureInMetresAlongEveryFace) {
+    const MeshData block = block_mesh({0.6f, 1.f, 40.f}, 2.f);
+    ASSERT_EQ(mesh_data_problem(block), nullptr);
+    const Extent e = extent_of(block);
+    EXPECT_FLOAT_EQ(e.low.y, -0.5f);
+    EXPECT_FLOAT_EQ(e.high.z - e.low.z, 40.f);
+    // A long side and the top repeat once per 2 m of length; so does a short piece, in proportion.
+    float side_u = 0.f, top_u = 0.f;
+    for (const Vertex& v : block.vertices) {
+        if (v.normal.x > 0.5f) side_u = std::max(side_u, v.uv.x);
+        if (v.normal.y > 0.5f) top_u = std::max(top_u, v.uv.x);
+    }
+    EXPECT_FLOAT_EQ(side_u, 20.f);
+    EXPECT_FLOAT_EQ(top_u, 20.f);
+    float short_u = 0.f;
+    for (const Vertex& v : block_mesh({0.6f, 1.f, 5.f}, 2.f).vertices)
+        if (v.normal.x > 0.5f) short_u = std::max(short_u, v.uv.x);
+    EXPECT_FLOAT_EQ(short_u, 2.5f);
 }
 
 TEST(Shapes, CarWheelsSitUnderEveryBodyOnTheGround) {

@@ -9,12 +9,11 @@
 
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
-#include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
-#include "probe.hpp"
+#include "support/message_spy.hpp"
 #include "scene/game_starter.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 
@@ -22,22 +21,17 @@ inline std::filesystem::path race_fixture_data() {
     return std::filesystem::path(VELKARO_SOURCE_DIR) / "tests" / "scene" / "fixtures" / "data";
 }
 
-class RaceSceneTest : public ::testing::Test {
+class RaceSceneTest : public FreshRun {
 protected:
     RaceSceneTest() : engine(race_fixture_data()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
-        take_log_lines();
         engine.scenes().scan(race_fixture_data() / "scenes");
     }
-    ~RaceSceneTest() override { log_to_stderr(true); }
 
     void load(const std::string& scene) { ASSERT_TRUE(engine.scenes().load(scene)); }
 
     GameObject* object(const std::string& path) const { return engine.find_any(path); }
     game_starter& starter() const { return *object("game_starter")->get_component<game_starter>(); }
-    Probe& probe(const std::string& path) const { return *object(path)->get_component<Probe>(); }
+    MessageSpy& probe(const std::string& path) const { return *object(path)->get_component<MessageSpy>(); }
 
     void run_seconds(float seconds, float dt = 1.f / 60.f) {
         for (float t = 0.f; t < seconds - 1e-4f; t += dt) engine.tick(dt);

@@ -9,21 +9,16 @@
 #include <string>
 
 #include "platform/engine.hpp"
-#include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace velkaro::test {
 
-class StateTest : public ::testing::Test {
+class StateTest : public FreshRun {
 protected:
-    StateTest() : engine(dir.path()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        take_log_lines();
-    }
+    StateTest() : engine(dir.path()) {}
 
     // Writes scenes (name and JSON text) and makes them the scene list.
     void write_scenes(std::initializer_list<std::pair<std::string, std::string>> scenes) {

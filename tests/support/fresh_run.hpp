@@ -1,6 +1,8 @@
-// A test that starts like a fresh run of the game: an empty in-memory store,
-// every cross-scene static at its first value, and the log kept off the
-// terminal (a test reads it with take_log_lines()).
+// The base of every test that starts like a fresh run of the game: an empty
+// in-memory store, every cross-scene static at its first value, and the log
+// emptied and kept off the terminal (a test reads it with take_log_lines()).
+// It does so before the fixture's own members are built, so a fixture may
+// build its scene in its constructor.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -14,13 +16,16 @@ namespace velkaro::test {
 
 class FreshRun : public ::testing::Test {
 protected:
-    void SetUp() override {
+    FreshRun() { start_afresh(); }
+    ~FreshRun() override { log_to_stderr(true); }
+
+    // Again, for a test that plays several first runs in a row.
+    static void start_afresh() {
         install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
         StaticsRegistry::instance().reset_all();
         log_to_stderr(false);
         take_log_lines();
     }
-    void TearDown() override { log_to_stderr(true); }
 };
 
 }  // namespace velkaro::test

@@ -7,20 +7,14 @@
 #include <memory>
 
 #include "platform/engine.hpp"
-#include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 
-class CodeWorld : public ::testing::Test {
+class CodeWorld : public FreshRun {
 protected:
-    CodeWorld() : engine(std::filesystem::temp_directory_path()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
-    }
-    ~CodeWorld() override { log_to_stderr(true); }
+    CodeWorld() : engine(std::filesystem::temp_directory_path()) {}
 
     void frames(int n, float dt = 1.f / 60) {
         for (int i = 0; i < n; ++i) engine.tick(dt);

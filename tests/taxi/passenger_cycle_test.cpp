@@ -14,14 +14,13 @@
 #include "platform/animator.hpp"
 #include "platform/collision/colliders.hpp"
 #include "platform/engine.hpp"
-#include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
 #include "presentation/fade_manager.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
 #include "state/pref_keys.hpp"
-#include "state/statics.hpp"
+#include "support/fresh_run.hpp"
 #include "taxi/taxi_manager.hpp"
 
 namespace velkaro::test {
@@ -31,15 +30,11 @@ std::filesystem::path taxi_data() {
     return std::filesystem::path(VELKARO_SOURCE_DIR) / "tests" / "taxi" / "fixtures" / "data";
 }
 
-class PassengerCycle : public ::testing::Test {
+class PassengerCycle : public FreshRun {
 protected:
     PassengerCycle() : engine(taxi_data()) {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
-        StaticsRegistry::instance().reset_all();
-        log_to_stderr(false);
         engine.scenes().scan(taxi_data() / "scenes");
     }
-    ~PassengerCycle() override { log_to_stderr(true); }
 
     void start(int level, unsigned seed = 1) {
         GameManager::level_no = level;
@@ -53,7 +48,7 @@ protected:
     GameObject* object(const std::string& path) const { return engine.find_any(path); }
     Taxi_Manager& taxi() const { return *object("Taxi")->get_component<Taxi_Manager>(); }
     FadeManager& fader() const { return *object("Fader")->get_component<FadeManager>(); }
-    Heard& interface_heard() const { return *object("Interface")->get_component<Heard>(); }
+    MessageSpy& interface_heard() const { return *object("Interface")->get_component<MessageSpy>(); }
     bool car_frozen() const {
         GameObject* car = object("game_starter")->get_component<game_starter>()->Player_Car.get();
         return car->get_component<Rigidbody>()->is_kinematic();
@@ -221,7 +216,7 @@ TEST_F(PassengerCycle, TheDropOffSetsThePassengerDownAndWinsTwoSecondsLater) {
     run_seconds(1.2f);
     EXPECT_TRUE(interface_heard().heard.empty());
     run_seconds(0.3f);
-    EXPECT_EQ(interface_heard().heard, (std::vector<std::string>{"won"}));
+    EXPECT_EQ(interface_heard().heard, (std::vector<std::string>{"game_is_ended true"}));
     EXPECT_TRUE(object("Interface")->get_component<GameManager>()->is_game_status);
 
     run_seconds(3.f);

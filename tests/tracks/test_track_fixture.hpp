@@ -12,10 +12,11 @@
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/vehicle/loop_path.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro::test {
 
-class TestTrack : public ::testing::Test {
+class TestTrack : public FreshRun {
 protected:
     static constexpr float road_width = 16.f;
     Engine engine{std::filesystem::path(VELKARO_SOURCE_DIR) / "data"};
@@ -23,7 +24,6 @@ protected:
     std::optional<LoopPath> path;
 
     void SetUp() override {
-        install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
         engine.scenes().scan(engine.assets().data_dir() / "scenes");
         ASSERT_TRUE(engine.scenes().load("test_track"));
         GameObject* container = engine.find_with_tag("ai_path");

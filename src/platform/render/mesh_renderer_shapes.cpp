@@ -65,12 +65,13 @@ void MeshRendererShapes::add_items(const MeshRenderer& mr, const Material* mater
             add(renderer_.builtin_mesh(BuiltinMesh::figure_limb), material, world * limb);
         return;
     }
-    if (mr.mesh == "building") {
-        // Sized by the object, so windows keep their size however tall it is.
+    if (mr.mesh == "building" || mr.mesh == "block") {
+        // Sized by the object, so windows and stripes keep their size however big it is.
         const glm::vec3 size(glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
                              glm::length(glm::vec3(world[2])));
         if (size.x <= 0.f || size.y <= 0.f || size.z <= 0.f) return;
-        return add(building_for(size), material, glm::scale(world, 1.f / size));
+        return add(sized_shape_for(mr.mesh == "block" ? SizedShape::block : SizedShape::building, size), material,
+                   glm::scale(world, 1.f / size));
     }
     if (unknown_.insert(mr.mesh).second)
         log_line("renderer: no built-in mesh \"" + mr.mesh + "\" (object " + mr.object().path() + ")");
@@ -90,11 +91,14 @@ MeshId MeshRendererShapes::road_for(const MeshRenderer& mr) {
     return road.mesh;
 }
 
-MeshId MeshRendererShapes::building_for(glm::vec3 size) {
-    const auto key = std::make_tuple(int(std::lround(size.x * 100.f)), int(std::lround(size.y * 100.f)),
+MeshId MeshRendererShapes::sized_shape_for(SizedShape shape, glm::vec3 size) {
+    const auto key = std::make_tuple(shape, int(std::lround(size.x * 100.f)), int(std::lround(size.y * 100.f)),
                                      int(std::lround(size.z * 100.f)));
-    auto it = buildings_.find(key);
-    if (it == buildings_.end()) it = buildings_.emplace(key, renderer_.add_mesh(building_mesh(size))).first;
+    auto it = sized_shapes_.find(key);
+    if (it == sized_shapes_.end())
+        it = sized_shapes_
+                 .emplace(key, renderer_.add_mesh(shape == SizedShape::block ? block_mesh(size) : building_mesh(size)))
+                 .first;
     return it->second;
 }
 

@@ -1,8 +1,8 @@
 // What a mesh renderer of the engine draws: its built-in shape by name
 // ("box", "sphere", "cylinder", "plane", "quad", "flag", "wheel"), a car body
 // on four wheels, a figure with its limbs (swinging for "figure_walking"),
-// a road ribbon along the renderer's points, or a building block the size of
-// its object. Roads and buildings are made once and kept while in use.
+// a road ribbon along the renderer's points, or a building or a "block" (a box
+// whose texture is tiled in metres) the size of its object. Roads and buildings are made once and kept while in use.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -47,14 +47,15 @@ private:
         std::size_t operator()(const Handle& h) const { return std::hash<std::uint64_t>()((std::uint64_t(h.slot) << 32) | h.generation); }
     };
     MeshId road_for(const MeshRenderer& mesh_renderer);
-    MeshId building_for(glm::vec3 size);
+    enum class SizedShape { building, block };
+    MeshId sized_shape_for(SizedShape shape, glm::vec3 size);
     MeshId car_body_for(CarBody body);
 
     Renderer& renderer_;
     MeshId quad_;
     Material rubber_;
     std::unordered_map<Handle, Road, HandleHash> roads_;
-    std::map<std::tuple<int, int, int>, MeshId> buildings_;  // by size in centimetres
+    std::map<std::tuple<SizedShape, int, int, int>, MeshId> sized_shapes_;  // by size in centimetres
     std::map<CarBody, MeshId> car_bodies_;
     std::set<std::string> unknown_;
 };

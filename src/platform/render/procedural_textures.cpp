@@ -41,8 +41,14 @@ Image make_procedural_texture(ProceduralTexture kind) {
         case ProceduralTexture::road: return road_image();
         case ProceduralTexture::building_windows: return building_windows_image();
         case ProceduralTexture::grass: return grass_image();
+        case ProceduralTexture::sand: return sand_image();
+        case ProceduralTexture::snow: return snow_image();
+        case ProceduralTexture::paving: return paving_image();
         case ProceduralTexture::water: return water_image();
         case ProceduralTexture::energy: return energy_image();
+        case ProceduralTexture::barrier_stripes: return barrier_stripes_image();
+        case ProceduralTexture::kerb: return kerb_image();
+        case ProceduralTexture::soft_shadow: return soft_shadow_image();
     }
     return checker_image();
 }
@@ -104,6 +110,46 @@ Image grass_image(int size) {
     return image;
 }
 
+Image sand_image(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = float(x) / float(size), v = float(y) / float(size);
+            const float drift = value_noise(u * 4.f + v * 2.f, v * 6.f, 8) * 0.7f + value_noise(u * 16.f, v * 16.f, 16) * 0.3f;
+            const float grit = value_noise(u * 64.f, v * 64.f, 64) * 0.08f;
+            const glm::vec3 c = glm::mix(glm::vec3(0.72f, 0.55f, 0.36f), glm::vec3(0.93f, 0.8f, 0.6f), drift);
+            image.set_pixel(x, y, to_pixel(c - grit));
+        }
+    return image;
+}
+
+Image snow_image(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = float(x) / float(size), v = float(y) / float(size);
+            const float n = value_noise(u * 6.f, v * 6.f, 6) * 0.65f + value_noise(u * 24.f, v * 24.f, 24) * 0.35f;
+            image.set_pixel(x, y, to_pixel(glm::mix(glm::vec3(0.8f, 0.85f, 0.95f), glm::vec3(1.f), n)));
+        }
+    return image;
+}
+
+Image paving_image(int size) {
+    Image image(size, size);
+    const int slabs = 4, slab = size / slabs;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int sx = x / slab, sy = y / slab;
+            const bool joint = x % slab == 0 || y % slab == 0;
+            const float shade = lattice_noise(sx, sy, slabs) * 0.08f;
+            const float grit = value_noise(float(x) / 4.f, float(y) / 4.f, size / 4) * 0.05f;
+            glm::vec3 c(0.62f + shade + grit, 0.61f + shade + grit, 0.58f + shade + grit);
+            if (joint) c = glm::vec3(0.38f, 0.37f, 0.36f);
+            image.set_pixel(x, y, to_pixel(c));
+        }
+    return image;
+}
+
 Image water_image(int size) {
     Image image(size, size);
     for (int y = 0; y < size; ++y)
@@ -126,6 +172,47 @@ Image energy_image(int size) {
             const float band = 0.5f + 0.5f * std::cos(u * 6.2831853f * 4.f);
             const glm::vec3 c = glm::mix(glm::vec3(0.1f, 0.45f, 1.f), glm::vec3(0.75f, 0.95f, 1.f), band * band);
             image.set_pixel(x, y, to_pixel(c));
+        }
+    return image;
+}
+
+Image barrier_stripes_image(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = (float(x) + 0.5f) / float(size);
+            const float v = (float(y) + 0.5f) / float(size);
+            glm::vec3 c = u < 0.5f ? glm::vec3(0.84f, 0.14f, 0.12f) : glm::vec3(0.95f);
+            if (v < 0.12f) c = glm::vec3(0.18f);  // the foot, dark where tyres scuff it
+            image.set_pixel(x, y, to_pixel(c));
+        }
+    return image;
+}
+
+Image kerb_image(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = (float(x) + 0.5f) / float(size);
+            const float v = (float(y) + 0.5f) / float(size);
+            glm::vec3 c = v < 0.5f ? glm::vec3(0.86f, 0.12f, 0.1f) : glm::vec3(0.96f);
+            if (u > 0.86f) c = glm::vec3(0.96f);
+            image.set_pixel(x, y, to_pixel(c));
+        }
+    return image;
+}
+
+Image soft_shadow_image(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = std::abs((float(x) + 0.5f) / float(size) * 2.f - 1.f);
+            const float v = std::abs((float(y) + 0.5f) / float(size) * 2.f - 1.f);
+            // A squarish ring distance: flat sides along a car, round at its corners.
+            const float d = std::pow(std::pow(u, 4.f) + std::pow(v, 4.f), 0.25f);
+            const float t = glm::clamp((d - 0.6f) / 0.38f, 0.f, 1.f);
+            const float alpha = 1.f - t * t * (3.f - 2.f * t);
+            image.set_pixel(x, y, {0, 0, 0, std::uint8_t(alpha * 255.f + 0.5f)});
         }
     return image;
 }

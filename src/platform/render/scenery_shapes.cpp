@@ -79,6 +79,27 @@ MeshData building_mesh(glm::vec3 size, float window_spacing) {
     return b.take();
 }
 
+MeshData block_mesh(glm::vec3 size, float tile) {
+    MeshBuilder b;
+    const glm::vec3 h = size * 0.5f;
+    const float x = size.x / tile, y = size.y / tile, z = size.z / tile;
+    // Each face: its corners from the bottom left as seen from outside, u along it, v up it.
+    b.add_quad({{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}}, {0, 0, -1},
+               {{0, 0}, {x, 0}, {x, y}, {0, y}});
+    b.add_quad({{h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}}, {0, 0, 1},
+               {{0, 0}, {x, 0}, {x, y}, {0, y}});
+    b.add_quad({{h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}}, {1, 0, 0},
+               {{0, 0}, {z, 0}, {z, y}, {0, y}});
+    b.add_quad({{-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, h.y, h.z}}, {-1, 0, 0},
+               {{0, 0}, {z, 0}, {z, y}, {0, y}});
+    // Top and bottom: u along z, so the stripes of a long block cross its top too.
+    b.add_quad({{-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}}, {0, 1, 0},
+               {{0, 0}, {0, x}, {z, x}, {z, 0}});
+    b.add_quad({{-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}}, {0, -1, 0},
+               {{z, 0}, {z, x}, {0, x}, {0, 0}});
+    return b.take();
+}
+
 MeshData flag_mesh() {
     MeshBuilder b;
     const int across = 24, down = 6;

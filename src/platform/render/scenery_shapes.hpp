@@ -1,4 +1,4 @@
-// Shapes of the streets: road ribbons along a path, buildings and flags.
+// Shapes of the streets: road ribbons along a path, buildings, blocks and flags.
 #pragma once
 #include <span>
 
@@ -16,6 +16,13 @@ MeshData road_mesh(std::span<const glm::vec3> points, float width, bool closed =
 // (one texture repeat per `window_spacing` units); the roof takes the plain
 // margin of the texture.
 MeshData building_mesh(glm::vec3 size, float window_spacing = 3.f);
+
+// A box of `size` centred on the origin (a stand-in for the unit "box" that
+// takes its object's scale as its size) whose texture repeats every `tile`
+// units on every face: u along each side face and along z on the top and
+// bottom, v up the sides. Stripes on a barrier keep their width however long
+// it runs.
+MeshData block_mesh(glm::vec3 size, float tile = 2.f);
 
 // A cloth 1.5 wide and 1 high hanging from a pole at x = 0, facing -z, finely
 // divided so the vertex shader can wave it; u runs from the pole outwards.

@@ -13,8 +13,14 @@ const std::pair<const char*, ProceduralTexture> patterns[] = {
     {"road", ProceduralTexture::road},
     {"building_windows", ProceduralTexture::building_windows},
     {"grass", ProceduralTexture::grass},
+    {"sand", ProceduralTexture::sand},
+    {"snow", ProceduralTexture::snow},
+    {"paving", ProceduralTexture::paving},
     {"water", ProceduralTexture::water},
     {"energy", ProceduralTexture::energy},
+    {"barrier_stripes", ProceduralTexture::barrier_stripes},
+    {"kerb", ProceduralTexture::kerb},
+    {"soft_shadow", ProceduralTexture::soft_shadow},
 };
 
 }  // namespace

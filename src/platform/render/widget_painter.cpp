@@ -67,16 +67,22 @@ HorizontalAlign align_of(TextAlign alignment) {
 }
 
 // A styled face: shadow, shaded body, a light top edge, an outline. Pressed
-// faces sit lower with less shadow; hovered ones are a little brighter.
+// faces sit lower and darker with less shadow; hovered ones are a little
+// brighter, and their outline (a tile's rim) lights up in full.
 void paint_panel(const PanelStyle& style, UiRect rect, glm::vec4 color, ControlState state, float scale,
                  ImageFill fill) {
     const float radius = style.corner_radius * scale;
     float shadow = style.shadow * scale;
+    glm::vec4 outline = style.outline;
     if (state == ControlState::pressed) {
         rect.y += 2.f * scale;
         shadow *= 0.4f;
+        color = darker(color, 0.12f);
     }
-    if (state == ControlState::hovered) color = lighter(color, 0.12f);
+    if (state == ControlState::hovered) {
+        color = lighter(color, 0.12f);
+        outline.a = outline.a > 0.f ? 1.f : 0.f;
+    }
     if (state == ControlState::disabled) color = greyed(color);
     if (fill.method == FillMethod::horizontal || fill.method == FillMethod::horizontal_from_right) {
         const float shown = rect.width * std::clamp(fill.amount, 0.f, 1.f);
@@ -90,7 +96,7 @@ void paint_panel(const PanelStyle& style, UiRect rect, glm::vec4 color, ControlS
     }
     if (rect.width <= 0.f || rect.height <= 0.f) return;
     if (color.a <= 0.f) {  // a bare ring
-        draw_ui_outline(rect, style.outline, radius, style.outline_width * scale);
+        draw_ui_outline(rect, outline, radius, style.outline_width * scale);
         return;
     }
     UiRect dropped = rect;
@@ -105,7 +111,7 @@ void paint_panel(const PanelStyle& style, UiRect rect, glm::vec4 color, ControlS
         draw_ui_rect({rect.x + radius * 0.5f, rect.y + 1.f * scale, rect.width - radius, 2.f * scale},
                      {1.f, 1.f, 1.f, 0.22f * gloss * color.a}, scale);
     }
-    draw_ui_outline(rect, style.outline, radius, style.outline_width * scale);
+    draw_ui_outline(rect, outline, radius, style.outline_width * scale);
 }
 
 void paint_slider(const Slider& slider, const UiRect& rect, float scale) {
