@@ -1,7 +1,16 @@
-// Cost of one physics step with boxes resting on a triangle-mesh road: kept
+// Cost of loading a scene of static colliders and of one physics step with boxes resting on a triangle-mesh road: kept
 // awake, as cars are, and left to Bullet's sleeping, as parked props are.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/collision/physics_system.hpp"
+#include "platform/engine.hpp"
+#include "platform/scene_manager.hpp"
 #include "platform/physics/physics_world.hpp"
 
 namespace {
@@ -42,5 +51,39 @@ BENCHMARK(BM_PhysicsStepBoxesOnMesh)
     ->ArgNames({"boxes", "awake"})
     ->ArgsProduct({{1, 16, 64}, {1, 0}})
     ->Unit(benchmark::kMicrosecond);
+
+// A scene of `colliders` static boxes all on one point (every pair overlaps),
+// loaded through the scene list with physics on, up to its first step.
+void BM_LoadStaticCollidersAtOnePoint(benchmark::State& state) {
+    const int colliders = static_cast<int>(state.range(0));
+    const auto dir = std::filesystem::temp_directory_path() / "velkaro-bench-pile";
+    std::filesystem::create_directories(dir / "scenes");
+    nlohmann::json objects = nlohmann::json::array();
+    for (int i = 0; i < colliders; ++i)
+        objects.push_back({{"name", "post " + std::to_string(i)}, {"components", {{{"BoxCollider", nlohmann::json::object()}}}}});
+    std::ofstream(dir / "scenes" / "pile.json") << nlohmann::json{{"objects", objects}}.dump();
+    struct Loaded {
+        explicit Loaded(const std::filesystem::path& data) : engine(data), physics(engine) {}
+        velkaro::Engine engine;
+        velkaro::PhysicsSystem physics;
+    };
+    std::unique_ptr<Loaded> loaded;
+    for (auto _ : state) {
+        state.PauseTiming();  // unloading the last one is not the load
+        loaded.reset();
+        state.ResumeTiming();
+        loaded = std::make_unique<Loaded>(dir);
+        loaded->engine.scenes().scan(dir / "scenes");
+        loaded->engine.scenes().load("pile");
+        loaded->engine.tick(1.0f / 60);
+    }
+    loaded.reset();
+    std::filesystem::remove_all(dir);
+    state.SetItemsProcessed(state.iterations() * colliders);
+}
+BENCHMARK(BM_LoadStaticCollidersAtOnePoint)
+    ->Arg(50000)->Arg(100000)->Arg(200000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,10 +20,10 @@ WHAT_THEY_DO = {
     3: "Drops behind you",
 }
 CARD_SIZE = (860, 620)
-TAB_ROW = 0.77
+TAB_ROW = 0.79
 TAB_X = {1: 0.22, 2: 0.5, 3: 0.78}
 TILE_FACE = "#24365a"
-TILE_RIM = "#ffc21a3a"  # lit in full under the pointer
+TILE_RIM = "#ffffff26"  # lit in full under the pointer
 COIN_WELL = "#0b1220"
 
 
@@ -80,7 +80,7 @@ def tile(L, store, page_path, name, page, count, price, best):
 def tab_marker(L, page):
     """Under the chosen tab: a gold bar, so the page shown says where it is."""
     return L.ui("Tab Marker", (TAB_X[page], TAB_ROW), (200, 6), [L.image(L.ACCENT), L.style(3, 0, 0)],
-                position=(0, -36))
+                position=(0, -37))
 
 
 def page_of(L, store, card, page):
@@ -93,7 +93,7 @@ def page_of(L, store, card, page):
     three["components"][0]["UiRect"]["anchor"] = [0.66, 0.5]
     return L.ui(f"{name} Tab", (0.5, 0.5), CARD_SIZE, active=False, children=[
         tab_marker(L, page), one, three,
-        L.label("Use Text", WHAT_THEY_DO[page], (0.5, 0.5), (700, 32), 22, L.SOFT_TEXT, position=(0, 122)),
+        L.label("Use Text", WHAT_THEY_DO[page], (0.5, 0.5), (700, 28), 22, L.SOFT_TEXT, position=(0, 124)),
     ])
 
 
@@ -101,18 +101,18 @@ def welcome_page(L, store):
     """The first page: the three items side by side, each opening its own page."""
     kids = []
     for page, (name, title, *_rest) in ITEMS.items():
-        kids.append(L.ui(f"{name} Item", (0.25 * page, 0.5), (220, 240),
+        kids.append(L.ui(f"{name} Item", (TAB_X[page], 0.5), (210, 240),
                          [L.image(TILE_FACE), L.style(16, 8, 0.35, TILE_RIM, 3),
                           {"Button": {"on_click": [{"target": store, "call": "store_selection.button_item_clicked",
                                                     "arg": page}]}}],
-                         position=(0, -34), children=[
+                         position=(0, -30), children=[
                              badge(L, "Badge", page, (0.5, 0.62), 104),
-                             L.label("Item Use", WHAT_THEY_DO[page], (0.5, 0.16), (200, 44), 20, L.SOFT_TEXT),
+                             L.label("Item Use", WHAT_THEY_DO[page], (0.5, 0.16), (190, 44), 20, L.SOFT_TEXT),
                          ]))
     return L.ui("Welcome Tab", (0.5, 0.5), CARD_SIZE, children=[
         *kids,
-        L.label("Welcome Text", "Pick an item to see its packs.", (0.5, 0.5), (700, 32), 22, L.SOFT_TEXT,
-                position=(0, 122)),
+        L.label("Welcome Text", "Pick an item to see its packs.", (0.5, 0.5), (700, 28), 22, L.SOFT_TEXT,
+                position=(0, 124)),
     ])
 
 

@@ -11,6 +11,7 @@
 #include "platform/store/prefs.hpp"
 #include "scene/game_manager.hpp"
 #include "state/country_rule.hpp"
+#include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro {
@@ -174,7 +175,7 @@ void InGameGUI::on_update() {
     if (input.get_key_down("escape") || input.get_button_down("Cancel")) {
         // Over the item store they close it, and the race goes on.
         if (store_panel && store_panel->active_in_hierarchy())
-            send_message(store_panel.get(), "play_btn_pressed");
+            send_message(store_panel.get(), messages::play_btn_pressed);
         else if (Mode == 0)
             paused_btn_pressed();
         else if (Mode == 1)

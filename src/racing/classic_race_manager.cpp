@@ -78,7 +78,9 @@ std::vector<int> Classic_Race_Manager::places_by_rank(const std::vector<int>& ra
     return places;
 }
 
+// Once the player is home the lines stay as they stood at the finish.
 void Classic_Race_Manager::on_late_update() {
+    if (place_finished >= 0) return;
     std::vector<RaceTracker*> trackers{player_tracker.get()};
     for (const Ref<Computer_Car_Script>& car : computer_trackers) trackers.push_back(car.get());
     if (std::find(trackers.begin(), trackers.end(), nullptr) != trackers.end()) return;

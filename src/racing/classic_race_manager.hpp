@@ -1,8 +1,8 @@
 // Runs the classic race as a game like the others: the scene controller
 // puts the chosen car and the computer cars on the grid, and this gives
 // each of them its classic tracker, shows the trackers' order on the
-// interface's standings every frame, and ends the game when the lap
-// display reports the player's finish ("RaceFinished").
+// interface's standings every frame until the player's finish, and ends
+// the game when the lap display reports that finish ("RaceFinished").
 #pragma once
 #include <memory>
 #include <vector>

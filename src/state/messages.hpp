@@ -35,6 +35,7 @@ inline constexpr char start_loading[] = "start_loading";
 inline constexpr char start_loading_loaded[] = "start_loading_loaded";
 inline constexpr char set_prev_panel[] = "set_prev_panel";
 inline constexpr char open_store_panel_no[] = "open_store_panel_no";
+inline constexpr char play_btn_pressed[] = "play_btn_pressed";
 inline constexpr char ok_pressed[] = "ok_pressed";
 inline constexpr char back_pressed[] = "back_pressed";
 inline constexpr char set_next_scene[] = "set_next_scene";

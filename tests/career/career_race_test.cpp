@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/heard.hpp"
+#include "support/message_spy.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/engine.hpp"
@@ -244,7 +244,7 @@ TEST_F(CareerRace, ARaceFinishedSecondReturnsToTheCityTwoSecondsLaterInANewCar) 
     status->car_Position = 1;
     status->End_Game();
     EXPECT_EQ(text("Interface/Victory_Place"), "2ND");
-    EXPECT_EQ(object("Interface")->get_component<Heard>()->heard, (std::vector<std::string>{"lost"}));
+    EXPECT_EQ(object("Interface")->get_component<MessageSpy>()->heard, (std::vector<std::string>{"game_is_ended false"}));
 
     run_seconds(1.9f);
     EXPECT_EQ(player_car(), first_car);
@@ -265,7 +265,7 @@ TEST_F(CareerRace, ARaceFinishedSecondReturnsToTheCityTwoSecondsLaterInANewCar) 
     EXPECT_EQ(race_points(), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_FALSE(on("Arrows_1"));
     EXPECT_FALSE(on("Interface/Race_Display"));
-    EXPECT_EQ(object("Interface")->get_component<Heard>()->heard.size(), 1u);
+    EXPECT_EQ(object("Interface")->get_component<MessageSpy>()->heard.size(), 1u);
 }
 
 }  // namespace

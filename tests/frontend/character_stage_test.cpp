@@ -13,22 +13,12 @@
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"
 #include "support/fresh_run.hpp"
+#include "support/message_spy.hpp"
 
 namespace velkaro::test {
 namespace {
 
 constexpr float frame = 1.f / 50.f;
-
-// Stands in for the object outside the game that shows banners.
-class BannerListener final : public Component {
-public:
-    std::vector<std::string> heard;
-    void show_banner(const std::string& kind) { heard.push_back("show " + kind); }
-    void hide_banner() { heard.push_back("hide"); }
-    static void describe(Description<BannerListener>& d) {
-        d.operation("show_banner", &BannerListener::show_banner).operation("hide_banner", &BannerListener::hide_banner);
-    }
-};
 
 std::shared_ptr<AnimatorController> stage_animator() {
     auto c = std::make_shared<AnimatorController>();
@@ -216,7 +206,7 @@ TEST_F(CharacterStage, StartStoresTheNumberBeforeLoadingAndLeavesTheGamePaused) 
 TEST_F(CharacterStage, TheBannerIsAskedForOnlyBehindTheReleaseGate) {
     GameObject* ads = child(engine, nullptr, "Ads");
     ads->set_tag("ads_obj");
-    auto* listener = ads->add_component<BannerListener>();
+    auto* listener = ads->add_component<MessageSpy>();
     open(1);
     read_date::dev_release = false;
     stages->Show_FB_Banner();
@@ -224,11 +214,8 @@ TEST_F(CharacterStage, TheBannerIsAskedForOnlyBehindTheReleaseGate) {
     read_date::dev_release = true;
     stages->Show_FB_Banner();
     stages->Hide_Banner();
-    EXPECT_EQ(listener->heard, (std::vector<std::string>{"show fb", "hide"}));
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"show_banner fb", "hide_banner"}));
 }
 
 }  // namespace
-
-VELKARO_COMPONENT(BannerListener)
-
 }  // namespace velkaro::test

@@ -22,28 +22,9 @@
 #include "state/game_manager1.hpp"
 #include "state/statics.hpp"
 #include "support/fresh_run.hpp"
+#include "support/message_spy.hpp"
 
 namespace velkaro::test {
-
-// Writes down the messages the menu sends it.
-class MenuEars final : public Component {
-public:
-    std::vector<std::string> heard;
-    void Click() { heard.push_back("Click"); }
-    void sprite_swap() { heard.push_back("sprite_swap"); }
-    void sprite_swap2() { heard.push_back("sprite_swap2"); }
-    void set_prev_panel(GameObject* panel) { heard.push_back("set_prev_panel " + (panel ? panel->name() : "")); }
-    void start_loading(std::string scene) { heard.push_back("start_loading " + scene); }
-    static void describe(Description<MenuEars>& d) {
-        d.operation("Click", &MenuEars::Click)
-            .operation("sprite_swap", &MenuEars::sprite_swap)
-            .operation("sprite_swap2", &MenuEars::sprite_swap2)
-            .operation("set_prev_panel", &MenuEars::set_prev_panel)
-            .operation("start_loading", &MenuEars::start_loading);
-    }
-};
-VELKARO_COMPONENT(MenuEars)
-
 namespace {
 
 using ::testing::ElementsAre;
@@ -61,7 +42,7 @@ protected:
     }
     bool shown(const std::string& panel) const { return engine.find_any("Canvas/" + panel)->active_self(); }
     std::vector<std::string>& heard_by(const std::string& object) const {
-        return engine.find_any(object)->get_component<MenuEars>()->heard;
+        return engine.find_any(object)->get_component<MessageSpy>()->heard;
     }
     Slider& slider(const std::string& name) const {
         return *engine.find_any("Canvas/Settings/" + name)->get_component<Slider>();
@@ -180,7 +161,9 @@ TEST_F(MainMenu, AMusicPressFlipsWhatIsStored) {
     EXPECT_EQ(GameManager1::music_volume, 0.f);
     menu->sound_clicked(button);
     EXPECT_EQ(prefs().get_float("sound_value"), 0.f) << "stored audible: the press silences it";
-    EXPECT_THAT(heard_by("Music Button"), ElementsAre("sprite_swap", "sprite_swap", "sprite_swap2"));
+    // Each press also tells every settings display to show the stored loudness.
+    EXPECT_THAT(heard_by("Music Button"), ElementsAre("show_stored_loudness", "sprite_swap", "show_stored_loudness",
+                                                      "sprite_swap", "show_stored_loudness", "sprite_swap2"));
 }
 
 TEST_F(MainMenu, TheStoreOpensOverThePanelItLeaves) {

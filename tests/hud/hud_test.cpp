@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "interface_world.hpp"
-#include "message_log.hpp"
+#include "support/message_spy.hpp"
 #include "platform/animator.hpp"
 #include "platform/screen.hpp"
 #include "scene/game_manager.hpp"
@@ -223,7 +223,7 @@ TEST_F(Hud, TheWrongWayPanelAndTheVehiclePanelCanBeShown) {
 
 TEST_F(Hud, ClosingTheVehiclePanelWhilePausedReloadsAtNormalSpeed) {
     build();
-    auto* loading = gui->loading_obj->add_component<MessageLog>();
+    auto* loading = gui->loading_obj->add_component<MessageSpy>();
     start();
     gui->Open_Car_Selection_Panel();
     game_data::is_game_end = true;
@@ -239,7 +239,7 @@ TEST_F(Hud, ClosingTheVehiclePanelWhilePausedReloadsAtNormalSpeed) {
 TEST_F(Hud, TheLanguageButtonShowsThePanelWithAClick) {
     GameObject* camera = engine.create_object("Main Camera");
     camera->set_tag("MainCamera");
-    auto* click = camera->add_component<MessageLog>();
+    auto* click = camera->add_component<MessageSpy>();
     prefs().set_int(pref_keys::language_selected, 2);
     build();
     start();

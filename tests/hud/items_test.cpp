@@ -26,10 +26,10 @@ protected:
     GameObject* add_player() {
         GameObject* player = engine.create_object("Player");
         player->set_tag("Player");
-        player_heard = player->add_component<HeardMessages>();
+        player_heard = player->add_component<MessageSpy>();
         return player;
     }
-    HeardMessages* player_heard = nullptr;
+    MessageSpy* player_heard = nullptr;
 };
 
 TEST_F(Items, TheControllerShowsTheStoredStockOnTheInterface) {

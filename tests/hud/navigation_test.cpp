@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "frontend/store_selection.hpp"
 #include "platform/input.hpp"
 #include "results_world.hpp"
 #include "scene/game_manager.hpp"
@@ -54,6 +55,19 @@ TEST_F(Navigation, EscapeAndTheBackButtonWorkThePauseButton) {
         EXPECT_EQ(gui->Mode, 0);
         EXPECT_EQ(engine.time().time_scale, 1.f);
     }
+}
+
+// Over the item store the race waits already: escape closes the store
+// instead of pausing beneath it.
+TEST_F(Navigation, EscapeOverTheStoreClosesTheStore) {
+    gui->store_panel->add_component<store_selection>();
+    gui->store_panel->set_active(true);
+    engine.tick(1.f / 60);
+    engine.input().keys_down.insert("escape");
+    engine.tick(1.f / 60);
+    EXPECT_FALSE(gui->store_panel->active_self());
+    EXPECT_FALSE(gui->pause_panel->active_self());
+    EXPECT_EQ(gui->Mode, 0);
 }
 
 TEST_F(Navigation, ResumeBringsTheCarsBackAndTakesTheBannersDown) {
@@ -144,7 +158,7 @@ TEST_F(Navigation, ContinueOnTheFailurePanelTellsThatOne) {
 
 TEST_F(Navigation, TheMusicToggleMutesThenRestoresAndItsPictureFollows) {
     GameObject* button = engine.create_object("Music_Toggle");
-    auto* picture = button->add_component<HeardMessages>();
+    auto* picture = button->add_component<MessageSpy>();
     ASSERT_FALSE(music->mute);
 
     engine.send_message(*ui, "music_clicked", button);
@@ -161,19 +175,21 @@ TEST_F(Navigation, TheMusicToggleMutesThenRestoresAndItsPictureFollows) {
     EXPECT_EQ(GameManager1::music_volume, 1.f);
     EXPECT_FALSE(music->mute);
     EXPECT_EQ(music->volume, 1.f);
-    EXPECT_THAT(picture->heard, ElementsAre("sprite_swap", "sprite_swap"));
+    // Each toggle also tells every settings display to show the stored loudness.
+    EXPECT_THAT(picture->heard,
+                ElementsAre("show_stored_loudness", "sprite_swap", "show_stored_loudness", "sprite_swap"));
     EXPECT_EQ(prefs().get_float(pref_keys::sound_value), 1.f);
 }
 
 TEST_F(Navigation, TheSoundToggleReachesTheRegisteredCarSounds) {
     GameObject* button = engine.create_object("Sound_Toggle");
-    auto* picture = button->add_component<HeardMessages>();
+    auto* picture = button->add_component<MessageSpy>();
     gui->sound_clicked(button);
     EXPECT_EQ(prefs().get_float(pref_keys::sound_value, -1.f), 0.f);
     EXPECT_EQ(GameManager1::sound_volume, 0.f);
     EXPECT_TRUE(car_engine->mute);
     EXPECT_FALSE(music->mute);
-    EXPECT_THAT(picture->heard, ElementsAre("sprite_swap2"));
+    EXPECT_THAT(picture->heard, ElementsAre("show_stored_loudness", "sprite_swap2"));
 }
 
 TEST_F(Navigation, ATogglePressFlipsWhatIsStored) {

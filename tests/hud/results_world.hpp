@@ -9,7 +9,7 @@
 
 #include "audio/audio_sources_collector.hpp"
 #include "audio/audiopause_volume.hpp"
-#include "heard_messages.hpp"
+#include "support/message_spy.hpp"
 #include "hud/store_item_controller.hpp"
 #include "interface_world.hpp"
 #include "platform/animator.hpp"
@@ -38,12 +38,12 @@ protected:
     // The full interface, built asleep like `build`.
     InGameGUI& build_all() {
         build();
-        loading = gui->loading_obj->add_component<HeardMessages>();
+        loading = gui->loading_obj->add_component<MessageSpy>();
         gui->pause_panel = child("Pause", false);
         gui->level_success_panel = panel_with_motion("Success");
         gui->level_fail_panel = panel_with_motion("Fail");
         gui->store_panel = child("Store", false);
-        store = gui->store_panel->add_component<HeardMessages>();
+        store = gui->store_panel->add_component<MessageSpy>();
         gui->banners = {child("Banner_1", true), child("Banner_2", true)};
         gui->game_end_total_coins = label("Coins", "-");
         gui->doubled_panel = child("Doubled", false);
@@ -75,15 +75,15 @@ protected:
         GameObject* holder = engine.create_object("Items");
         items = holder->add_component<store_item_controller>();
         GameObject* picker = engine.create_object("Item_Picker", holder);
-        picker_heard = picker->add_component<HeardMessages>();
+        picker_heard = picker->add_component<MessageSpy>();
         items->item_picker = picker;
         return *items;
     }
 
-    HeardMessages* listener(const std::string& name, const std::string& tag) {
+    MessageSpy* listener(const std::string& name, const std::string& tag) {
         GameObject* o = engine.create_object(name);
         o->set_tag(tag);
-        return o->add_component<HeardMessages>();
+        return o->add_component<MessageSpy>();
     }
 
     // Ends the game as the arbiter does.
@@ -91,8 +91,8 @@ protected:
 
     Animator* motion_of(const Ref<GameObject>& panel) const { return panel->get_component<Animator>(); }
 
-    HeardMessages* loading = nullptr;
-    HeardMessages* store = nullptr;
+    MessageSpy* loading = nullptr;
+    MessageSpy* store = nullptr;
     // What the interface asked of the ad network, oldest first.
     std::vector<std::string> ads_asked() const {
         std::vector<std::string> asked;
@@ -100,8 +100,8 @@ protected:
         return asked;
     }
     void ads_forget() { ad_network().clear_records(); }
-    HeardMessages* music_player = nullptr;
-    HeardMessages* picker_heard = nullptr;
+    MessageSpy* music_player = nullptr;
+    MessageSpy* picker_heard = nullptr;
     AudioSourcesCollector* collector = nullptr;
     Ref<GameObject> car_sounds;
     AudioSource* car_engine = nullptr;

@@ -100,7 +100,7 @@ TEST_P(TextFit, EveryPanelInEveryLanguage) {
     EXPECT_EQ(all, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TextFit, ::testing::Values("main_menu", "1", "2", "3"),
+INSTANTIATE_TEST_SUITE_P(Scenes, TextFit, ::testing::Values("main_menu", "1", "2", "3", "classic_race"),
                          [](const auto& instance) { return std::string("scene_") + instance.param; });
 
 // The checks themselves catch what they are for: a label made too narrow,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "hud/in_game_gui.hpp"
-#include "listener.hpp"
+#include "support/message_spy.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/collision/colliders.hpp"
 #include "platform/engine.hpp"
@@ -40,7 +40,7 @@ protected:
         gui->total_Laps = label(ui, "Total");
         for (int i = 0; i < 4; ++i) gui->player_Names.push_back(label(ui, "Line_" + std::to_string(i)));
         ui->add_component<GameManager>();
-        results = ui->add_component<Listener>();
+        results = ui->add_component<MessageSpy>();
         ui->set_active(true);
 
         GameObject* level = engine.create_object("Level");
@@ -95,7 +95,7 @@ protected:
 
     Engine engine;
     InGameGUI* gui = nullptr;
-    Listener* results = nullptr;
+    MessageSpy* results = nullptr;
     Vehicle_LevelScript* record = nullptr;
     Vehicle_ENV_Script* circuit = nullptr;
     WayPointManager* manager = nullptr;

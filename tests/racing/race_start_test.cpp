@@ -10,7 +10,7 @@
 #include <fstream>
 #include <vector>
 
-#include "listener.hpp"
+#include "support/message_spy.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/engine.hpp"
@@ -158,7 +158,7 @@ TEST_F(Countdown, AnUnknownStepChangesNoCameraAndSaysNothing) {
 
 TEST_F(Countdown, TheLastStepsReleaseTheCarsAndPutTheDisplayAway) {
     GameObject* controller = engine.create_object("game_starter");
-    auto* heard = controller->add_component<Listener>();
+    auto* heard = controller->add_component<MessageSpy>();
     steps->Start_Race();
     EXPECT_THAT(heard->heard, ElementsAre("start_Engine"));
     steps->destroy();

@@ -37,7 +37,7 @@ TEST_F(Standings, TenWaypointsAndTwoLapsEndTheRaceForThePlayer) {
     EXPECT_EQ(manager->laps[0], 2);
     EXPECT_EQ(manager->carPositions[0], 19);
     EXPECT_EQ(gui->current_Lap->text, "2");
-    EXPECT_THAT(results->heard, ElementsAre("won"));  // first place
+    EXPECT_THAT(results->heard, ElementsAre("game_is_ended true"));  // first place
 }
 
 TEST_F(Standings, FinishingBehindAComputerCarLoses) {
@@ -50,7 +50,7 @@ TEST_F(Standings, FinishingBehindAComputerCarLoses) {
     pass_all(player, 1, 9);
     pass(player, 0);
     EXPECT_EQ(player->car_Position, 1);
-    EXPECT_THAT(results->heard, ElementsAre("lost"));
+    EXPECT_THAT(results->heard, ElementsAre("game_is_ended false"));
 }
 
 TEST_F(Standings, EnteringTheLastWaypointAgainCountsALapEachTime) {
@@ -141,7 +141,7 @@ TEST_F(Standings, TheLapShownNeverPassesTheRacesLaps) {
     add_player();
     pass_all(player, 1, 9);
     pass(player, 0);
-    EXPECT_THAT(results->heard, ElementsAre("won"));
+    EXPECT_THAT(results->heard, ElementsAre("game_is_ended true"));
     // Driving on after the finish.
     for (int round = 0; round < 2; ++round) {
         pass_all(player, 1, 9);

@@ -53,7 +53,7 @@ protected:
     FadeManager& fader() { return *object("Fader")->get_component<FadeManager>(); }
     std::string text(const std::string& path) { return object(path)->get_component<TextLabel>()->text; }
     int reports() {
-        return probe("Interface").count("game_is_ended(won)") + probe("Interface").count("game_is_ended(lost)");
+        return probe("Interface").count("game_is_ended true") + probe("Interface").count("game_is_ended false");
     }
 
     CarStatus* player = nullptr;
@@ -119,7 +119,7 @@ TEST_F(CarStatusTest, SecondPlaceInALevelRaceReadsSecondAndLoses) {
     player->on_trigger_enter(zone("win"));
     EXPECT_EQ(text("Interface/Victory_Place"), "2ND");
     EXPECT_EQ(text("Interface/Fail_Place"), "2ND");
-    EXPECT_THAT(probe("Interface").heard, ::testing::Contains("game_is_ended(lost)"));
+    EXPECT_THAT(probe("Interface").heard, ::testing::Contains("game_is_ended false"));
     EXPECT_EQ(probe("Cues").count("play_mission_accomplished"), 1);
 }
 
@@ -128,14 +128,14 @@ TEST_F(CarStatusTest, FirstPlaceWins) {
     player->car_Position = 0;
     player->End_Game();
     EXPECT_EQ(text("Interface/Victory_Place"), "1ST");
-    EXPECT_EQ(probe("Interface").count("game_is_ended(won)"), 1);
+    EXPECT_EQ(probe("Interface").count("game_is_ended true"), 1);
 }
 
 TEST_F(CarStatusTest, AFinishedStuntLevelWinsWithoutAPlaceText) {
     start("Level_Race", 2);
     player->car_Position = 3;
     player->on_trigger_enter(zone("win"));
-    EXPECT_EQ(probe("Interface").count("game_is_ended(won)"), 1);
+    EXPECT_EQ(probe("Interface").count("game_is_ended true"), 1);
     EXPECT_EQ(text("Interface/Victory_Place"), "place");
 }
 
@@ -152,7 +152,7 @@ TEST_F(CarStatusTest, ALostGameStaysLostWhateverComesAfter) {
     player->on_trigger_enter(zone("lose"));
     player->car_Position = 0;
     player->on_trigger_enter(zone("win"));
-    EXPECT_THAT(probe("Interface").heard, ElementsAre("enabled", "game_is_ended(lost)"));
+    EXPECT_THAT(probe("Interface").heard, ElementsAre("game_is_ended false"));
 }
 
 TEST_F(CarStatusTest, ACareerRaceInSecondPlaceLosesAndReturnsToTheCityTwoSecondsLater) {
@@ -163,7 +163,7 @@ TEST_F(CarStatusTest, ACareerRaceInSecondPlaceLosesAndReturnsToTheCityTwoSeconds
 
     EXPECT_EQ(text("Interface/Victory_Place"), "2ND");
     EXPECT_EQ(text("Interface/Fail_Place"), "2ND");
-    EXPECT_EQ(probe("Interface").count("game_is_ended(lost)"), 1);
+    EXPECT_EQ(probe("Interface").count("game_is_ended false"), 1);
     EXPECT_TRUE(fader().is_fade_in);
 
     engine.set_time_scale(1.f);
@@ -190,7 +190,7 @@ TEST_F(CarStatusTest, ATaxiGameEndsWon) {
     start("City_Taxi");
     player->car_Position = 2;
     player->End_Game();
-    EXPECT_THAT(probe("Interface").heard, ElementsAre("enabled", "game_is_ended(won)"));
+    EXPECT_THAT(probe("Interface").heard, ElementsAre("game_is_ended true"));
 }
 
 TEST_F(CarStatusTest, OnlyThePlayersCarEndsTheGame) {
@@ -220,7 +220,7 @@ TEST_F(CarStatusTest, ARacePointFadesInAndStartsThatLevelsRace) {
     EXPECT_EQ(GameManager::level_no, 4);
     EXPECT_TRUE(fader().is_fade_in);
     EXPECT_EQ(fader().speed, 2.f);
-    EXPECT_EQ(probe("Career").count("Start_Race(4)"), 1);
+    EXPECT_EQ(probe("Career").count("Start_Race 4"), 1);
 }
 
 TEST_F(CarStatusTest, TheGaragePointDarkensAtOnceAndOpensTheVehiclePanel) {
@@ -236,7 +236,7 @@ TEST_F(CarStatusTest, TaxiPointsGoToTheTaxiController) {
     player->on_trigger_enter(point("Passenger_Point", 3));
     EXPECT_FALSE(fader().is_fade_in) << "the passenger is seen getting in";
     player->on_trigger_enter(point("Passenger_Destination", 0));
-    EXPECT_THAT(probe("Taxi").heard, ElementsAre("enabled", "Show_Destination(3)", "End_Taxi_Game"));
+    EXPECT_THAT(probe("Taxi").heard, ElementsAre("Show_Destination 3", "End_Taxi_Game"));
 }
 
 TEST_F(CarStatusTest, ARealCarDrivingIntoTheFinishEndsTheRace) {
@@ -253,7 +253,7 @@ TEST_F(CarStatusTest, ARealCarDrivingIntoTheFinishEndsTheRace) {
         car.set_position(car.position() + Vec3(0, 0, 0.5f));
         engine.tick(1.f / 60);
     }
-    EXPECT_EQ(probe("Interface").count("game_is_ended(won)"), 1);
+    EXPECT_EQ(probe("Interface").count("game_is_ended true"), 1);
 }
 
 TEST_F(CarStatusTest, AStandingShowsForFiveSecondsAtMostOnceInTwentyFive) {

@@ -14,41 +14,44 @@
 namespace velkaro::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class GameManagerTest : public RaceSceneTest {
 protected:
     GameManagerTest() {
         interface_object = engine.create_object("Interface");
         interface_object->set_tag("ingamegui");
-        results = interface_object->add_component<Probe>();
+        results = interface_object->add_component<MessageSpy>();
         arbiter = interface_object->add_component<GameManager>();
     }
-    Probe* add_cues() {
+    MessageSpy* add_cues() {
         GameObject* cues = engine.create_object("Cues");
         cues->set_tag("interactive_sound");
-        return cues->add_component<Probe>();
+        return cues->add_component<MessageSpy>();
     }
     GameObject* interface_object;
-    Probe* results;
+    MessageSpy* results;
     GameManager* arbiter;
 };
 
 TEST_F(GameManagerTest, TheFirstEndIsReportedWithItsOutcomeAndTheCue) {
-    Probe* cues = add_cues();
+    MessageSpy* cues = add_cues();
     arbiter->is_game_status = true;
     arbiter->call_game_end();
-    EXPECT_THAT(results->heard, ElementsAre("enabled", "game_is_ended(won)"));
-    EXPECT_THAT(cues->heard, ElementsAre("enabled", "play_mission_accomplished"));
+    EXPECT_THAT(results->heard, ElementsAre("game_is_ended true"));
+    EXPECT_THAT(cues->heard, ElementsAre("play_mission_accomplished"));
     EXPECT_TRUE(arbiter->is_game_ended());
 }
 
 TEST_F(GameManagerTest, LaterEndsAreIgnoredWhateverTheirOutcome) {
-    Probe* cues = add_cues();
+    MessageSpy* cues = add_cues();
     engine.send_message(*interface_object, "player_dead");
     engine.send_message(*interface_object, "player_won");
     engine.send_message(*interface_object, "game_lost_called");
-    EXPECT_THAT(results->heard, ElementsAre("enabled", "game_is_ended(lost)"));
+    // The spy hears the later "player_won" too; no second report follows it.
+    EXPECT_THAT(results->heard, ElementsAre("game_is_ended false", "player_won"));
     EXPECT_EQ(cues->count("play_mission_accomplished"), 1);
 }
 
@@ -57,20 +60,21 @@ TEST_F(GameManagerTest, EachMessageSetsItsOutcome) {
         const char* message;
         const char* reported;
     };
-    for (Case c : {Case{"player_won", "game_is_ended(won)"}, Case{"player_dead", "game_is_ended(lost)"},
-                   Case{"game_lost_called", "game_is_ended(lost)"}}) {
+    for (Case c : {Case{"player_won", "game_is_ended true"}, Case{"player_dead", "game_is_ended false"},
+                   Case{"game_lost_called", "game_is_ended false"}}) {
         SCOPED_TRACE(c.message);
         arbiter->game_end_called = false;
         arbiter->is_game_status = !arbiter->is_game_status;
         results->heard.clear();
         engine.send_message(*interface_object, c.message);
-        EXPECT_THAT(results->heard, ElementsAre(c.reported));
+        EXPECT_THAT(results->heard, Contains(c.reported));
+        EXPECT_EQ(results->count("game_is_ended true") + results->count("game_is_ended false"), 1);
     }
 }
 
 TEST_F(GameManagerTest, WithoutACuePlayerTheEndIsStillReported) {
     arbiter->call_game_end();
-    EXPECT_EQ(results->count("game_is_ended(lost)"), 1);
+    EXPECT_EQ(results->count("game_is_ended false"), 1);
 }
 
 TEST_F(GameManagerTest, StartingClearsTheCountsOfTheOnFootGame) {
@@ -154,34 +158,34 @@ protected:
 
 TEST_F(ZoneTouchEnd, EnteringTheWinZoneWinsWithFireworks) {
     end->on_trigger_enter(zone("win"));
-    EXPECT_THAT(results->heard, ElementsAre("enabled", "game_is_ended(won)"));
+    EXPECT_THAT(results->heard, ElementsAre("game_is_ended true"));
     EXPECT_TRUE(fireworks->active_self());
 }
 
 TEST_F(ZoneTouchEnd, EnteringTheLoseZoneLoses) {
     end->on_trigger_enter(zone("lose"));
-    EXPECT_THAT(results->heard, ElementsAre("enabled", "game_is_ended(lost)"));
+    EXPECT_THAT(results->heard, ElementsAre("game_is_ended false"));
     EXPECT_FALSE(fireworks->active_self());
 }
 
 TEST_F(ZoneTouchEnd, AnyOtherTriggerEndsNothing) {
     end->on_trigger_enter(zone("Untagged"));
-    EXPECT_THAT(results->heard, ElementsAre("enabled"));
+    EXPECT_THAT(results->heard, IsEmpty());
 }
 
 TEST_F(ZoneTouchEnd, TouchingTheLoseZoneSwitchesOffTheCarsBoxAndLoses) {
     end->on_collision_enter(zone("lose"));
     EXPECT_FALSE(box->enabled());
-    EXPECT_EQ(results->count("game_is_ended(lost)"), 1);
+    EXPECT_EQ(results->count("game_is_ended false"), 1);
 }
 
 TEST_F(ZoneTouchEnd, TouchingTheWinZoneWinsAndOtherTouchesDoNothing) {
     end->on_collision_enter(zone("road"));
-    EXPECT_THAT(results->heard, ElementsAre("enabled"));
+    EXPECT_THAT(results->heard, IsEmpty());
     end->on_collision_enter(zone("win"));
     EXPECT_TRUE(box->enabled());
     EXPECT_TRUE(fireworks->active_self());
-    EXPECT_EQ(results->count("game_is_ended(won)"), 1);
+    EXPECT_EQ(results->count("game_is_ended true"), 1);
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST_F(GameStarterTest, ALevelThatWasPlayedKeepsItsMark) {
 TEST_F(GameStarterTest, TheStoredControlSchemeGoesToTheTouchControls) {
     prefs().set_int(pref_keys::control_type, 2);
     load("Level_Race");
-    EXPECT_THAT(probe("Touch_Controls").heard, ElementsAre("enabled", "select_control_scheme(2)"));
+    EXPECT_THAT(probe("Touch_Controls").heard, ElementsAre("select_control_scheme 2"));
 }
 
 // Past either end of the level list: nothing is read outside it.
@@ -257,8 +257,8 @@ TEST_F(CareerRace, TheCarsArePutOnTheGridOfTheLevelFoundByTag) {
 }
 
 TEST_F(CareerRace, ThePlayersCarIsStoppedOnTheGridAndItsStopObjectFlickers) {
-    Probe& stop = *starter().Player_Car->find_child("Stop")->get_component<Probe>();
-    EXPECT_THAT(stop.heard, ElementsAre("enabled", "disabled"));
+    MessageSpy& stop = *starter().Player_Car->find_child("Stop")->get_component<MessageSpy>();
+    EXPECT_THAT(stop.switched, ElementsAre("enabled", "disabled"));
     EXPECT_FALSE(starter().Player_Car->find_child("Stop")->active_self());
     EXPECT_FALSE(starter().Player_Car->get_component<Rigidbody>()->is_kinematic());
 }

@@ -11,7 +11,7 @@
 #include "platform/game_object.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
-#include "probe.hpp"
+#include "support/message_spy.hpp"
 #include "scene/game_starter.hpp"
 #include "support/fresh_run.hpp"
 
@@ -31,7 +31,7 @@ protected:
 
     GameObject* object(const std::string& path) const { return engine.find_any(path); }
     game_starter& starter() const { return *object("game_starter")->get_component<game_starter>(); }
-    Probe& probe(const std::string& path) const { return *object(path)->get_component<Probe>(); }
+    MessageSpy& probe(const std::string& path) const { return *object(path)->get_component<MessageSpy>(); }
 
     void run_seconds(float seconds, float dt = 1.f / 60.f) {
         for (float t = 0.f; t < seconds - 1e-4f; t += dt) engine.tick(dt);

@@ -2,7 +2,7 @@
 
 namespace velkaro::test {
 
-VELKARO_COMPONENT(Heard)
+VELKARO_COMPONENT(MessageSpy)
 VELKARO_COMPONENT(FogProbe)
 
 }  // namespace velkaro::test

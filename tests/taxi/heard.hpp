@@ -1,12 +1,12 @@
-// Stand-ins beside the components under test: the interface object's
-// listener, and a probe that notes the fog each camera draws with.
+// Stand-ins beside the components under test: the message spy on the
+// interface object, and a probe that notes the fog each camera draws with.
 #pragma once
 #include <vector>
 
 #include "platform/component.hpp"
 #include "platform/reflection.hpp"
 #include "platform/render_settings.hpp"
-#include "support/heard.hpp"
+#include "support/message_spy.hpp"
 
 namespace velkaro::test {
 

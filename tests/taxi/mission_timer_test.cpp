@@ -18,13 +18,13 @@ protected:
         GameObject* ui = engine.create_object("Interface");
         ui->set_tag("ingamegui");
         ui->add_component<InGameGUI>();
-        interface_heard = ui->add_component<Heard>();
+        interface_heard = ui->add_component<MessageSpy>();
         timer = engine.create_object("Timer")->add_component<time_controller>();
         frames(1);
     }
-    int ticks() const { return interface_heard->count("tick"); }
+    int ticks() const { return interface_heard->count("update_time_gui"); }
 
-    Heard* interface_heard = nullptr;
+    MessageSpy* interface_heard = nullptr;
     time_controller* timer = nullptr;
 };
 
@@ -82,7 +82,7 @@ TEST_F(MissionTimer, TheRemainderRunsBelowZeroAndTheMissionGoesOn) {
     run_seconds(100.5f);
     EXPECT_NEAR(timer->total_time, -10.5f, 0.05f);
     EXPECT_EQ(ticks(), 100);  // marks 89 down to -10
-    EXPECT_EQ(interface_heard->count("won") + interface_heard->count("lost"), 0);
+    EXPECT_EQ(interface_heard->count("game_is_ended true") + interface_heard->count("game_is_ended false"), 0);
 }
 
 TEST_F(MissionTimer, APauseHoldsTheCountdown) {

@@ -48,7 +48,7 @@ protected:
     GameObject* object(const std::string& path) const { return engine.find_any(path); }
     Taxi_Manager& taxi() const { return *object("Taxi")->get_component<Taxi_Manager>(); }
     FadeManager& fader() const { return *object("Fader")->get_component<FadeManager>(); }
-    Heard& interface_heard() const { return *object("Interface")->get_component<Heard>(); }
+    MessageSpy& interface_heard() const { return *object("Interface")->get_component<MessageSpy>(); }
     bool car_frozen() const {
         GameObject* car = object("game_starter")->get_component<game_starter>()->Player_Car.get();
         return car->get_component<Rigidbody>()->is_kinematic();
@@ -216,7 +216,7 @@ TEST_F(PassengerCycle, TheDropOffSetsThePassengerDownAndWinsTwoSecondsLater) {
     run_seconds(1.2f);
     EXPECT_TRUE(interface_heard().heard.empty());
     run_seconds(0.3f);
-    EXPECT_EQ(interface_heard().heard, (std::vector<std::string>{"won"}));
+    EXPECT_EQ(interface_heard().heard, (std::vector<std::string>{"game_is_ended true"}));
     EXPECT_TRUE(object("Interface")->get_component<GameManager>()->is_game_status);
 
     run_seconds(3.f);

@@ -78,9 +78,7 @@ void PhysicsSystem::reshape(Component& owner) {
 }
 
 void PhysicsSystem::mark_dirty(Component& owner) {
-    for (auto& r : dirty_)
-        if (r.get() == &owner) return;
-    dirty_.push_back(&owner);
+    if (dirty_ids_.insert(user_id_of(owner)).second) dirty_.push_back(&owner);
 }
 
 void PhysicsSystem::set_body_enabled(Component& owner, bool enabled) {
@@ -219,6 +217,7 @@ void PhysicsSystem::dispatch(const ContactEvent& e, bool trigger) {
 void PhysicsSystem::fixed_step(float dt) {
     auto dirty = std::move(dirty_);
     dirty_.clear();
+    dirty_ids_.clear();
     for (auto& r : dirty)
         if (Component* c = r.get()) rebuild(*c);
     for (auto& [owner, body] : bodies_) {

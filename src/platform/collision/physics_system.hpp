@@ -8,6 +8,7 @@
 #include <optional>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/collision/colliders.hpp"
@@ -71,7 +72,8 @@ private:
     Engine& engine_;
     PhysicsWorld world_;
     std::map<const Component*, Body> bodies_;
-    std::vector<Ref<Component>> dirty_;
+    std::vector<Ref<Component>> dirty_;       // to rebuild at the next step, in the order marked
+    std::unordered_set<std::uint64_t> dirty_ids_;  // the same, by user id: a scene marks thousands
     std::set<const Component*> shape_changed_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/log.hpp"
 #include "platform/physics/bullet_math.hpp"
+#include "platform/physics/static_set_broadphase.hpp"
 
 namespace velkaro {
 
@@ -72,7 +73,7 @@ private:
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<StaticSetBroadphase>()),
       pair_filter_(std::make_unique<PairFilter>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -179,7 +180,7 @@ void PhysicsWorld::take_out_of_world(Body& body) {
 }
 
 // Bullet leaves sleeping bodies where they are when something static moves
-// onto them or away from under them, or goes.
+// onto them or away from under them, or goes. Only what moves can sleep.
 void PhysicsWorld::wake_bodies_near(const Body& body) {
     struct Waker final : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
@@ -188,7 +189,7 @@ void PhysicsWorld::wake_bodies_near(const Body& body) {
         }
     } waker;
     const btBroadphaseProxy* proxy = body.rigid->getBroadphaseHandle();
-    if (proxy) broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
+    if (proxy) broadphase_->moving_in_box(proxy->m_aabbMin, proxy->m_aabbMax, waker);
 }
 
 void PhysicsWorld::apply_kind(Body& body) {

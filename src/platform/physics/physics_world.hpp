@@ -15,6 +15,8 @@
 
 namespace velkaro {
 
+class StaticSetBroadphase;
+
 // A body to add. Mass 0 is static (roads, walls, zones); a kinematic body is
 // moved only by set_transform and pushes dynamic ones out of its way. A mesh on
 // a body that moves collides as the convex hull of its vertices.
@@ -132,7 +134,7 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<StaticSetBroadphase> broadphase_;
     std::unique_ptr<btOverlapFilterCallback> pair_filter_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;

@@ -1,7 +1,0 @@
-#include "support/heard.hpp"
-
-namespace velkaro::test {
-
-VELKARO_COMPONENT(Heard)
-
-}  // namespace velkaro::test

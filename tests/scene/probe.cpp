@@ -1,7 +1,0 @@
-#include "probe.hpp"
-
-namespace velkaro::test {
-
-VELKARO_COMPONENT(Probe)
-
-}  // namespace velkaro::test
