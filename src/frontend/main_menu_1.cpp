@@ -169,8 +169,9 @@ void main_menu_1::open_garage_upgrades() {
     GameManager1::garage_return_scene.clear();
     set_shown(main_menu_panel, false);
     set_shown(level_selection_panel, false);
-    send_message(vehicle_Selection.get(), messages::set_next_scene, scene);
+    // Switched on first: a switched-off garage hears no message.
     vehicle_Selection->set_active(true);
+    send_message(vehicle_Selection.get(), messages::set_next_scene, scene);
     send_message(vehicle_Selection.get(), messages::upgrade_weapon, game_data::Instance()->get_ist_weapon_no());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine.hpp"
+#include "presentation/language_changer_manager.hpp"
 #include "racing/computer_car_script.hpp"
 #include "racing/player_pos_gui.hpp"
 #include "racing/storage.hpp"
@@ -40,7 +41,9 @@ void lap_script::on_update() {
     if (lap > numberOfLaps) {
         if (!hasfinished) ++positionfinished;
         if (lapDisplay) {
-            lapDisplay->text = "Finished";
+            // The label is written every frame, so it is translated here.
+            Language_Changer_Manager* languages = Language_Changer_Manager::Instance();
+            lapDisplay->text = languages ? languages->GetText("Finished") : "Finished";
             lapDisplay->font_size = finishedFontSize;
         }
         hasfinished = true;

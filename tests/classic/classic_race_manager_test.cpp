@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/engine.hpp"
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PlacesByRank, ::testing::Values(
     // Two cars level on the same sensor both count as ahead of nobody.
     RankCase{{1, 0, 0, 3}, {2, 0, 1, 3}},
     RankCase{{0, 0, 0, 0}, {0, 1, 2, 3}},
-    RankCase{{0}, {0}}));
+    RankCase{{0}, {0}}),
+    [](const auto& instance) { return "case_" + std::to_string(instance.index); });
 
 struct FinishCase {
     int positionfinished;  // what the lap display sends
@@ -78,7 +80,8 @@ TEST_P(ClassicRaceEnd, TheLapDisplaysResultEndsTheGameWithThePlace) {
 INSTANTIATE_TEST_SUITE_P(Table, ClassicRaceEnd, ::testing::Values(
     FinishCase{2, 0, true}, FinishCase{3, 1, false}, FinishCase{5, 3, false},
     // More than the field can count stays on the last place.
-    FinishCase{9, 3, false}));
+    FinishCase{9, 3, false}),
+    [](const auto& instance) { return "sent_" + std::to_string(instance.param.positionfinished); });
 
 }  // namespace
 }  // namespace velkaro::test

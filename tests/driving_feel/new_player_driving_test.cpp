@@ -1,13 +1,14 @@
 // Driving the real level race as a new player does, with the keyboard: a
 // short tap of an arrow at town speed stays on the road, a car that meets the
 // barrier slides along it, and the computer drivers go gently on the first
-// level and hard on the last.
+// level, so a good line wins it, and hard on the last.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
 #include "platform/cars/ai_driver_component.hpp"
+#include "platform/cars/auto_driver.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
@@ -19,6 +20,7 @@
 #include "scene/car_status.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
+#include "state/tags.hpp"
 #include "support/game_scenes.hpp"
 
 namespace velkaro {
@@ -52,6 +54,26 @@ protected:
         ASSERT_GE(controller->speed_kmh(), kmh);
     }
     float heading() const { return car->euler_angles().y; }
+
+    // Level `level` raced to its end with the bot at the player's wheel, flat out.
+    struct Result {
+        bool finished = false;
+        bool won = false;
+        int place = -1;
+    };
+    Result bot_race(int level) {
+        race(level);
+        if (!car) return {};
+        car->add_component<AutoDriver>();
+        for (float t = 0.f; t < 600.f; t += kFrame) {
+            engine.tick(kFrame);
+            GameObject* gui = engine.find_with_tag(tags::ingamegui);
+            const auto* arbiter = gui ? gui->get_component<GameManager>() : nullptr;
+            if (arbiter && arbiter->game_end_called)
+                return {true, arbiter->is_game_status, car->get_component<CarStatus>()->car_Position};
+        }
+        return {};
+    }
 
     GameObject* car = nullptr;
     VehicleController* controller = nullptr;
@@ -87,6 +109,45 @@ TEST_F(NewPlayerDriving, ACarThatMeetsTheBarrierSlidesAlongIt) {
     run(3.f);
     EXPECT_GT(car->position().z - z_at_wall, 15.f) << "the car stuck to the barrier";
     EXPECT_GT(controller->speed_kmh(), 20.f);
+}
+
+// How a keyboard player meets the wall: nose first at about 35 degrees, the
+// arrow into the wall still held with the throttle. The barrier's own
+// friction used to hold the nose there, and the car turned square to the wall
+// and stopped until reversed; now it slides along, parallel to the barrier.
+TEST_F(NewPlayerDriving, NoseFirstIntoTheBarrierWithTheArrowHeldTheCarSlidesAlongIt) {
+    race(1);
+    speed_up_to(40.f);
+    hold({"up", "right"});
+    for (float t = 0.f; t < 4.f && std::remainder(heading(), 360.f) < 35.f; t += kFrame) engine.tick(kFrame);
+    hold({"up"});
+    // The first right-hand barrier runs at x 5.4 to 7.9, 7 degrees left of straight ahead.
+    constexpr float barrier_heading = -7.f;
+    for (float t = 0.f; t < 4.f && car->position().x < 3.2f; t += kFrame) engine.tick(kFrame);
+    ASSERT_GE(car->position().x, 3.2f) << "the car reached the barrier";
+    ASSERT_NEAR(std::remainder(heading(), 360.f), 35.f, 5.f);
+    hold({"up", "right"});
+    run(1.f);
+    const float z_after_impact = car->position().z;
+    run(3.f);
+    const float slid = car->position().z - z_after_impact;
+    const float against_barrier = std::abs(std::remainder(heading() - barrier_heading, 360.f));
+    EXPECT_GT(slid, 3.f) << "the car stuck to the barrier at " << controller->speed_kmh() << " km/h";
+    EXPECT_LT(against_barrier, 30.f) << "the car turned its nose into the barrier";
+}
+
+// A good line, driven flat out by the bot with the one rule of passing a
+// slower car beside it, wins the first level against its computer car; the
+// same driver does not win the last level, whose three cars go flat out too.
+TEST_F(NewPlayerDriving, AGoodLineWinsTheFirstLevelButNotTheLast) {
+    prefs().set_float("level_end_total_fps", 60.f);  // a machine that keeps every level's whole grid
+    const Result first = bot_race(1);
+    ASSERT_TRUE(first.finished);
+    EXPECT_TRUE(first.won) << "finished in place " << first.place + 1;
+    const Result last = bot_race(20);
+    ASSERT_TRUE(last.finished);
+    EXPECT_EQ(engine.find("game_starter")->get_component<game_starter>()->AI_Car_Objs.size(), 3u);
+    EXPECT_FALSE(last.won) << "the last level was won from the start line by the bot";
 }
 
 TEST_F(NewPlayerDriving, TheComputerDriversGoHarderLevelByLevel) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "frontend/store_selection.hpp"
 #include "platform/input.hpp"
 #include "results_world.hpp"
 #include "scene/game_manager.hpp"
@@ -54,6 +55,19 @@ TEST_F(Navigation, EscapeAndTheBackButtonWorkThePauseButton) {
         EXPECT_EQ(gui->Mode, 0);
         EXPECT_EQ(engine.time().time_scale, 1.f);
     }
+}
+
+// Over the item store the race waits already: escape closes the store
+// instead of pausing beneath it.
+TEST_F(Navigation, EscapeOverTheStoreClosesTheStore) {
+    gui->store_panel->add_component<store_selection>();
+    gui->store_panel->set_active(true);
+    engine.tick(1.f / 60);
+    engine.input().keys_down.insert("escape");
+    engine.tick(1.f / 60);
+    EXPECT_FALSE(gui->store_panel->active_self());
+    EXPECT_FALSE(gui->pause_panel->active_self());
+    EXPECT_EQ(gui->Mode, 0);
 }
 
 TEST_F(Navigation, ResumeBringsTheCarsBackAndTakesTheBannersDown) {

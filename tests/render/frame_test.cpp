@@ -121,8 +121,10 @@ TEST(Frame, FrustumCullingSkipsWhatTheCameraCannotSee) {
 
 TEST(Frame, StaticBatchDrawsManyBoxesInFewCalls) {
     VELKARO_NEED_RENDERER(h);
+    // Red is two-sided, so it is more than a colour and keeps a chunk of its own.
     Material red_paint = colored({1, 0, 0, 1});
-    const Material blue_paint = colored({0, 0, 1, 1});
+    red_paint.double_sided = true;
+    const Material blue_paint = colored({0, 0, 1, 1}), white_paint = colored({1, 1, 1, 1});
     View view = flat_view();
     view.position = {10, 0, 0};  // facing the middle of the grid, all of it in one ground cell
     std::vector<DrawItem> boxes;
@@ -130,23 +132,25 @@ TEST(Frame, StaticBatchDrawsManyBoxesInFewCalls) {
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
             const glm::vec3 at(float(col) * 2.f + 1.f, float(row) * 2.f - 9.f, 40.f);
-            boxes.push_back({h->renderer->builtin_mesh(BuiltinMesh::box), (row + col) % 2 ? &blue_paint : &red_paint,
-                             placed(at)});
+            const Material* paint = (row + col) % 2 ? &blue_paint : row % 2 ? &white_paint : &red_paint;
+            boxes.push_back({h->renderer->builtin_mesh(BuiltinMesh::box), paint, placed(at)});
             centres.push_back(at);
         }
 
     const StaticBatchId batch = h->renderer->add_static_batch(boxes, 1000.f);
     const Image picture = draw_one_view(*h->renderer, view, {});
-    EXPECT_EQ(h->renderer->stats().draw_calls, 2);  // one per material
+    EXPECT_EQ(h->renderer->stats().draw_calls, 2);  // the red ones, and the plain colours together
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const glm::vec2 p = on_screen(view, centres[i] - glm::vec3(0, 0, 0.5f));
-        EXPECT_TRUE(color_near(pixel_at(picture, p.x, p.y), boxes[i].material == &red_paint ? red : glm::ivec3(0, 0, 255)))
-            << "box " << i;
+        const glm::ivec3 want = boxes[i].material == &red_paint    ? red
+                                : boxes[i].material == &blue_paint ? glm::ivec3(0, 0, 255)
+                                                                   : glm::ivec3(255, 255, 255);
+        EXPECT_TRUE(color_near(pixel_at(picture, p.x, p.y), want)) << "box " << i;
     }
     const glm::vec2 gap = on_screen(view, {10, 0, 40});  // between four boxes
     EXPECT_TRUE(color_near(pixel_at(picture, gap.x, gap.y), black));
 
-    // Material settings are read at draw time, not baked in.
+    // The settings of a material that is more than a colour are read at draw time, not baked in.
     red_paint.color = {0, 1, 0, 1};
     const glm::vec2 first = on_screen(view, centres[0] - glm::vec3(0, 0, 0.5f));
     EXPECT_TRUE(color_near(pixel_at(draw_one_view(*h->renderer, view, {}), first.x, first.y), {0, 255, 0}));

@@ -1,5 +1,7 @@
 // Merging static scenery ahead of time, without a graphics card.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -17,8 +19,15 @@ DrawItem box_at(glm::vec3 p, const Material* m, std::uint32_t layer = 0) {
     return {MeshId(1), m, glm::translate(glm::mat4(1.f), p), {}, layer};
 }
 
+// Textured, so each material keeps chunks of its own.
+Material textured(std::uint32_t texture) {
+    Material m;
+    m.texture = TextureId(texture);
+    return m;
+}
+
 TEST(StaticBatching, GroupsByMaterialLayerAndCell) {
-    const Material a, b;
+    const Material a = textured(1), b = textured(2);
     const DrawItem items[] = {
         box_at({1, 0, 1}, &a),    box_at({5, 0, 2}, &a),      // same chunk
         box_at({2, 0, 3}, &b),                                // other material
@@ -39,6 +48,39 @@ TEST(StaticBatching, GroupsByMaterialLayerAndCell) {
     // Bounds hold both boxes.
     EXPECT_GE(shared->bounds.radius, glm::distance(shared->bounds.center, glm::vec3(5.5f, 0.5f, 2.5f)) - 1e-4f);
     EXPECT_GE(shared->bounds.radius, glm::distance(shared->bounds.center, glm::vec3(0.5f, -0.5f, 0.5f)) - 1e-4f);
+}
+
+// Surfaces that are only a colour share one chunk per cell, each colour in
+// its own corners and the chunk drawn white; textured, see-through, two-sided
+// or animated ones keep their own.
+TEST(StaticBatching, PlainColoursShareAChunkWithTheirColoursInTheCorners) {
+    Material red, blue, glass, flag, wavy;
+    red.color = {1, 0, 0, 1};
+    blue.color = {0, 0, 1, 1};
+    glass.color = {0.5f, 0.5f, 1, 0.4f};
+    flag.double_sided = true;
+    wavy.floats["_Wave"] = 0.25f;
+    const Material windows = textured(3);
+    const DrawItem items[] = {box_at({1, 0, 1}, &red), box_at({4, 0, 2}, &blue), box_at({150, 0, 2}, &blue),
+                              box_at({2, 0, 2}, &glass), box_at({3, 0, 3}, &flag), box_at({5, 0, 5}, &wavy),
+                              box_at({6, 0, 6}, &windows)};
+    const auto chunks = merge_static_items(items, only_the_box, 100.f);
+    ASSERT_EQ(chunks.size(), 6u);
+    const auto plain = std::find_if(chunks.begin(), chunks.end(), [](const MergedChunk& c) {
+        return c.material == &plain_batch_material() && c.mesh.vertices.size() == 2 * unit_box.vertices.size();
+    });
+    ASSERT_NE(plain, chunks.end());
+    EXPECT_EQ(plain_batch_material().color, glm::vec4(1.f));
+    int red_corners = 0, blue_corners = 0;
+    for (const Vertex& v : plain->mesh.vertices) {
+        red_corners += v.color == glm::vec4(1, 0, 0, 1);
+        blue_corners += v.color == glm::vec4(0, 0, 1, 1);
+    }
+    EXPECT_EQ(red_corners, int(unit_box.vertices.size()));
+    EXPECT_EQ(blue_corners, int(unit_box.vertices.size()));
+    for (const Material* own : std::initializer_list<const Material*>{&glass, &flag, &wavy, &windows})
+        EXPECT_EQ(std::count_if(chunks.begin(), chunks.end(), [&](const MergedChunk& c) { return c.material == own; }), 1)
+            << "a material that is more than a colour keeps its chunk";
 }
 
 TEST(StaticBatching, BakesPlacementIntoWorldSpace) {
@@ -80,7 +122,7 @@ TEST(StaticBatching, FarVersionsSwapOnlyTheItemsWithStandIns) {
         return id == MeshId(1) ? &unit_box : id == MeshId(2) ? &fine_ball : nullptr;
     };
     const auto far_mesh_of = [&](MeshId id) -> const MeshData* { return id == MeshId(2) ? &coarse_ball : nullptr; };
-    const Material trees, walls;
+    const Material trees = textured(1), walls = textured(2);
     const DrawItem items[] = {
         {MeshId(2), &trees, glm::translate(glm::mat4(1.f), {10, 2, 10})},
         {MeshId(1), &trees, glm::translate(glm::mat4(1.f), {12, 0, 10})},

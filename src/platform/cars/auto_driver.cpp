@@ -1,5 +1,8 @@
 #include "platform/cars/auto_driver.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/cars/circuit_path.hpp"
 
 #include "platform/cars/vehicle_controller.hpp"
@@ -9,6 +12,17 @@
 #include "platform/vehicle/path_driver.hpp"
 
 namespace velkaro {
+
+namespace {
+
+constexpr float look_ahead_metres = 30.f;  // a car this far ahead on our line is in the way
+constexpr float alongside_metres = 8.f;    // ... and stays so until this far behind
+constexpr float car_width_metres = 3.5f;   // closer than this to our line is on it
+constexpr float passing_gap_metres = 4.f;  // how far beside it we pass
+constexpr float widest_lane_metres = 5.f;  // the road's half width, less a car's
+constexpr float lane_change_per_second = 3.f;
+
+}  // namespace
 
 AutoDriver::AutoDriver() = default;
 AutoDriver::~AutoDriver() = default;
@@ -33,11 +47,33 @@ void AutoDriver::on_fixed_update() {
         driver_->set_enabled(true);
     }
     driver_->set_max_speed_kmh(max_speed);
+    const float step = lane_change_per_second * GameTime::fixed_delta;
+    lane_ += std::clamp(wanted_lane() - lane_, -step, step);
+    driver_->set_lane(lane_);
     driver_->fixed_update(GameTime::fixed_delta);
     // What the bot decided goes through the player's stick, not the car.
     InputState& input = engine().input();
     input.axes["Horizontal"] = model->steer();
     input.axes["Vertical"] = model->throttle() - model->brake();
+}
+
+float AutoDriver::wanted_lane() const {
+    const float heading = glm::radians(object().euler_angles().y);
+    const Vec3 forward(std::sin(heading), 0, std::cos(heading));
+    const Vec3 right(std::cos(heading), 0, -std::sin(heading));
+    float nearest = look_ahead_metres;
+    float wanted = 0.f;
+    for (GameObject* other : engine().find_all_with_tag(rivals_tag)) {
+        if (other == &object()) continue;
+        const Vec3 to_other = other->position() - object().position();
+        const float ahead = glm::dot(to_other, forward);
+        // Where the other car is, measured from the path rather than from us.
+        const float side = glm::dot(to_other, right) + lane_;
+        if (ahead < -alongside_metres || ahead > nearest || std::abs(side - lane_) > car_width_metres) continue;
+        nearest = std::max(ahead, 0.f);
+        wanted = side > 0 ? side - passing_gap_metres : side + passing_gap_metres;
+    }
+    return std::clamp(wanted, -widest_lane_metres, widest_lane_metres);
 }
 
 void AutoDriver::on_disable() {

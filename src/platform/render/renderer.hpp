@@ -62,7 +62,8 @@ public:
 
     // Items that never move, merged once and then drawn by every view that
     // sees them. Their materials must outlive the batch; their settings
-    // (colour, offsets) are read at each draw.
+    // (colour, offsets) are read at each draw, except the colour of a plain
+    // surface (static_batching.hpp), which is merged into its corners.
     StaticBatchId add_static_batch(std::span<const DrawItem> items, float cell_size = 100.f);
     void remove_static_batch(StaticBatchId batch);
 

@@ -203,7 +203,8 @@ void SceneRenderer::rebuild_static_scenery_if_changed(const std::vector<const Me
     std::vector<StaticPart> parts;
     parts.reserve(statics.size());
     for (const MeshRenderer* mr : statics)
-        parts.push_back({mr->handle(), mr->material.get(), mr->mesh, mr->points.size(), mr->width});
+        parts.push_back({mr->handle(), mr->material.get(), mr->mesh, mr->points.size(), mr->width,
+                         mr->material ? glm::vec4(mr->material->color) : glm::vec4(1.f)});
     if (!scenery_.is_stale(parts)) return;
     materials_.unpin_all();
     std::vector<DrawItem> merged;

@@ -14,13 +14,22 @@ namespace {
 
 using ChunkKey = std::tuple<const Material*, std::uint32_t, int, int>;
 
-void append_in_world(MeshData& into, const MeshData& part, const glm::mat4& model) {
+// A plain surface is only its colour: an untextured, opaque, one-sided
+// material with no named properties. Plain surfaces of one cell share one
+// chunk, each carrying its colour in its corners.
+bool is_plain(const Material* m) {
+    return m && m->texture == TextureId::none && !m->blends() && !m->double_sided && m->floats.empty() &&
+           m->colors.empty();
+}
+
+void append_in_world(MeshData& into, const MeshData& part, const glm::mat4& model, glm::vec4 tint) {
     const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0.f;
     const std::uint32_t base = std::uint32_t(into.vertices.size());
     for (Vertex v : part.vertices) {
         v.position = glm::vec3(model * glm::vec4(v.position, 1.f));
         v.normal = glm::normalize(normal_matrix * v.normal);
+        v.color *= tint;
         into.vertices.push_back(v);
     }
     for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3) {
@@ -35,6 +44,11 @@ void append_in_world(MeshData& into, const MeshData& part, const glm::mat4& mode
 
 }  // namespace
 
+const Material& plain_batch_material() {
+    static const Material white;
+    return white;
+}
+
 std::vector<MergedChunk> merge_static_items(std::span<const DrawItem> items,
                                             const std::function<const MeshData*(MeshId)>& mesh_of,
                                             float cell_size,
@@ -46,15 +60,18 @@ std::vector<MergedChunk> merge_static_items(std::span<const DrawItem> items,
         const MeshData* mesh = mesh_of(item.mesh);
         if (!mesh || mesh->empty()) continue;
         const glm::vec3 where(item.model[3]);
-        const ChunkKey key{item.material, item.layer, int(std::floor(where.x / cell_size)),
+        const bool plain = is_plain(item.material);
+        const Material* material = plain ? &plain_batch_material() : item.material;
+        const glm::vec4 tint = plain ? item.material->color : glm::vec4(1.f);
+        const ChunkKey key{material, item.layer, int(std::floor(where.x / cell_size)),
                            int(std::floor(where.z / cell_size))};
         MergedChunk& chunk = chunks[key];
-        chunk.material = item.material;
+        chunk.material = material;
         chunk.layer = item.layer;
-        append_in_world(chunk.mesh, *mesh, item.model);
+        append_in_world(chunk.mesh, *mesh, item.model, tint);
         const MeshData* far = far_mesh_of ? far_mesh_of(item.mesh) : nullptr;
         if (far && !far->empty()) has_stand_in[key] = true;
-        append_in_world(chunk.far_mesh, far && !far->empty() ? *far : *mesh, item.model);
+        append_in_world(chunk.far_mesh, far && !far->empty() ? *far : *mesh, item.model, tint);
     }
     std::vector<MergedChunk> out;
     out.reserve(chunks.size());

@@ -1,7 +1,10 @@
 // Static scenery merged ahead of time: items that never move are baked into
 // world space and joined per material, layer and ground cell, so a city of
 // hundreds of blocks costs a few draw calls while far cells still drop out
-// of the frustum.
+// of the frustum. Plain surfaces (only a colour: no texture, opaque, one
+// sided, no named properties) of a cell are joined whatever their colour,
+// each colour baked into its corners: a colour such a material takes later
+// shows when the batch is merged again.
 #pragma once
 #include <functional>
 #include <span>
@@ -20,6 +23,9 @@ struct MergedChunk {
     // empty when none of them has one.
     MeshData far_mesh;
 };
+
+// The white material plain surfaces are drawn with once merged.
+const Material& plain_batch_material();
 
 // `mesh_of` gives the geometry of a mesh id, or null for an unknown one
 // (such items are left out). Cells are `cell_size` squares on the ground.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "platform/handle.hpp"
 #include "platform/render/renderer.hpp"
 
@@ -22,6 +24,7 @@ struct StaticPart {
     std::string mesh;
     std::size_t road_points = 0;
     float road_width = 0.f;
+    glm::vec4 color{1.f};  // plain surfaces carry it in the merged corners
     bool operator==(const StaticPart&) const = default;
 };
 

@@ -102,7 +102,8 @@ void PathDriver::track_position() {
 }
 
 float PathDriver::pursuit_steer(float look_ahead) const {
-    const Vec3 aim = path_->position_at(along_ + look_ahead);
+    const Vec3 along_path = path_->direction_at(along_ + look_ahead);
+    const Vec3 aim = path_->position_at(along_ + look_ahead) + lane_ * Vec3(along_path.z, 0, -along_path.x);
     const float heading = car_.heading_degrees() / degrees_per_radian;
     const Vec3 forward(std::sin(heading), 0, std::cos(heading));
     const Vec3 right(std::cos(heading), 0, -std::sin(heading));
@@ -130,6 +131,11 @@ float PathDriver::planned_speed(float speed) const {
         planned = std::min(planned, std::sqrt(in_bend + 2 * braking * std::max(0.f, ahead - plan_step)));
     }
     return planned * pace_;
+}
+
+void PathDriver::set_lane(float metres) {
+    if (!std::isfinite(metres)) return log_line("computer driver lane must be a number");
+    lane_ = metres;
 }
 
 void PathDriver::set_pace(float share) {

@@ -29,6 +29,11 @@ public:
     void set_pace(float share);
     float pace() const { return pace_; }
 
+    // Metres to the right of the path (left when negative) that the driver
+    // aims for, as when it moves out to pass; 0 keeps to the path.
+    void set_lane(float metres);
+    float lane() const { return lane_; }
+
     // The path point the car is heading for.
     int target_point() const;
     void set_target_point(int index);
@@ -57,6 +62,7 @@ private:
     bool enabled_ = false;
     float max_speed_kmh_;
     float pace_ = 1.f;
+    float lane_ = 0.f;
 
     int segment_ = 0;  // the segment the car is on ends at this point
     float along_ = 0;
