@@ -36,7 +36,8 @@ AssetLibrary::AssetLibrary(std::filesystem::path data_dir) : data_dir_(std::move
 bool AssetLibrary::is_builtin_mesh(const std::string& name) {
     for (const char* builtin :
          {"box", "cylinder", "plane", "sphere", "car", "car_hatch", "car_muscle", "car_sports", "car_truck",
-          "car_racer", "car_rally", "wheel", "figure", "figure_walking", "flag", "road", "building", "quad"})
+          "car_racer", "car_rally", "wheel", "figure", "figure_walking", "driver", "driver_walking", "flag", "road", "building", "block",
+          "quad"})
         if (name == builtin) return true;
     return false;
 }

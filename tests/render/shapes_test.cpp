@@ -56,6 +56,9 @@ TEST(Shapes, EveryBuiltInShapeIsSoundAndFacesOutwards) {
         {"racer body", [] { return car_body_mesh(CarBody::racer); }, false},
         {"rally body", [] { return car_body_mesh(CarBody::rally); }, false},
         {"figure body", [] { return figure_body_mesh(); }, false},
+        {"driver body", [] { return driver_body_mesh(); }, false},
+        {"driver limb", [] { return driver_limb_mesh(); }, false},
+        {"driver helmet", [] { return driver_helmet_mesh(); }, true},
         {"building", [] { return building_mesh({10, 20, 8}); }, true},
         {"block", [] { return block_mesh({0.6f, 1, 40}); }, true},
     };
@@ -166,6 +169,20 @@ TEST(Shapes, BlockIsCentredAndTilesItsTextureInMetresAlongEveryFace) {
     for (const Vertex& v : block_mesh({0.6f, 1.f, 5.f}, 2.f).vertices)
         if (v.normal.x > 0.5f) short_u = std::max(short_u, v.uv.x);
     EXPECT_FLOAT_EQ(short_u, 2.5f);
+}
+
+// The helmet sits where the plain figure's head is, its visor dark and at the front.
+TEST(Shapes, DriverHelmetSitsOnTheShouldersWithItsVisorInFront) {
+    const Extent head = extent_of(driver_helmet_mesh());
+    EXPECT_NEAR((head.low.y + head.high.y) * 0.5f, 1.8f, 0.02f);
+    EXPECT_GT(head.low.y, extent_of(driver_body_mesh()).high.y - 0.1f);
+    int visor = 0;
+    for (const Vertex& v : driver_helmet_mesh().vertices)
+        if (v.color.r < 0.2f) {
+            ++visor;
+            EXPECT_GT(v.normal.z, 0.f) << "a dark corner at the back of the helmet";
+        }
+    EXPECT_GT(visor, 4);
 }
 
 TEST(Shapes, CarWheelsSitUnderEveryBodyOnTheGround) {

@@ -1,6 +1,7 @@
 // A standing person built from two meshes: the body (torso and head, feet on
 // y = 0, facing +z) and one limb placed four times. Walking swings the limbs;
-// standing is a walk with no swing.
+// standing is a walk with no swing. A racing driver is the same figure in a
+// suit of one colour with dark gloves, boots and belt, and a helmet of its own.
 #pragma once
 #include <array>
 
@@ -14,6 +15,17 @@ MeshData figure_body_mesh();
 
 // A limb hanging down from its joint at the origin (0.8 long).
 MeshData figure_limb_mesh();
+
+// The driver's torso and hips in the suit's colour, with a dark belt, collar
+// and neck; the helmet goes on top.
+MeshData driver_body_mesh();
+
+// A driver's limb: the suit's colour with a dark glove or boot at the end.
+MeshData driver_limb_mesh();
+
+// A round helmet with a dark visor across its front (+z), for a white
+// material: it sits where the figure's head is.
+MeshData driver_helmet_mesh();
 
 // Where the four limbs sit in the figure's own space, in the order left arm,
 // right arm, left leg, right leg. `walk_phase` is in radians (one stride per

@@ -37,6 +37,7 @@ const std::pair<const char*, BuiltinMesh> plain_shapes[] = {
 MeshRendererShapes::MeshRendererShapes(Renderer& renderer)
     : renderer_(renderer), quad_(renderer.add_mesh(quad_mesh())) {
     rubber_.color = {0.08f, 0.08f, 0.08f, 1.f};
+    helmet_.color = {0.95f, 0.95f, 0.97f, 1.f};
 }
 
 void MeshRendererShapes::add_items(const MeshRenderer& mr, const Material* material, const glm::mat4& world,
@@ -57,12 +58,15 @@ void MeshRendererShapes::add_items(const MeshRenderer& mr, const Material* mater
                 glm::scale(glm::translate(world, at), glm::vec3(wheel_size)));
         return;
     }
-    if (mr.mesh == "figure" || mr.mesh == "figure_walking") {
-        const bool walking = mr.mesh == "figure_walking";
+    if (mr.mesh == "figure" || mr.mesh == "figure_walking" || mr.mesh == "driver" || mr.mesh == "driver_walking") {
+        const bool walking = mr.mesh == "figure_walking" || mr.mesh == "driver_walking";
+        const bool driver = mr.mesh.starts_with("driver");
         const float phase = walking ? time_seconds * strides_per_second * 6.2831853f : 0.f;
-        add(renderer_.builtin_mesh(BuiltinMesh::figure_body), material, world);
+        add(renderer_.builtin_mesh(driver ? BuiltinMesh::driver_body : BuiltinMesh::figure_body), material, world);
+        if (driver) add(renderer_.builtin_mesh(BuiltinMesh::driver_helmet), &helmet_, world);
+        const MeshId limb_mesh = renderer_.builtin_mesh(driver ? BuiltinMesh::driver_limb : BuiltinMesh::figure_limb);
         for (const glm::mat4& limb : figure_limb_transforms(phase, walking ? walking_swing_degrees : 0.f))
-            add(renderer_.builtin_mesh(BuiltinMesh::figure_limb), material, world * limb);
+            add(limb_mesh, material, world * limb);
         return;
     }
     if (mr.mesh == "building" || mr.mesh == "block") {

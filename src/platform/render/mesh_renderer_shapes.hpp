@@ -1,6 +1,7 @@
 // What a mesh renderer of the engine draws: its built-in shape by name
 // ("box", "sphere", "cylinder", "plane", "quad", "flag", "wheel"), a car body
-// on four wheels, a figure with its limbs (swinging for "figure_walking"),
+// on four wheels, a figure with its limbs (swinging for "figure_walking"), a
+// racing driver in a suit and helmet ("driver", "driver_walking"),
 // a road ribbon along the renderer's points, or a building or a "block" (a box
 // whose texture is tiled in metres) the size of its object. Roads and buildings are made once and kept while in use.
 #pragma once
@@ -54,6 +55,7 @@ private:
     Renderer& renderer_;
     MeshId quad_;
     Material rubber_;
+    Material helmet_;
     std::unordered_map<Handle, Road, HandleHash> roads_;
     std::map<std::tuple<SizedShape, int, int, int>, MeshId> sized_shapes_;  // by size in centimetres
     std::map<CarBody, MeshId> car_bodies_;

@@ -62,6 +62,9 @@ Renderer::Renderer(Window& window, std::unique_ptr<LitShaders> lit, std::unique_
         {BuiltinMesh::wheel, wheel_mesh()},
         {BuiltinMesh::figure_body, figure_body_mesh()},
         {BuiltinMesh::figure_limb, figure_limb_mesh()},
+        {BuiltinMesh::driver_body, driver_body_mesh()},
+        {BuiltinMesh::driver_limb, driver_limb_mesh()},
+        {BuiltinMesh::driver_helmet, driver_helmet_mesh()},
         {BuiltinMesh::flag, flag_mesh()},
     };
     for (const auto& [shape, data] : shapes) builtin_[shape] = add_mesh(data);

@@ -31,7 +31,9 @@
 
 namespace velkaro::render {
 
-enum class BuiltinMesh { box, sphere, cylinder, plane, car_body, wheel, figure_body, figure_limb, flag };
+enum class BuiltinMesh {
+    box, sphere, cylinder, plane, car_body, wheel, figure_body, figure_limb, driver_body, driver_limb, driver_helmet, flag
+};
 
 // Counts since begin_frame().
 struct RenderStats {
