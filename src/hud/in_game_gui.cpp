@@ -170,6 +170,7 @@ void InGameGUI::on_start() {
 
 void InGameGUI::on_update() {
     if (!timer_Stopped) update_time();
+    let_tip_go_by_itself();
     // Escape and a gamepad's back button work the pause button.
     const InputState& input = engine().input();
     if (input.get_key_down("escape") || input.get_button_down("Cancel")) {

@@ -183,6 +183,13 @@ private:
     // The entry of lap_Goals for a kind of level, -1 for levels raced by laps.
     static int lap_goal_of(LevelType type);
     Sequence put_tip_away();
+    // A tip the player left standing goes by itself after a few seconds of
+    // driving (it comes back next time until its button is pressed).
+    void let_tip_go_by_itself();
+    void send_tip_off();
+    bool player_is_driving() const;
+    float tip_driving_seconds_ = 0.f;
+    bool tip_leaving_ = false;
     Sequence put_results_away();
     void leave_for_main_menu();
     void toggle_loudness(bool& muted, void (*store)(float), GameObject* button, const char* picture_message);

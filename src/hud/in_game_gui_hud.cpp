@@ -6,6 +6,7 @@
 #include "audio/play_btn_sound.hpp"
 #include "hud/in_game_gui.hpp"
 #include "platform/animator.hpp"
+#include "platform/cars/dashboard.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
 #include "presentation/language_changer_manager.hpp"
@@ -20,6 +21,10 @@ namespace velkaro {
 namespace {
 
 constexpr float kTipLeaveSeconds = 2.f;
+// Seconds of driving after which a tip left standing goes by itself, and the
+// speed from which the car counts as driving.
+constexpr float kTipDrivingSeconds = 6.f;
+constexpr int kDrivingSpeedKmh = 10;
 
 void set_text(const Ref<TextLabel>& label, const std::string& text) {
     if (label) label->text = text;
@@ -152,8 +157,25 @@ void InGameGUI::language_selection_panel(int lang_id) {
 
 void InGameGUI::Tip_Ok_Pressed() {
     prefs().set_int(pref_keys::tip_once, 1);
+    send_tip_off();
+}
+
+void InGameGUI::send_tip_off() {
+    tip_leaving_ = true;
     if (auto* animator = tip ? tip->get_component<Animator>() : nullptr) animator->set_trigger("goback");
     start_sequence("put_tip_away", put_tip_away());
+}
+
+void InGameGUI::let_tip_go_by_itself() {
+    if (tip_leaving_ || !tip || !tip->active_in_hierarchy()) return;
+    if (Mode == 0 && player_is_driving()) tip_driving_seconds_ += delta_time();
+    if (tip_driving_seconds_ >= kTipDrivingSeconds) send_tip_off();
+}
+
+bool InGameGUI::player_is_driving() const {
+    for (const Dashboard* dashboard : engine().find_objects_of_type<Dashboard>())
+        if (dashboard->shown_speed() >= kDrivingSpeedKmh) return true;
+    return false;
 }
 
 Sequence InGameGUI::put_tip_away() {

@@ -213,7 +213,9 @@ TEST_F(AdScreen, TheMessagesToAdsObjShowAndHideTheBanner) {
 TEST_F(AdScreen, UnderTheGamesOwnPanelsTheBannerDropsBelowTheirButtons) {
     load({"admob"});
     UiRect* banner = screen->banner_panel->add_component<UiRect>();
-    banner->position.y = 116.f;  // in play: above the speed display
+    // In play: hanging from the top edge, clear of the car and the HUD.
+    banner->anchor = banner->pivot = {0.5f, 1.f};
+    banner->position = {0.f, -86.f};
     screen->banner_lift_under_panel = 2.f;
     GameObject* pause = object("Pause Panel", false);
     pause->add_component<ModalPanel>();
@@ -221,13 +223,18 @@ TEST_F(AdScreen, UnderTheGamesOwnPanelsTheBannerDropsBelowTheirButtons) {
     object("Own Card", true, &screen->object())->add_component<ModalPanel>();
     send_message(find_with_tag("ads_obj"), "show_banner", "");
     frames(1);
-    EXPECT_EQ(banner->position.y, 116.f);
+    EXPECT_EQ(banner->anchor, Vec2(0.5f, 1.f));
+    EXPECT_EQ(banner->position, Vec2(0.f, -86.f));
     pause->set_active(true);
     frames(1);
-    EXPECT_EQ(banner->position.y, 2.f) << "the pause card's bottom row stays free";
+    EXPECT_EQ(banner->anchor, Vec2(0.5f, 0.f)) << "at the bottom edge";
+    EXPECT_EQ(banner->pivot, Vec2(0.5f, 0.f));
+    EXPECT_EQ(banner->position, Vec2(0.f, 2.f)) << "the pause card's bottom row stays free";
     pause->set_active(false);
     frames(1);
-    EXPECT_EQ(banner->position.y, 116.f);
+    EXPECT_EQ(banner->anchor, Vec2(0.5f, 1.f)) << "back where the scene laid it out";
+    EXPECT_EQ(banner->pivot, Vec2(0.5f, 1.f));
+    EXPECT_EQ(banner->position, Vec2(0.f, -86.f));
 }
 
 class RewardOffer : public Mediation {

@@ -135,12 +135,20 @@ void TestAdScreen::draw() {
 void TestAdScreen::place_banner() {
     UiRect* rect = banner_panel ? banner_panel->get_component<UiRect>() : nullptr;
     if (!rect) return;
-    if (banner_lift_in_play < 0.f) banner_lift_in_play = rect->position.y;
+    if (!banner_in_play) banner_in_play = BannerPlace{rect->anchor, rect->pivot, rect->position};
     // A panel of the game that takes the screen, not one of our own ads.
     bool panel_up = false;
     for (ModalPanel* modal : engine().find_objects_of_type<ModalPanel>())
         if (!modal->object().is_descendant_of(&object())) panel_up = true;
-    rect->position.y = panel_up ? banner_lift_under_panel : banner_lift_in_play;
+    if (panel_up) {
+        rect->anchor = {0.5f, 0.f};
+        rect->pivot = {0.5f, 0.f};
+        rect->position = {0.f, banner_lift_under_panel};
+    } else {
+        rect->anchor = banner_in_play->anchor;
+        rect->pivot = banner_in_play->pivot;
+        rect->position = banner_in_play->position;
+    }
 }
 
 }  // namespace velkaro

@@ -7,6 +7,7 @@
 // "show_interstitial").
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     Ref<TextLabel> banner_caption;
     // Where the banner stands above the bottom edge while a full-screen panel
     // of the game (pause, results) hides the HUD: below the panel's buttons.
+    // Otherwise it keeps the place the scene gave it (in play, clear of the
+    // car and the HUD).
     float banner_lift_under_panel = 2.f;
 
     // The test creatives, shown in turn: a picture and a title each.
@@ -67,7 +70,11 @@ private:
     void place_banner();
 
     Vec2 video_picture_size{0.f, 0.f};  // as the scene laid it out
-    float banner_lift_in_play = -1.f;     // as the scene laid it out; unread yet below 0
+    // The banner's place as the scene laid it out, read at its first showing.
+    struct BannerPlace {
+        Vec2 anchor, pivot, position;
+    };
+    std::optional<BannerPlace> banner_in_play;
 };
 
 }  // namespace velkaro
