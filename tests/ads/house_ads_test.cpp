@@ -212,29 +212,49 @@ TEST_F(HouseAds, AHouseBannerNeverStandsWithTheNetworksBanner) {
     EXPECT_TRUE(shown(list).empty());
 }
 
-// In play the strip stands above the speedometer; under a panel that takes
-// the screen it drops to the bottom edge, below the panel's buttons, where
-// the network's banner goes too.
+// In play the strip stands where the scene hung it (over the speedometer in
+// the menu's layout, under the HUD's top row in a race); under a panel that
+// takes the screen it drops to the bottom edge, below the panel's buttons,
+// where the network's banner goes too.
 TEST_F(HouseAds, UnderAPanelTheHouseBannerDropsToTheBottomEdge) {
-    const auto list = objects("Banner", 2);
-    GameObject* holder = list[0]->parent();
-    UiRect* holder_rect = holder->add_component<UiRect>();
-    for (const auto& strip : list) strip->add_component<UiRect>()->position = {0.f, 116.f};
-    holder->add_component<custom_banner>()->banners = list;
-    GameObject* pause = object("Pause Panel", false);
-    pause->add_component<ModalPanel>();
-    frames(1);
-    send_message(holder, "screen_change");
-    ASSERT_EQ(shown(list).size(), 1u);
-    frames(1);
-    EXPECT_EQ(holder_rect->position.y, 0.f);
-    pause->set_active(true);
-    frames(1);
-    EXPECT_EQ(holder_rect->position.y + list[size_t(shown(list).front())]->get_component<UiRect>()->position.y,
-              house_banner_lift_under_panel);
-    pause->set_active(false);
-    frames(1);
-    EXPECT_EQ(holder_rect->position.y, 0.f);
+    struct Hanging {
+        Vec2 anchor, pivot, position;
+    };
+    for (const Hanging& hung : {Hanging{{0.5f, 0.f}, {0.5f, 0.f}, {0.f, 116.f}},
+                                Hanging{{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -86.f}}}) {
+        SCOPED_TRACE(hung.anchor.y == 0.f ? "hung from the bottom" : "hung from the top");
+        const auto list = objects("Banner", 2);
+        GameObject* holder = list[0]->parent();
+        UiRect* holder_rect = holder->add_component<UiRect>();
+        holder_rect->size = {1280.f, 720.f};
+        for (const auto& strip : list) {
+            auto* rect = strip->add_component<UiRect>();
+            rect->anchor = hung.anchor;
+            rect->pivot = hung.pivot;
+            rect->position = hung.position;
+            rect->size = {468.f, 56.f};
+        }
+        holder->add_component<custom_banner>()->banners = list;
+        GameObject* pause = object("Pause Panel", false);
+        pause->add_component<ModalPanel>();
+        frames(1);
+        send_message(holder, "screen_change");
+        ASSERT_EQ(shown(list).size(), 1u);
+        frames(1);
+        EXPECT_EQ(holder_rect->position.y, 0.f);
+        pause->set_active(true);
+        frames(1);
+        const UiRect* strip = list[size_t(shown(list).front())]->get_component<UiRect>();
+        const float lower_edge = holder_rect->position.y + strip->anchor.y * holder_rect->size.y +
+                                 strip->position.y - strip->pivot.y * strip->size.y;
+        EXPECT_EQ(lower_edge, house_banner_lift_under_panel);
+        pause->set_active(false);
+        frames(1);
+        EXPECT_EQ(holder_rect->position.y, 0.f);
+        engine.destroy(holder);
+        engine.destroy(pause);
+        frames(1);
+    }
 }
 
 TEST_F(HouseAds, AdvertisedGamesOpenTheirPlatformsStorePage) {
