@@ -43,15 +43,14 @@ SANITIZE_BUILD ?= build-sanitize
 SANITIZE_KEEP_LOADED := $(CURDIR)/$(SANITIZE_BUILD)/keep_libraries_loaded.so
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	LD_PRELOAD=$(SANITIZE_KEEP_LOADED)
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitize: deps
 	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DVELKARO_SANITIZE=ON $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cc -shared -fPIC -o $(SANITIZE_KEEP_LOADED) tests/sanitizers/keep_libraries_loaded.c
-	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) LD_PRELOAD=$(SANITIZE_KEEP_LOADED) $(XVFB) ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The libFuzzer targets of tests/fuzz (clang), FUZZ_SECONDS each.
 FUZZ_BUILD ?= build-fuzz
