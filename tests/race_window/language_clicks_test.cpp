@@ -9,33 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/widget_layout.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
 #include "state/pref_keys.hpp"
-#include "support/game_scenes.hpp"
-#include "support/mouse_clicks.hpp"
+#include "support/game_window.hpp"
 
 namespace velkaro {
 namespace {
 
-class LanguageClicks : public test::GameScenes {
+class LanguageClicks : public test::GameWindow {
 protected:
-    LanguageClicks() : game(render::WindowedGame::open(engine)) {}
-    void run(float seconds) { GameScenes::run(*game, seconds); }
-    // Clicks the centre of a widget where it is drawn now.
-    void click(const std::string& path) {
-        GameObject* target = engine.find(path);
-        ASSERT_NE(target, nullptr) << path << " is not shown";
-        for (const render::LaidOutWidget& w : render::lay_out_widgets(engine.roots(), {1280, 720}))
-            if (w.object == target) {
-                const glm::ivec2 at(w.rect.center());
-                test::click(*game, at, at);
-                run(0.3f);
-                return;
-            }
-        FAIL() << path << " is not drawn";
-    }
     // The menu's panels shown now (the banners' holder always stands).
     std::vector<std::string> panels_shown() {
         std::vector<std::string> shown;
@@ -43,21 +26,6 @@ protected:
             if (child->active_self() && child->name() != "House Banners") shown.push_back(child->name());
         return shown;
     }
-    // Labels drawn now outside `panel` and the ads' strips.
-    std::vector<std::string> labels_drawn_outside(const std::string& panel) {
-        std::vector<std::string> out;
-        for (const render::LaidOutWidget& w : render::lay_out_widgets(engine.roots(), {1280, 720})) {
-            const auto* label = render::enabled_component<TextLabel>(*w.object);
-            const std::string path = w.object->path();
-            if (!label || label->text.empty() || path.rfind(panel, 0) == 0) continue;
-            if (path.rfind("Canvas/House Banners", 0) == 0 || path.rfind("Ad Screen", 0) == 0) continue;
-            out.push_back(path + " \"" + label->text + "\"");
-        }
-        return out;
-    }
-    std::string text(const std::string& path) { return engine.find_any(path)->get_component<TextLabel>()->text; }
-
-    std::unique_ptr<render::WindowedGame> game;
 };
 
 using Panels = std::vector<std::string>;

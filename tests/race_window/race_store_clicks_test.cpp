@@ -8,48 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/widget_layout.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
 #include "scene/game_manager.hpp"
 #include "state/pref_keys.hpp"
-#include "support/game_scenes.hpp"
-#include "support/mouse_clicks.hpp"
+#include "support/game_window.hpp"
 
 namespace velkaro {
 namespace {
 
-class RaceStoreClicks : public test::GameScenes {
+class RaceStoreClicks : public test::GameWindow {
 protected:
-    RaceStoreClicks() : game(render::WindowedGame::open(engine)) { GameManager::level_no = 1; }
-    void run(float seconds) { GameScenes::run(*game, seconds); }
-    // Clicks a widget where it is drawn now, at a share of its box (0.5, 0.5 is its centre).
-    void click(const std::string& path, glm::vec2 at = {0.5f, 0.5f}) {
-        GameObject* target = engine.find(path);
-        ASSERT_NE(target, nullptr) << path << " is not shown";
-        for (const render::LaidOutWidget& w : render::lay_out_widgets(engine.roots(), {1280, 720}))
-            if (w.object == target) {
-                const glm::ivec2 point(w.rect.x + w.rect.width * at.x, w.rect.y + w.rect.height * at.y);
-                test::click(*game, point, point);
-                run(0.2f);
-                return;
-            }
-        FAIL() << path << " is not drawn";
+    RaceStoreClicks() {
+        GameManager::level_no = 1;
+        click_settle = 0.2f;
     }
-    std::vector<std::string> labels_drawn_outside(const std::string& panel) {
-        std::vector<std::string> out;
-        for (const render::LaidOutWidget& w : render::lay_out_widgets(engine.roots(), {1280, 720})) {
-            const auto* label = render::enabled_component<TextLabel>(*w.object);
-            const std::string path = w.object->path();
-            if (!label || label->text.empty() || path.rfind(panel, 0) == 0) continue;
-            if (path.rfind("Canvas/House Banners", 0) == 0 || path.rfind("Ad Screen", 0) == 0) continue;
-            out.push_back(path + " \"" + label->text + "\"");
-        }
-        return out;
-    }
-    std::string text(const std::string& path) { return engine.find_any(path)->get_component<TextLabel>()->text; }
-
-    std::unique_ptr<render::WindowedGame> game;
 };
 
 TEST_F(RaceStoreClicks, TheRaceWaitsWhileATileIsBoughtWithTheMouse) {
