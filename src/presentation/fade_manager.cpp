@@ -51,7 +51,11 @@ void FadeManager::darken_step(Image& overlay) {
 void FadeManager::clear_step(Image& overlay) {
     speed = kClearSpeed;
     color = overlay.color;
-    const float alpha = std::max(0.f, color.a - kClearSpeed * delta_time());
+    // The instant-dark reveal opens a scene; a race held at its start with the
+    // clock stopped (the drivers' stage leaves it so) must still come into view.
+    const GameTime& clock = engine().time();
+    const float step = is_changed && clock.time_scale == 0.f ? clock.real_delta : delta_time();
+    const float alpha = std::max(0.f, color.a - kClearSpeed * step);
     if (alpha > 0.f) {
         color.a = alpha;
         overlay.color = color;

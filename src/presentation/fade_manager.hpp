@@ -1,6 +1,7 @@
 // The full-screen fade of the gameplay scene (tag "fade_manager"). Darkening
 // takes 0.5 s and then holds dark; clearing always takes 4 s from dark.
-// Both run on the game clock, so a pause halts them.
+// Both run on the game clock, so a pause halts them; only the instant-dark
+// reveal that opens a scene clears on real time while the clock stands.
 #pragma once
 #include "platform/component.hpp"
 #include "platform/handle.hpp"

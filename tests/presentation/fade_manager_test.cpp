@@ -85,6 +85,24 @@ TEST_F(Fader, APauseHoldsTheFade) {
     EXPECT_EQ(alpha(), 1.f);
 }
 
+TEST_F(Fader, TheOpeningRevealClearsWhileTheClockStandsButAPausedFadeOutDoesNot) {
+    engine.set_time_scale(0.f);
+    fader->Fade_In_Out();
+    run(2.f);
+    EXPECT_FLOAT_EQ(alpha(), 0.5f);
+    run(2.f);
+    EXPECT_EQ(alpha(), 0.f);
+    EXPECT_FALSE(fader->is_changed);
+
+    engine.set_time_scale(1.f);
+    fader->FadeIn();
+    run(0.5f);
+    fader->FadeOut();
+    engine.set_time_scale(0.f);
+    run(2.f);
+    EXPECT_EQ(alpha(), 1.f);
+}
+
 TEST_F(Fader, OnlyTheOverlaysAlphaChanges) {
     fader->FadeIn();
     run(1.f);
