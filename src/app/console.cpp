@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/cars/auto_driver.hpp"
+#include "platform/cars/keyboard_driver.hpp"
 #include "platform/cars/player_car.hpp"
 #include "platform/collision/colliders.hpp"
 #include "platform/engine.hpp"
@@ -252,13 +253,21 @@ Answer enter(Console& console, const Args& args) {
     return ok();
 }
 
+template <typename Driver>
+void switch_driver(GameObject& car, bool on) {
+    auto* driver = car.get_component<Driver>();
+    if (!driver && !on) return;
+    if (!driver) driver = car.add_component<Driver>();
+    driver->set_enabled(on);
+}
+
+// "on" is the bot's line through the stick, "keys" a new player's arrows.
 Answer autodrive(Console&, const Args& args) {
-    if (args[1] != "on" && args[1] != "off") throw CommandError("usage: autodrive on|off");
+    if (args[1] != "on" && args[1] != "off" && args[1] != "keys") throw CommandError("usage: autodrive on|off|keys");
     GameObject* car = find_player_car();
     if (!car) throw CommandError("no player's car in the scene");
-    auto* bot = car->get_component<AutoDriver>();
-    if (!bot) bot = car->add_component<AutoDriver>();
-    bot->set_enabled(args[1] == "on");
+    switch_driver<AutoDriver>(*car, args[1] == "on");
+    switch_driver<KeyboardDriver>(*car, args[1] == "keys");
     return ok(car->path());
 }
 
@@ -338,7 +347,7 @@ const std::vector<Console::Entry>& Console::commands() {
         {"move", "move PATH X Y Z [HEADING]", 5, 6, move_to},
         {"where", "where PATH", 2, 2, where},
         {"enter", "enter PATH ZONE", 3, 3, enter},
-        {"autodrive", "autodrive on|off", 2, 2, autodrive},
+        {"autodrive", "autodrive on|off|keys", 2, 2, autodrive},
         {"prefs", prefs_usage, 3, 5, prefs_command},
         {"static", "static Class.field [VALUE]", 2, 3, static_field},
         {"log", "log", 1, any, show_log},

@@ -29,6 +29,7 @@ void InGameGUI::describe(Description<InGameGUI>& d) {
         .field("total_Laps", &G::total_Laps)
         .field("victory_Position", &G::victory_Position)
         .field("fail_Position", &G::fail_Position)
+        .field("fail_coins", &G::fail_coins)
         .field("player_Names", &G::player_Names)
         .field("lap_Count", &G::lap_Count)
         .field("lap_Goals", &G::lap_Goals)

@@ -37,6 +37,7 @@ public:
     Ref<TextLabel> total_Laps;
     Ref<TextLabel> victory_Position;
     Ref<TextLabel> fail_Position;
+    Ref<TextLabel> fail_coins;  // what a lost race pays
     std::vector<Ref<TextLabel>> player_Names;  // one standings line per place
     std::vector<Ref<GameObject>> lap_Count;    // the lap panel's "LAP n / m"
     std::vector<Ref<GameObject>> lap_Goals;    // in its place: the goal of a drag, a sprint, a stunt

@@ -83,9 +83,12 @@ void InGameGUI::calculate_scores() {
         write_text(game_end_total_coins, std::to_string(level_coins));
         if (GameManager::level_no == 2) oprn_rate_check();
     } else {
+        level_coins = Progress(prefs()).record_loss(GameManager::level_no);
+        total_coins += level_coins;
         engine().set_time_scale(1.f);
         set_shown(pause_panel, false);
         set_shown(level_fail_panel, true);
+        write_text(fail_coins, "+" + std::to_string(level_coins));
     }
     Show_Banner();
     show_ad_without_date_checker("");

@@ -1,5 +1,7 @@
 #include "state/progress.hpp"
 
+#include <algorithm>
+
 #include "platform/store/prefs_store.hpp"
 #include "state/pref_keys.hpp"
 
@@ -25,6 +27,14 @@ Progress::Win Progress::record_win(int level) {
     const int balance = add_coins(paid);
     if (newest) store_.set_int(pref_keys::levels_unlocked, unlocked + 1);
     return {paid, balance, newest};
+}
+
+int Progress::coins_for_loss(int level) { return 24 + std::max(level, 1); }
+
+int Progress::record_loss(int level) {
+    const int paid = coins_for_loss(level);
+    add_coins(paid);
+    return paid;
 }
 
 int Progress::coins() const { return store_.get_int(pref_keys::total_coins); }

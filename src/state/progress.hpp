@@ -35,6 +35,11 @@ public:
     };
     // A won level: pays its coins and, for the newest, opens the next level.
     Win record_win(int level);
+    // A lost race still pays a little, so a player who keeps losing the
+    // first level can save up for the garage's first upgrade.
+    static int coins_for_loss(int level);
+    // Pays a lost level's coins; answers what it paid.
+    int record_loss(int level);
 
     int coins() const;
     // Adds to the stored balance and returns the new one.

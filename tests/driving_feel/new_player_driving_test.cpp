@@ -9,6 +9,7 @@
 
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/auto_driver.hpp"
+#include "platform/cars/keyboard_driver.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
@@ -61,10 +62,12 @@ protected:
         bool won = false;
         int place = -1;
     };
-    Result bot_race(int level) {
+    template <typename Driver = AutoDriver>
+    Result bot_race(int level, float late_seconds = 0.f) {
         race(level);
         if (!car) return {};
-        car->add_component<AutoDriver>();
+        run(late_seconds);
+        car->add_component<Driver>();
         for (float t = 0.f; t < 600.f; t += kFrame) {
             engine.tick(kFrame);
             GameObject* gui = engine.find_with_tag(tags::ingamegui);
@@ -148,6 +151,36 @@ TEST_F(NewPlayerDriving, AGoodLineWinsTheFirstLevelButNotTheLast) {
     ASSERT_TRUE(last.finished);
     EXPECT_EQ(engine.find("game_starter")->get_component<game_starter>()->AI_Car_Objs.size(), 3u);
     EXPECT_FALSE(last.won) << "the last level was won from the start line by the bot";
+}
+
+TEST_F(NewPlayerDriving, TheFirstCarPullsAwayBrisklyOnTheUpArrow) {
+    race(1);
+    hold({"up"});
+    run(3.f);
+    EXPECT_GT(controller->speed_kmh(), 60.f);
+}
+
+TEST_F(NewPlayerDriving, TapsOfTheArrowsKeepTheSpeed) {
+    race(1);
+    speed_up_to(80.f);
+    const float before = controller->speed_kmh();
+    for (const char* arrow : {"right", "left", "right", "left"}) {
+        hold({"up", arrow});
+        run(0.15f);
+        hold({"up"});
+        run(0.35f);
+    }
+    EXPECT_GT(controller->speed_kmh(), 0.9f * before);
+}
+
+// A new player's line: the up arrow held all the way, the side arrows tapped,
+// and the throttle found two seconds late. It wins the first level; the second
+// level's pace is no gift to it.
+TEST_F(NewPlayerDriving, AKeyboardLineWinsTheFirstLevelAtTheFirstTryEvenFromALateStart) {
+    prefs().set_float("level_end_total_fps", 60.f);
+    const Result first = bot_race<KeyboardDriver>(1, 2.f);
+    ASSERT_TRUE(first.finished);
+    EXPECT_TRUE(first.won) << "finished in place " << first.place + 1;
 }
 
 TEST_F(NewPlayerDriving, TheComputerDriversGoHarderLevelByLevel) {

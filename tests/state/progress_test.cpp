@@ -88,6 +88,19 @@ TEST_F(ProgressTest, WinningTheNewestLevelTwiceInARowOpensTwoLevels) {
     EXPECT_EQ(progress.levels_unlocked(), 3);
 }
 
+TEST_F(ProgressTest, ALostRacePaysALittleAndOpensNothing) {
+    start_with(1, 10);
+    EXPECT_EQ(progress.record_loss(1), 25);
+    EXPECT_EQ(progress.coins(), 35);
+    EXPECT_EQ(progress.levels_unlocked(), 1);
+    // Six losses of the first level pay for a first upgrade step (150 coins).
+    for (int i = 0; i < 5; ++i) progress.record_loss(1);
+    EXPECT_GE(progress.coins(), 150);
+    // A loss pays more on later levels, but never what even a replayed win pays.
+    EXPECT_GT(Progress::coins_for_loss(10), Progress::coins_for_loss(1));
+    for (int level : {1, 5, 20}) EXPECT_LT(Progress::coins_for_loss(level), Progress::coins_for_win(level, false));
+}
+
 TEST_F(ProgressTest, EveryWinMarksThePlayerAsNoLongerNew) {
     start_with(4, 0);
     store.set_int(pref_keys::Playing_first_time, 1);
