@@ -1,6 +1,7 @@
 #include "app/ad_console.hpp"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -56,7 +57,17 @@ Lines ads_command(const std::vector<std::string>& args) {
         if (!ads->set_loaded(args[2], on)) return {"error: no network " + args[2]};
         return {"ok"};
     }
-    return {"error: usage: ads | ads close | ads online on|off | ads network NAME on|off"};
+    if (args[1] == "pacing" && args.size() == 4) {
+        char* end_first = nullptr;
+        char* end_gap = nullptr;
+        const float first = std::strtof(args[2].c_str(), &end_first);
+        const float gap = std::strtof(args[3].c_str(), &end_gap);
+        if (*end_first || *end_gap || !(first >= 0.f) || !(gap >= 0.f))
+            return {"error: usage: ads pacing FIRST_PLAY_SECONDS GAP_SECONDS"};
+        ads->set_pacing(InterstitialPacing(first, gap));
+        return {"ok"};
+    }
+    return {"error: usage: ads | ads close | ads online on|off | ads network NAME on|off | ads pacing FIRST GAP"};
 }
 
 Lines with_ok(Lines lines) {

@@ -39,11 +39,14 @@ void TestAdMediation::configure(const Settings& settings) {
     online_ = settings.get_bool("ads_online", online_);
     close_delay_seconds_ = std::stof(settings.get("interstitial_close_seconds", "2"));
     video_seconds_ = std::stof(settings.get("rewarded_video_seconds", "5"));
+    set_pacing(InterstitialPacing(std::stof(settings.get("interstitial_first_play_seconds", "0")),
+                                  std::stof(settings.get("interstitial_gap_seconds", "0"))));
 }
 
 void TestAdMediation::start() {
     if (started_) return;
     started_ = true;
+    pacing_.start(now());
     std::string loaded;
     for (const auto& [name, is_loaded] : networks_)
         if (is_loaded) loaded += (loaded.empty() ? "" : ",") + name;
@@ -72,8 +75,25 @@ std::string TestAdMediation::first_loaded_in_order() const {
     return {};
 }
 
+double TestAdMediation::now() { return Engine::exists() ? engine().time().real_time : 0.0; }
+
+void TestAdMediation::set_pacing(InterstitialPacing pacing) {
+    pacing_ = pacing;
+    pacing_.start(now());
+}
+
+bool TestAdMediation::paced(const std::string& request) {
+    if (showing_ != Showing::Nothing) return true;  // refused anyway, and said so
+    if (auto why = pacing_.held_back(now())) {
+        record(request, *why);
+        return false;
+    }
+    return true;
+}
+
 void TestAdMediation::show_interstitial(const std::string& network) {
     const std::string request = "interstitial " + network;
+    if (!paced(request)) return;
     if (is_loaded(network)) {
         serve_interstitial(network, request, "");
         return;
@@ -81,6 +101,7 @@ void TestAdMediation::show_interstitial(const std::string& network) {
     // The named network has nothing: the house ad when nothing at all is loaded, else the order.
     if (first_loaded_in_order().empty() && online_) {
         record(request, "nothing loaded: house interstitial");
+        pacing_.shown(now());
         raise_house_interstitial();
         return;
     }
@@ -88,9 +109,11 @@ void TestAdMediation::show_interstitial(const std::string& network) {
 }
 
 void TestAdMediation::show_interstitial_by_order() {
+    if (!paced("interstitial by order")) return;
     const std::string network = first_loaded_in_order();
     if (network.empty() && online_) {
         record("interstitial by order", "nothing loaded: house interstitial");
+        pacing_.shown(now());
         raise_house_interstitial();
         return;
     }
@@ -108,6 +131,7 @@ void TestAdMediation::serve_interstitial(const std::string& network, const std::
         return;
     }
     begin_full_screen(Showing::Interstitial, network);
+    pacing_.shown(now());
     record(request, note + "shown from " + network + (personalised_ ? " (personalised)" : " (plain)"));
 }
 

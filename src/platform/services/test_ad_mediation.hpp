@@ -5,11 +5,15 @@
 // and whether the device is online ("ads_online"). A full-screen ad holds
 // the game's clock while it shows; the screen moves the service on with real
 // time, so a rewarded video plays out even though the game beneath is held.
+// Interstitials are paced ("interstitial_first_play_seconds",
+// "interstitial_gap_seconds"); a rewarded video, which the player asks for,
+// never is.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "platform/services/ad_network.hpp"
+#include "platform/services/interstitial_pacing.hpp"
 
 namespace velkaro {
 
@@ -40,6 +44,8 @@ public:
     void set_online(bool online) { online_ = online; }
     bool online() const { return online_; }
     const std::vector<std::string>& mediation_order() const { return order_; }
+    void set_pacing(InterstitialPacing pacing);
+    const InterstitialPacing& pacing() const { return pacing_; }
 
     // What the ad screen draws.
     Showing showing() const { return showing_; }
@@ -66,6 +72,9 @@ private:
     void begin_full_screen(Showing what, const std::string& network);
     void end_full_screen();
     void hold_game(bool held);
+    // True when the pacing lets an interstitial through now; else the ask is recorded as held back.
+    bool paced(const std::string& request);
+    static double now();
 
     std::vector<std::pair<std::string, bool>> networks_;  // name, loaded
     std::vector<std::string> order_;
@@ -73,6 +82,7 @@ private:
     bool started_ = false;
     float close_delay_seconds_ = 2.f;
     float video_seconds_ = 5.f;
+    InterstitialPacing pacing_;
 
     Showing showing_ = Showing::Nothing;
     std::string showing_network_;
