@@ -210,31 +210,68 @@ TEST_F(AdScreen, TheMessagesToAdsObjShowAndHideTheBanner) {
     EXPECT_FALSE(screen->banner_panel->active_self());
 }
 
-TEST_F(AdScreen, UnderTheGamesOwnPanelsTheBannerDropsBelowTheirButtons) {
+// Where the banner goes: the top edge in play, the bottom edge under a panel,
+// the other edge (or, in play, the scene's own place) when a control or a
+// filling bar stands there, and not at all when every place is taken. The
+// controls dimmed beneath a panel do not count.
+TEST_F(AdScreen, TheBannerKeepsClearOfEveryControl) {
     load({"admob"});
+    screen->object().add_component<Canvas>()->reference_resolution = {1280, 720};
     UiRect* banner = screen->banner_panel->add_component<UiRect>();
-    // In play: hanging from the top edge, clear of the car and the HUD.
+    banner->size = {468, 56};
     banner->anchor = banner->pivot = {0.5f, 1.f};
-    banner->position = {0.f, -86.f};
+    banner->position = {0.f, -86.f};  // the scene's place in play
     screen->banner_lift_under_panel = 2.f;
-    GameObject* pause = object("Pause Panel", false);
+
+    GameObject* hud = object("HUD");
+    hud->add_component<Canvas>()->reference_resolution = {1280, 720};
+    const auto widget = [&](const char* name, GameObject* parent, Vec2 anchor, Vec2 size) {
+        GameObject* o = object(name, false, parent);
+        UiRect* rect = o->add_component<UiRect>();
+        rect->anchor = rect->pivot = anchor;
+        rect->size = size;
+        return o;
+    };
+    GameObject* top_button = widget("Top Button", hud, {0.5f, 1.f}, {200, 60});
+    top_button->add_component<Button>();
+    GameObject* loading_bar = widget("Loading Bar", hud, {0.5f, 0.f}, {1280, 20});
+    loading_bar->add_component<Image>()->fill_method = FillMethod::Horizontal;
+    GameObject* pause = widget("Pause Panel", hud, {0.5f, 0.5f}, {1280, 720});
     pause->add_component<ModalPanel>();
-    // The ad screen's own full-screen cards do not count.
+    GameObject* back_button = widget("Back", pause, {0.5f, 0.f}, {200, 60});
+    back_button->add_component<Button>();
+    GameObject* close_button = widget("Close", pause, {0.5f, 1.f}, {200, 60});
+    close_button->add_component<Button>();
+    // The ad screen's own full-screen cards do not count as a panel of the game.
     object("Own Card", true, &screen->object())->add_component<ModalPanel>();
     send_message(find_with_tag("ads_obj"), "show_banner", "");
-    frames(1);
-    EXPECT_EQ(banner->anchor, Vec2(0.5f, 1.f));
-    EXPECT_EQ(banner->position, Vec2(0.f, -86.f));
-    pause->set_active(true);
-    frames(1);
-    EXPECT_EQ(banner->anchor, Vec2(0.5f, 0.f)) << "at the bottom edge";
-    EXPECT_EQ(banner->pivot, Vec2(0.5f, 0.f));
-    EXPECT_EQ(banner->position, Vec2(0.f, 2.f)) << "the pause card's bottom row stays free";
-    pause->set_active(false);
-    frames(1);
-    EXPECT_EQ(banner->anchor, Vec2(0.5f, 1.f)) << "back where the scene laid it out";
-    EXPECT_EQ(banner->pivot, Vec2(0.5f, 1.f));
-    EXPECT_EQ(banner->position, Vec2(0.f, -86.f));
+
+    struct Case {
+        const char* what;
+        std::vector<GameObject*> shown;
+        bool on_screen;
+        Vec2 anchor;
+        Vec2 position;
+    };
+    const Vec2 top(0.5f, 1.f), bottom(0.5f, 0.f);
+    for (const Case& c : {
+             Case{"in play, nothing in the way: the top edge", {}, true, top, {0.f, 0.f}},
+             Case{"a button at the top edge: the scene's place", {top_button}, true, top, {0.f, -86.f}},
+             Case{"under a panel: the bottom edge", {pause}, true, bottom, {0.f, 2.f}},
+             Case{"the panel's back button at the bottom: the top edge", {pause, back_button}, true, top, {0.f, 0.f}},
+             Case{"a bar along the bottom is dimmed under the panel", {pause, loading_bar}, true, bottom, {0.f, 2.f}},
+             Case{"the panel's buttons at both edges: no banner", {pause, back_button, close_button}, false, {}, {}},
+         }) {
+        for (GameObject* o : {top_button, loading_bar, pause, back_button, close_button}) o->set_active(false);
+        for (GameObject* o : c.shown) o->set_active(true);
+        frames(1);
+        EXPECT_EQ(screen->banner_panel->active_self(), c.on_screen) << c.what;
+        if (!c.on_screen) continue;
+        EXPECT_EQ(banner->anchor, c.anchor) << c.what;
+        EXPECT_EQ(banner->pivot, c.anchor) << c.what;
+        EXPECT_EQ(banner->position, c.position) << c.what;
+    }
+    EXPECT_TRUE(ads->is_banner_on_screen()) << "the network's banner stays up while ours waits for room";
 }
 
 class RewardOffer : public Mediation {

@@ -8,7 +8,7 @@
 #include "platform/cars/player_car.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/application.hpp"
-#include "platform/cars/widget_area.hpp"
+#include "platform/widget_area.hpp"
 #include "platform/engine.hpp"
 #include "platform/input.hpp"
 #include "platform/screen.hpp"

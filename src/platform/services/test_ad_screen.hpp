@@ -42,8 +42,9 @@ public:
     Ref<TextLabel> banner_caption;
     // Where the banner stands above the bottom edge while a full-screen panel
     // of the game (pause, results) hides the HUD: below the panel's buttons.
-    // Otherwise it keeps the place the scene gave it (in play, clear of the
-    // car and the HUD).
+    // In play it hangs from the top edge. Wherever it would cover a control
+    // or a filling bar it moves to the other edge (the scene's own place
+    // last), and where every place would, it is not shown.
     float banner_lift_under_panel = 2.f;
 
     // The test creatives, shown in turn: a picture and a title each.
@@ -67,7 +68,9 @@ private:
 
     void draw();
     void show_creative(int serial, const Ref<Image>& picture, const Ref<TextLabel>& title) const;
-    void place_banner();
+    // Where the banner keeps clear of every control and bar of the game; none found, it is not shown.
+    bool place_banner();
+    bool covers_a_control(const GameObject& banner, bool panel_up) const;
 
     Vec2 video_picture_size{0.f, 0.f};  // as the scene laid it out
     // The banner's place as the scene laid it out, read at its first showing.

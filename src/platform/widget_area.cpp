@@ -1,4 +1,4 @@
-#include "platform/cars/widget_area.hpp"
+#include "platform/widget_area.hpp"
 
 #include <cmath>
 #include <vector>

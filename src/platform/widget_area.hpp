@@ -1,4 +1,5 @@
-// Where an on-screen control stands, for the touch controls' hit tests: the
+// Where an on-screen widget stands, for the touch controls' hit tests and the
+// ad screen's banner that keeps clear of controls: the
 // widget's UI rectangle laid out from its canvas (anchor, offset, size,
 // pivot, moved by local positions) in window pixels from the bottom-left,
 // the way touches are reported. Local scales are ignored: controls do not
