@@ -1,0 +1,35 @@
+// The career's goal while the player drives free in the city: the next race
+// point named with its distance on screen, an arrow over the car turned
+// towards it and a dotted route to it on the minimap. The next race is the
+// newest level whose point is offered; the goal shows only while its panel
+// does (the city's free drive), and takes the arrow and route away with it.
+#pragma once
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/handle.hpp"
+#include "platform/reflection.hpp"
+#include "platform/ui.hpp"
+
+namespace velkaro {
+
+class career_goal final : public Component {
+public:
+    std::vector<Ref<GameObject>> race_points;  // by level number; 0 unused
+    Ref<TextLabel> goal_text;                  // "LEVEL 3  ·  240 m"
+    Ref<GameObject> goal_arrow;                // holds a Target_Arrow
+    std::vector<Ref<GameObject>> route_dots;   // map-only markers from the car to the goal
+
+    void on_update() override;
+    void on_disable() override;
+
+    // The point of the next race: the highest level whose point is offered; null when none is.
+    GameObject* next_race_point(int* level = nullptr) const;
+
+    static void describe(Description<career_goal>& d);
+
+private:
+    void show_guides(bool shown);
+};
+
+}  // namespace velkaro
