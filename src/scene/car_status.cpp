@@ -88,10 +88,17 @@ void CarStatus::on_start() {
 
 float CarStatus::CalculateOurCustomEularAngle(float our_y) { return our_y > 180.f ? 360.f - our_y : our_y; }
 
+// The headings are read from the facing on the ground and compared round the
+// circle: folded headings took a car just across north (350 against 10 as read
+// from a turned body, -170 against 170) for a wrong way, and a car driving
+// square against the circuit (90 against 270) for a right one.
 void CarStatus::warn_if_wrong_way(const GameObject& way_point) {
-    const float a = CalculateOurCustomEularAngle(object().euler_angles().y);
-    const float b = CalculateOurCustomEularAngle(way_point.euler_angles().y);
-    if (gui_script) gui_script->show_wrong_way(std::abs(b - a) > 90.f);
+    const auto heading = [](const GameObject& o) {
+        const Vec3 ahead = o.forward();
+        return glm::degrees(std::atan2(ahead.x, ahead.z));
+    };
+    const float apart = std::abs(std::remainder(heading(way_point) - heading(object()), 360.f));
+    if (gui_script) gui_script->show_wrong_way(apart > 90.f);
 }
 
 FadeManager* CarStatus::fader() const {

@@ -67,7 +67,7 @@ struct WrongWayCase {
 
 class WrongWay : public CarStatusTest, public ::testing::WithParamInterface<WrongWayCase> {};
 
-TEST_P(WrongWay, HeadingsAreFoldedBeforeTheyAreCompared) {
+TEST_P(WrongWay, HeadingsAreComparedRoundTheCircle) {
     const WrongWayCase c = GetParam();
     start("Level_Race");
     player->object().set_euler_angles({0, c.car, 0});
@@ -79,11 +79,13 @@ TEST_P(WrongWay, HeadingsAreFoldedBeforeTheyAreCompared) {
 
 INSTANTIATE_TEST_SUITE_P(Table, WrongWay,
                          ::testing::Values(WrongWayCase{10, 350, false}, WrongWayCase{0, 180, true},
-                                           // Mirror headings fold together: no warning against the circuit.
-                                           WrongWayCase{90, 270, false},
+                                           // Square against the circuit is the wrong way.
+                                           WrongWayCase{90, 270, true}, WrongWayCase{-90, 90, true},
+                                           // Just either side of south is the same way.
+                                           WrongWayCase{-170, 170, false}, WrongWayCase{185, -175, false},
                                            // Exactly 90 apart is still the right way.
                                            WrongWayCase{0, 90, false}, WrongWayCase{0, 91, true},
-                                           WrongWayCase{200, 10, true}));
+                                           WrongWayCase{200, 10, true}, WrongWayCase{300, 30, false}));
 
 TEST_F(CarStatusTest, TheWarningGoesAwayAtTheNextWaypointTheRightWayRound) {
     start("Level_Race");
