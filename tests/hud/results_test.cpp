@@ -14,6 +14,7 @@
 #include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
+#include "state/progress.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -70,11 +71,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Reward,
                                            RewardCase{5, 5, 1000, 6}, RewardCase{6, 5, 65, 6},
                                            RewardCase{2, 4, 800, 3}));
 
-TEST_F(Results, ALostGamePaysNothingAndShowsTheFailurePanel) {
+TEST_F(Results, ALostGamePaysALittleAndShowsTheFailurePanel) {
     play_level(3, 3, 50);
     gui->paused_btn_pressed();
     end_game(false);
-    EXPECT_EQ(prefs().get_int(pref_keys::total_coins), 50);
+    EXPECT_EQ(prefs().get_int(pref_keys::total_coins), 50 + Progress::coins_for_loss(3));
+    EXPECT_EQ(gui->level_coins, Progress::coins_for_loss(3));
     EXPECT_EQ(prefs().get_int(pref_keys::levels_unlocked), 3);
     EXPECT_FALSE(prefs().has_key(pref_keys::Playing_first_time));
     EXPECT_TRUE(gui->level_fail_panel->active_self());

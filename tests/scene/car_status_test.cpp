@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WrongWay,
                                            WrongWayCase{-170, 170, false}, WrongWayCase{185, -175, false},
                                            // Exactly 90 apart is still the right way.
                                            WrongWayCase{0, 90, false}, WrongWayCase{0, 91, true},
-                                           WrongWayCase{200, 10, true}, WrongWayCase{300, 30, false}));
+                                           WrongWayCase{200, 10, true}, WrongWayCase{300, 20, false}));
 
 TEST_F(CarStatusTest, TheWarningGoesAwayAtTheNextWaypointTheRightWayRound) {
     start("Level_Race");

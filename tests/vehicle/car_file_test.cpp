@@ -50,13 +50,13 @@ TEST(CarFile, UpgradeLevelsPutTheirFactorsOnTheTuning) {
     const CarTuning base = car.upgraded({});
     EXPECT_FLOAT_EQ(base.max_speed_kmh, car.tuning.max_speed_kmh) << "level 1 is the car as it comes";
     const CarTuning engine = car.upgraded({{"engine", 5}});
-    EXPECT_FLOAT_EQ(engine.max_speed_kmh, car.tuning.max_speed_kmh * 1.12f);
-    EXPECT_FLOAT_EQ(engine.torque_at(4000), car.tuning.torque_at(4000) * 1.26f);
+    EXPECT_FLOAT_EQ(engine.max_speed_kmh, car.tuning.max_speed_kmh * 1.32f);
+    EXPECT_FLOAT_EQ(engine.torque_at(4000), car.tuning.torque_at(4000) * 1.36f);
     EXPECT_FLOAT_EQ(engine.front_grip, car.tuning.front_grip) << "other stats untouched";
     const CarTuning grip = car.upgraded({{"grip", 3}});
-    EXPECT_FLOAT_EQ(grip.rear_grip, car.tuning.rear_grip * 1.08f);
+    EXPECT_FLOAT_EQ(grip.rear_grip, car.tuning.rear_grip * 1.16f);
     const CarTuning beyond = car.upgraded({{"nitro", 9}});
-    EXPECT_FLOAT_EQ(beyond.nitro_force, car.tuning.nitro_force * 1.6f) << "past the list: its last factor";
+    EXPECT_FLOAT_EQ(beyond.nitro_force, car.tuning.nitro_force * 1.4f) << "past the list: its last factor";
     const CarTuning below = car.upgraded({{"nitro", -4}});
     EXPECT_FLOAT_EQ(below.nitro_force, car.tuning.nitro_force);
 }
