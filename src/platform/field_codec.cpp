@@ -67,8 +67,8 @@ Component* RemapContext::remap(Component* c) const {
     return it == components.end() ? c : it->second;
 }
 
-void FieldCodec<bool>::read(const SceneValue& value, bool& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<bool>::read(const SceneValue& scene, bool& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_boolean()) ctx.fail("expected true or false");
     out = j.get<bool>();
 }
@@ -78,8 +78,8 @@ bool FieldCodec<bool>::from_value(const Value& v, bool& out) {
     return true;
 }
 
-void FieldCodec<int>::read(const SceneValue& value, int& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<int>::read(const SceneValue& scene, int& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_number_integer()) ctx.fail("expected a whole number");
     const auto wide = j.is_number_unsigned() ? std::int64_t(std::min<std::uint64_t>(j.get<std::uint64_t>(), INT64_MAX))
                                              : j.get<std::int64_t>();
@@ -94,8 +94,8 @@ bool FieldCodec<int>::from_value(const Value& v, int& out) {
     return true;
 }
 
-void FieldCodec<float>::read(const SceneValue& value, float& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<float>::read(const SceneValue& scene, float& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_number()) ctx.fail("expected a number");
     out = finite_float(j, ctx);
 }
@@ -105,8 +105,8 @@ bool FieldCodec<float>::from_value(const Value& v, float& out) {
     return true;
 }
 
-void FieldCodec<double>::read(const SceneValue& value, double& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<double>::read(const SceneValue& scene, double& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_number()) ctx.fail("expected a number");
     out = j.get<double>();
 }
@@ -116,8 +116,8 @@ bool FieldCodec<double>::from_value(const Value& v, double& out) {
     return true;
 }
 
-void FieldCodec<std::string>::read(const SceneValue& value, std::string& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<std::string>::read(const SceneValue& scene, std::string& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_string()) ctx.fail("expected a string");
     out = j.get<std::string>();
 }
@@ -143,8 +143,8 @@ std::vector<float> read_numbers(const nlohmann::json& j, size_t low, size_t high
 
 }  // namespace
 
-void FieldCodec<Vec2>::read(const SceneValue& value, Vec2& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<Vec2>::read(const SceneValue& scene, Vec2& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     auto n = read_numbers(j, 2, 2, ctx);
     out = {n[0], n[1]};
 }
@@ -154,8 +154,8 @@ bool FieldCodec<Vec2>::from_value(const Value& v, Vec2& out) {
     return true;
 }
 
-void FieldCodec<Vec3>::read(const SceneValue& value, Vec3& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<Vec3>::read(const SceneValue& scene, Vec3& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     auto n = read_numbers(j, 3, 3, ctx);
     out = {n[0], n[1], n[2]};
 }
@@ -165,8 +165,8 @@ bool FieldCodec<Vec3>::from_value(const Value& v, Vec3& out) {
     return true;
 }
 
-void FieldCodec<Quat>::read(const SceneValue& value, Quat& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<Quat>::read(const SceneValue& scene, Quat& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     auto n = read_numbers(j, 3, 3, ctx);
     out = quat_from_euler_degrees({n[0], n[1], n[2]});
 }
@@ -177,8 +177,8 @@ bool FieldCodec<Quat>::from_value(const Value& v, Quat& out) {
     return true;
 }
 
-void FieldCodec<Color>::read(const SceneValue& value, Color& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<Color>::read(const SceneValue& scene, Color& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (j.is_string()) {
         // "#rrggbb" or "#rrggbbaa"
         const std::string s = j.get<std::string>();
@@ -201,8 +201,8 @@ bool FieldCodec<Color>::from_value(const Value& v, Color& out) {
     return true;
 }
 
-void FieldCodec<Ref<GameObject>>::read(const SceneValue& value, Ref<GameObject>& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<Ref<GameObject>>::read(const SceneValue& scene, Ref<GameObject>& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (j.is_null()) {
         out = nullptr;
         return;
@@ -304,8 +304,8 @@ VELKARO_ASSET_CODEC(std::shared_ptr<Material>, "material", material)
 VELKARO_ASSET_CODEC(std::shared_ptr<const AnimatorController>, "animator", animator)
 VELKARO_ASSET_CODEC(std::shared_ptr<const TextAsset>, "text asset", text)
 // A template that cannot be read refuses the file naming it, with the reason.
-void FieldCodec<TemplateRef>::read(const SceneValue& value, TemplateRef& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<TemplateRef>::read(const SceneValue& scene, TemplateRef& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (j.is_null()) {
         out = nullptr;
         return;
@@ -323,8 +323,8 @@ bool FieldCodec<TemplateRef>::from_value(const Value& v, TemplateRef& out) {
 #undef VELKARO_ASSET_CODEC
 // NOLINTEND(bugprone-macro-parentheses)
 
-Value value_from_scene(const SceneValue& value, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+Value value_from_scene(const SceneValue& scene, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (j.is_null()) return {};
     if (j.is_boolean()) return j.get<bool>();
     if (j.is_number_integer()) return j.get<int>();

@@ -6,7 +6,7 @@
 //       d.field("Id", &WayPoint::Id);
 //       d.operation("reset", &WayPoint::reset);
 //   }
-//   VELKARO_COMPONENT(WayPoint)   // once, in the .cpp
+//   VELKARO_COMPONENT(WayPoint);   // once, in the .cpp; listed in the folder's register_types.cpp
 #pragma once
 #include <functional>
 #include <memory>
@@ -140,6 +140,13 @@ bool register_component(const char* name) {
 
 }  // namespace velkaro
 
-#define VELKARO_COMPONENT(Type) \
-    [[maybe_unused]] static const bool velkaro_registered_##Type = \
-        ::velkaro::register_component<Type>(#Type);
+// Beside a component's definitions, once: defines register_<Type>_type(),
+// which its folder's register_types.cpp calls. VELKARO_COMPONENT(Type);
+#define VELKARO_COMPONENT(Type)                                                      \
+    void register_##Type##_type() { ::velkaro::register_component<Type>(#Type); } \
+    static_assert(true)
+
+// A test program's own component types register as the program starts.
+// VELKARO_TEST_COMPONENT(Type);
+#define VELKARO_TEST_COMPONENT(Type) \
+    [[maybe_unused]] static const bool velkaro_registered_##Type = ::velkaro::register_component<Type>(#Type)

@@ -42,8 +42,8 @@ void run_all(const std::vector<Wiring>& wiring, const Value& dynamic_argument) {
     for (auto& w : calls) w.run(dynamic_argument);
 }
 
-void FieldCodec<Wiring>::read(const SceneValue& value, Wiring& out, LoadContext& ctx) {
-    const nlohmann::json& j = json_of(value);
+void FieldCodec<Wiring>::read(const SceneValue& scene, Wiring& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_object() || !j.contains("target") || !j.contains("call"))
         ctx.fail("a wiring is {\"target\": path, \"call\": \"Type.operation\", \"arg\": value}");
     for (auto& [key, value] : j.items())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/field_codec.hpp"
+#include "platform/game_object.hpp"
 #include "platform/handle.hpp"
 #include "platform/value.hpp"
 
