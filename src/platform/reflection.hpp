@@ -24,7 +24,7 @@ class Component;
 
 struct FieldInfo {
     std::string name;
-    std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+    std::function<void(Component&, const SceneValue&, LoadContext&)> read;
     std::function<Value(const Component&)> get;
     std::function<bool(Component&, const Value&)> set;  // false: the value does not fit
     std::function<void(const Component& from, Component& to, const RemapContext&)> copy;
@@ -82,7 +82,7 @@ public:
     Description& field(const std::string& name, F T::*member) {
         FieldInfo f;
         f.name = name;
-        f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+        f.read = [member](Component& c, const SceneValue& j, LoadContext& ctx) {
             FieldCodec<F>::read(j, static_cast<T&>(c).*member, ctx);
         };
         f.get = [member](const Component& c) {
