@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "state/game_data.hpp"
 #include "state/game_manager1.hpp"
 #include "state_fixture.hpp"
