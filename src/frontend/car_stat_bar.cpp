@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "platform/store/prefs.hpp"
-#include "state/pref_keys.hpp"
+#include "state/selection.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(car_stat_bar)
+VELKARO_COMPONENT(car_stat_bar);
 
 void car_stat_bar::describe(Description<car_stat_bar>& d) {
     using B = car_stat_bar;
@@ -33,8 +32,7 @@ void car_stat_bar::refresh() {
     const float mine = stored_vehicle_stats(weapon_number).of(*which);
     if (bar_image) bar_image->fill_amount = stat_share(*which, mine);
     if (equipped_image) {
-        const int equipped = prefs().get_int(pref_keys::weapon_sel_1, 1);
-        equipped_image->fill_amount = stat_share(*which, stored_vehicle_stats(equipped).of(*which));
+        equipped_image->fill_amount = stat_share(*which, stored_vehicle_stats(Selection::vehicle()).of(*which));
     }
     if (value_text && *which == CarStat::top_speed) value_text->text = std::to_string(int(std::lround(mine))) + " km/h";
 }

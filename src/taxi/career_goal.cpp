@@ -11,7 +11,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(career_goal)
+VELKARO_COMPONENT(career_goal);
 
 namespace {
 // Rounded as a driver reads a sign: to 10 m close by, 50 m further off.

@@ -10,12 +10,17 @@
 #include "platform/store/prefs.hpp"
 #include "platform/vehicle/car_file.hpp"
 #include "state/pref_keys.hpp"
-#include "support/game_scenes.hpp"
+#include "platform/engine.hpp"
+#include "support/fresh_run.hpp"
 
 namespace velkaro {
 namespace {
 
-class CarStatsOfTheGarage : public test::GameScenes {};
+// The game's own car files, read as the running game reads them.
+class CarStatsOfTheGarage : public test::FreshRun {
+protected:
+    Engine engine{std::filesystem::path(VELKARO_SOURCE_DIR) / "data"};
+};
 
 TEST_F(CarStatsOfTheGarage, AHeavierCarPullsLessAndTheTyresCapThePull) {
     CarTuning light;

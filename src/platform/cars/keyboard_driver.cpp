@@ -78,6 +78,6 @@ void KeyboardDriver::on_disable() {
     path_.reset();
 }
 
-VELKARO_COMPONENT(KeyboardDriver)
+VELKARO_COMPONENT(KeyboardDriver);
 
 }  // namespace velkaro
