@@ -38,6 +38,7 @@ public:
     Ref<TextLabel> victory_Position;
     Ref<TextLabel> fail_Position;
     Ref<TextLabel> fail_coins;  // what a lost race pays
+    Ref<GameObject> no_target_notice;
     std::vector<Ref<TextLabel>> player_Names;  // one standings line per place
     std::vector<Ref<GameObject>> lap_Count;    // the lap panel's "LAP n / m"
     std::vector<Ref<GameObject>> lap_Goals;    // in its place: the goal of a drag, a sprint, a stunt
@@ -167,6 +168,9 @@ public:
 
     // Consumable items.
     void air_strike_pressed();
+    // An item that found nothing to hit says so a moment, and is kept.
+    void show_no_target();
+    void hide_no_target();
     void medi_kit_pressed();
     void grenade_pressed();
     void rocket_launcher_used();

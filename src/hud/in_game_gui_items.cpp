@@ -17,6 +17,7 @@ namespace {
 // The item store's pages.
 constexpr int kMedicPage = 1;
 constexpr int kAirStrikePage = 2;
+constexpr float kNoTargetSeconds = 1.5f;
 constexpr int kGrenadePage = 3;
 
 }  // namespace
@@ -48,6 +49,14 @@ void InGameGUI::grenade_pressed() {
 void InGameGUI::rocket_launcher_used() {
     if (store_controller) store_controller->bombard_enemies();
 }
+
+void InGameGUI::show_no_target() {
+    set_shown(no_target_notice, true);
+    cancel_invoke("hide_no_target");
+    invoke("hide_no_target", kNoTargetSeconds);
+}
+
+void InGameGUI::hide_no_target() { set_shown(no_target_notice, false); }
 
 void InGameGUI::set_item_values() { total_air_strikes = prefs().get_int(pref_keys::air_strike_count); }
 

@@ -36,7 +36,7 @@ private:
 };
 
 // The computer car nearest ahead of the player's car in the standings, or the nearest one.
-GameObject* car_ahead_of(const GameObject& player) {
+GameObject* car_ahead_of(const GameObject& player, float range) {
     const auto* own = player.get_component<CarStatus>();
     const int place = own ? own->car_Position : 0;
     GameObject* nearest = nullptr;
@@ -46,11 +46,11 @@ GameObject* car_ahead_of(const GameObject& player) {
         if (!status || !status->_is_AI_Car) continue;
         const float d = glm::distance(car->position(), player.position());
         const bool ahead = glm::dot(car->position() - player.position(), player.forward()) > 0.f;
-        // Leading the race, the strike goes to the nearest car instead.
-        const float score = d + (ahead || place == 0 ? 0.f : 1000.f);
-        if (!nearest || score < best) {
+        if (d > range || (!ahead && place != 0)) continue;
+        // Leading the race, the strike goes to the nearest car, ahead or not.
+        if (!nearest || d < best) {
             nearest = car;
-            best = score;
+            best = d;
         }
     }
     return nearest;
@@ -61,7 +61,9 @@ GameObject* car_ahead_of(const GameObject& player) {
 VELKARO_COMPONENT(blast_ball);
 
 void item_effects::describe(Description<item_effects>& d) {
-    d.field("slowed_share", &item_effects::slowed_share).field("grenade_behind", &item_effects::grenade_behind);
+    d.field("slowed_share", &item_effects::slowed_share)
+        .field("grenade_behind", &item_effects::grenade_behind)
+        .field("strike_range", &item_effects::strike_range);
     d.operation("Air_Strike", &item_effects::Air_Strike).operation("Grenade", &item_effects::Grenade);
 }
 
@@ -83,9 +85,13 @@ void slow_down(GameObject& car, float share) {
     }
 }
 
+GameObject* item_effects::strike_target() const {
+    const GameObject* player = find_player_car();
+    return player ? car_ahead_of(*player, strike_range) : nullptr;
+}
+
 void item_effects::Air_Strike() {
-    GameObject* player = find_player_car();
-    GameObject* target = player ? car_ahead_of(*player) : nullptr;
+    GameObject* target = strike_target();
     if (!target) return;
     show_blast(target->position() + Vec3(0.f, 1.f, 0.f), "firework_red", 9.f, 0.7f);
     slow_down(*target, slowed_share);

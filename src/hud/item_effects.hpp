@@ -17,7 +17,12 @@ public:
     float slowed_share = 0.35f;   // of its speed a hit car keeps
     float grenade_behind = 5.f;   // metres behind the player's car
 
+    float strike_range = 150.f;   // metres: a rival further off is out of sight
+
     void Air_Strike();
+    // The rival an air strike would hit now: the nearest computer car ahead
+    // within range (or, leading, the nearest within range); none is out of sight.
+    GameObject* strike_target() const;
     void Grenade();
 
     static void describe(Description<item_effects>& d);

@@ -1,6 +1,7 @@
 #include "hud/store_item_controller.hpp"
 
 #include "hud/in_game_gui.hpp"
+#include "hud/item_effects.hpp"
 #include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
 #include "state/messages.hpp"
@@ -54,8 +55,12 @@ void store_item_controller::set_gui_values() {
                                          grenade_count);
 }
 
+// An air strike with no rival in sight is kept, and the player is told.
 void store_item_controller::bombard_enemies() {
-    if (air_strike_count > 0) consume_air_strike();
+    if (air_strike_count <= 0) return;
+    const auto* effects = item_picker ? item_picker->get_component<item_effects>() : nullptr;
+    if (!effects || effects->strike_target()) consume_air_strike();
+    else if (gui_script) gui_script->show_no_target();
 }
 
 void store_item_controller::consume_air_strike() {

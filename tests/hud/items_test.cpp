@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "hud/item_effects.hpp"
 #include "results_world.hpp"
+#include "scene/car_status.hpp"
 #include "state/pref_keys.hpp"
 
 namespace velkaro::test {
@@ -56,6 +58,66 @@ TEST_F(Items, OneAirStrikeIsSpentThenTheStoreOpensOnItsPage) {
     EXPECT_TRUE(gui->store_panel->active_self());
     EXPECT_THAT(store->heard, ElementsAre("open_store_panel_no 2"));
     EXPECT_EQ(prefs().get_int(pref_keys::air_strike_count, -1), 0);
+}
+
+// With the real effects on the picker: a strike needs a rival in sight.
+class AirStrikeInSight : public Items {
+protected:
+    GameObject* car(const std::string& name, Vec3 at, bool is_player) {
+        GameObject* c = engine.create_object(name);
+        c->set_tag("car");
+        c->set_position(at);
+        auto* status = c->add_component<CarStatus>();
+        status->_is_Player_Car = is_player;
+        status->_is_AI_Car = !is_player;
+        return c;
+    }
+    void SetUp() override {
+        start_with(2, 0, 0);
+        effects = items->item_picker->add_component<item_effects>();
+        gui->no_target_notice = engine.create_object("No Target", ui);
+        gui->no_target_notice->set_active(false);
+        player = car("Player Car", {0, 0, 0}, true);  // facing +z
+        player->get_component<CarStatus>()->car_Position = 1;  // second: the rival leads
+        rival = car("Rival", {0, 0, 400}, false);
+    }
+    item_effects* effects = nullptr;
+    GameObject* player = nullptr;
+    GameObject* rival = nullptr;
+};
+
+TEST_F(AirStrikeInSight, ARivalOutOfRangeOrBehindIsOutOfSightAndTheStrikeIsKept) {
+    struct Case {
+        const char* what;
+        Vec3 rival_at;
+        bool strikes;
+    };
+    for (const Case& c : {Case{"far ahead", {0, 0, 400}, false}, Case{"close behind", {0, 0, -20}, false},
+                          Case{"just in range ahead", {10, 0, 140}, true}}) {
+        rival->set_position(c.rival_at);
+        EXPECT_EQ(effects->strike_target() != nullptr, c.strikes) << c.what;
+    }
+    rival->set_position({0, 0, 400});
+    engine.send_message(*ui, "air_strike_pressed");
+    EXPECT_EQ(prefs().get_int(pref_keys::air_strike_count, -1), 2);
+    EXPECT_EQ(gui->total_air_strikes, 2);
+    EXPECT_TRUE(gui->no_target_notice->active_self()) << "the player is told why nothing happened";
+    EXPECT_FALSE(gui->store_panel->active_self());
+    run_seconds(1.7f);  // the notice goes by itself
+    EXPECT_FALSE(gui->no_target_notice->active_self());
+
+    rival->set_position({0, 0, 60});
+    engine.send_message(*ui, "air_strike_pressed");
+    EXPECT_EQ(prefs().get_int(pref_keys::air_strike_count, -1), 1);
+    EXPECT_FALSE(gui->no_target_notice->active_self());
+}
+
+TEST_F(AirStrikeInSight, LeadingTheRaceTheNearestRivalInRangeBehindIsHit) {
+    player->get_component<CarStatus>()->car_Position = 0;
+    rival->set_position({0, 0, -30});
+    EXPECT_EQ(effects->strike_target(), rival);
+    rival->set_position({0, 0, -300});
+    EXPECT_EQ(effects->strike_target(), nullptr);
 }
 
 struct EmptyCase {
