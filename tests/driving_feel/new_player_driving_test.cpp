@@ -9,6 +9,7 @@
 
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/auto_driver.hpp"
+#include "platform/camera.hpp"
 #include "platform/cars/keyboard_driver.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
@@ -18,6 +19,7 @@
 #include "platform/settings.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
+#include "racing/car_effects.hpp"
 #include "scene/car_status.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
@@ -181,6 +183,38 @@ TEST_F(NewPlayerDriving, AKeyboardLineWinsTheFirstLevelAtTheFirstTryEvenFromALat
     const Result first = bot_race<KeyboardDriver>(1, 2.f);
     ASSERT_TRUE(first.finished);
     EXPECT_TRUE(first.won) << "finished in place " << first.place + 1;
+}
+
+// Speed felt: the nitro lights a flame and widens the view, which narrows
+// back once it is let go; a handbrake slide lays marks on the road.
+TEST_F(NewPlayerDriving, TheNitroFlamesAndWidensTheViewAndASlideMarksTheRoad) {
+    race(1);
+    auto* effects = car->get_component<car_effects>();
+    ASSERT_NE(effects, nullptr);
+    const Camera* camera = engine.find_with_tag(tags::main_camera)->get_component<Camera>();
+    const float normal_view = camera->field_of_view;
+    speed_up_to(50.f);
+    EXPECT_FALSE(effects->flame_lit());
+    hold({"up", "shift"});
+    run(1.f);
+    EXPECT_TRUE(effects->flame_lit());
+    EXPECT_NEAR(camera->field_of_view, normal_view + effects->boost_field_of_view, 0.5f);
+    hold({"up"});
+    run(1.f);
+    EXPECT_FALSE(effects->flame_lit());
+    EXPECT_NEAR(camera->field_of_view, normal_view, 0.5f);
+
+    hold({"up", "right", "space"});
+    bool slid = false;
+    for (float t = 0.f; t < 2.f && !slid; t += kFrame) {
+        engine.tick(kFrame);
+        slid = effects->sliding();
+    }
+    ASSERT_TRUE(slid) << "the handbrake let the tail go";
+    run(0.3f);
+    int marks = 0;
+    for (const auto& o : engine.roots()) marks += o->name() == "Skid Mark" && o->active_self();
+    EXPECT_GT(marks, 2);
 }
 
 TEST_F(NewPlayerDriving, TheComputerDriversGoHarderLevelByLevel) {

@@ -24,7 +24,9 @@ void KeyboardDriver::describe(Description<KeyboardDriver>& d) {
     d.field("tap_seconds", &K::tap_seconds)
         .field("rest_seconds", &K::rest_seconds)
         .field("dead_degrees", &K::dead_degrees)
-        .field("hold_degrees", &K::hold_degrees);
+        .field("hold_degrees", &K::hold_degrees)
+        .field("nitro", &K::nitro)
+        .field("handbrake_in_turns", &K::handbrake_in_turns);
 }
 
 float KeyboardDriver::road_ahead_degrees() {
@@ -49,6 +51,10 @@ float KeyboardDriver::road_ahead_degrees() {
 void KeyboardDriver::on_update() {
     InputState& input = engine().input();
     input.keys_held.insert("up");
+    if (nitro) input.keys_held.insert("shift");
+    else input.keys_held.erase("shift");
+    if (handbrake_in_turns && pressed_ != 0) input.keys_held.insert("space");
+    else input.keys_held.erase("space");
     const float off = road_ahead_degrees();
     const int wanted = std::abs(off) < dead_degrees ? 0 : (off > 0 ? 1 : -1);
     held_for_ += delta_time();
@@ -73,7 +79,7 @@ void KeyboardDriver::release_arrows() {
 
 void KeyboardDriver::on_disable() {
     release_arrows();
-    engine().input().keys_held.erase("up");
+    for (const char* key : {"up", "shift", "space"}) engine().input().keys_held.erase(key);
     pressed_ = 0;
     path_.reset();
 }

@@ -19,6 +19,8 @@ public:
     float rest_seconds = 0.1f;     // the shortest gap between two presses
     float dead_degrees = 4.f;      // the road this close to the nose needs no tap
     float hold_degrees = 25.f;     // past this a player keeps the arrow down
+    bool nitro = false;            // shift held too
+    bool handbrake_in_turns = false;  // space held with every arrow, the tail let go
 
     void on_update() override;
     void on_disable() override;
