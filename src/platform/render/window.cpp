@@ -112,6 +112,10 @@ std::unique_ptr<Window> Window::create(const std::string& title, const WindowPla
     auto opened = std::unique_ptr<Window>(new Window(window, context));
     opened->windowed_place_ = place;  // kept for leaving the full screen
     if (!fullscreen) opened->windowed_place_ = opened->windowed_place();
+    const glm::ivec2 size = opened->size(), pixels = opened->drawable_size();
+    log_line("window: open, " + std::to_string(size.x) + "x" + std::to_string(size.y) + " (" +
+             std::to_string(pixels.x) + "x" + std::to_string(pixels.y) + " pixels)" +
+             (fullscreen ? " on the full screen" : ""));
     return opened;
 }
 
