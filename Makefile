@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: play test build bench data screens deps configure clean
+.PHONY: play test build bench data screens deps configure clean install package
 
 play: build
 	./$(BUILD)/velkaro
@@ -23,6 +23,16 @@ screens: build
 
 bench: build
 	./$(BUILD)/velkaro_bench
+
+# The game, its data, desktop entry, icons, metainfo and manual page under
+# PREFIX (/usr/local unless given: `make install PREFIX=~/.local`).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same, in $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
