@@ -1,5 +1,6 @@
 // A race the player turns away from (another window takes the focus, or the
 // game is minimised) pauses, and the pause panel waits for them on return.
+// Each runs on a display of its own, where no other test's window takes the focus.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "scene/game_manager.hpp"
 #include "state/pref_keys.hpp"
 #include "support/game_window.hpp"
+#include "support/own_display.hpp"
 
 namespace velkaro {
 namespace {
@@ -36,7 +38,9 @@ protected:
 };
 
 TEST_F(FocusPause, LosingTheFocusOrMinimisingPausesTheRaceUntilResumed) {
+    if (!test::on_own_display()) return test::rerun_on_own_display();
     if (!game) GTEST_SKIP() << "no display to open a window on; run under xvfb-run";
+    game->set_pauses_when_away(true);
     start_race();
     auto* gui = engine.find_object_of_type<InGameGUI>();
     ASSERT_NE(gui, nullptr);
@@ -59,7 +63,9 @@ TEST_F(FocusPause, LosingTheFocusOrMinimisingPausesTheRaceUntilResumed) {
 }
 
 TEST_F(FocusPause, TurningAwayFromTheMenuChangesNothing) {
+    if (!test::on_own_display()) return test::rerun_on_own_display();
     if (!game) GTEST_SKIP() << "no display to open a window on; run under xvfb-run";
+    game->set_pauses_when_away(true);
     prefs().set_int(pref_keys::language_selected, 1);
     ASSERT_TRUE(engine.scenes().load("Main_Menu"));
     run(0.5f);

@@ -12,6 +12,7 @@
 #include "platform/engine.hpp"
 #include "platform/render/window.hpp"
 #include "platform/render/windowed_game.hpp"
+#include "support/own_display.hpp"
 #include "window_support.hpp"
 
 namespace velkaro::render {
@@ -124,6 +125,7 @@ TEST(WindowFullscreen, OpensOnTheFullScreenWhenAsked) {
 
 // The game's frames while the player is away, counted by the game's own loop.
 TEST(WindowBackground, NoFrameIsPlayedWhileThePlayerIsAway) {
+    if (!test::on_own_display()) return test::rerun_on_own_display();
     auto engine = window_test::fixture_engine();
     WindowedOptions options;
     options.start_scene = "street";

@@ -81,6 +81,7 @@ int WindowedGame::run(Engine& engine, const WindowedOptions& options) {
         options.start_scene.empty() ? engine.scenes().load(0) : engine.scenes().load(options.start_scene);
     if (!started) return failed;
     game->frame_cap_ = options.frame_cap;
+    game->pauses_when_away_ = true;
     const int status = game->play(options);
     if (!options.window_file.empty()) remember_window(options.window_file, game->window());
     return status;
@@ -93,7 +94,7 @@ int WindowedGame::play(const WindowedOptions& options) {
     double played_seconds = 0.0;
     while (!closed_ && !engine_.app().quit_requested()) {
         const Clock::time_point start = Clock::now();
-        if (options.screenshot.empty() && sleeping_in_background()) {
+        if (pauses_when_away_ && options.screenshot.empty() && sleeping_in_background()) {
             last = Clock::now();  // the time away is no game time
             continue;
         }
@@ -121,7 +122,7 @@ void WindowedGame::read_events() {
     for (const InputEvent& e : events) {
         if (e.kind == InputEventKind::quit) closed_ = true;
     }
-    if (window_->take_went_to_background()) tell_the_game_it_went_away();
+    if (window_->take_went_to_background() && pauses_when_away_) tell_the_game_it_went_away();
     const glm::ivec2 size = window_->size();
     engine_.screen().width = size.x;
     engine_.screen().height = size.y;

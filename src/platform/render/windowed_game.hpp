@@ -1,8 +1,8 @@
 // The game in a window: the SDL window, the renderer and the interface
 // layer around the engine, the window's events turned into the engine's
 // input (and into presses of the interface widgets), and the frame loop
-// paced to the screen's target frame rate and the player's frame cap. When
-// the player turns away (focus lost, minimised) the game is told
+// paced to the screen's target frame rate and the player's frame cap. In the
+// player's run, when they turn away (focus lost, minimised) the game is told
 // ("OnApplicationPause", true: a race pauses) and draws nothing until they
 // come back.
 #pragma once
@@ -65,6 +65,9 @@ public:
     void step(float real_dt, const std::function<void()>& before_frame = {});
     // The player closed the window.
     bool closed() const { return closed_; }
+    // Whether the game is told when the player turns away (run() says so; a
+    // window of tests or the console, beside others on one display, is not).
+    void set_pauses_when_away(bool on) { pauses_when_away_ = on; }
 
     // Writes the picture last shown in the open window as PNG; false when
     // no window is open or the file cannot be written.
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_renderer_;
     InputMapper input_;
     bool closed_ = false;
+    bool pauses_when_away_ = false;
     int frame_cap_ = 0;
 };
 
