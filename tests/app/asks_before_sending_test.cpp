@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -101,13 +103,17 @@ TEST_F(AsksBeforeSending, AYesLetsTheCountryLookupGoOut) {
 }
 
 TEST_F(AsksBeforeSending, OfflineNothingGoesOutEvenAfterAYes) {
-    for (const char* offline : {"--offline", "--set offline=true"}) {
-        SCOPED_TRACE(offline);
-        const std::string out = boot("Yes", offline);
-        ASSERT_NE(out.find("main_menu\n"), std::string::npos) << out;
-        EXPECT_EQ(server.requests(), 0) << out;
-        std::filesystem::remove_all(store / "store");
-    }
+    const std::string out = boot("Yes", "--offline");
+    ASSERT_NE(out.find("main_menu\n"), std::string::npos) << out;
+    EXPECT_EQ(server.requests(), 0) << out;
+}
+
+TEST_F(AsksBeforeSending, TheSettingsFileKeepsTheGameOffline) {
+    std::filesystem::create_directories(store / "store");
+    std::ofstream(store / "store" / "settings.conf") << "# the player's own\noffline = true\n";
+    const std::string out = boot("Yes");
+    ASSERT_NE(out.find("main_menu\n"), std::string::npos) << out;
+    EXPECT_EQ(server.requests(), 0) << out;
 }
 
 }  // namespace
