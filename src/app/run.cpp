@@ -15,6 +15,7 @@
 #include "app/console.hpp"
 #include "app/headless_race.hpp"
 #include "app/race_bench.hpp"
+#include "app/register_types.hpp"
 #include "platform/application.hpp"
 #include "platform/audio/openal_output.hpp"
 #include "platform/cars/vehicle_controller.hpp"
@@ -196,6 +197,7 @@ int run_game(int argc, char** argv) {
     const std::filesystem::path log_file = folders.state / "velkaro.log";
     log_to_file(log_file);
 
+    register_game_types();
     Engine engine(find_game_data(o.game_data));
     Settings& settings = engine.settings();
     settings.load(engine.assets().data_dir() / "settings.json");

@@ -20,7 +20,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(character_selection)
+VELKARO_COMPONENT(character_selection);
 
 void character_selection::describe(Description<character_selection>& d) {
     using C = character_selection;

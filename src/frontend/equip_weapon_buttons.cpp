@@ -10,7 +10,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(equip_weapon_buttons)
+VELKARO_COMPONENT(equip_weapon_buttons);
 
 void equip_weapon_buttons::describe(Description<equip_weapon_buttons>& d) {
     using E = equip_weapon_buttons;

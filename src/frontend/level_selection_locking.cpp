@@ -12,7 +12,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(level_selection_locking)
+VELKARO_COMPONENT(level_selection_locking);
 
 namespace {
 

@@ -24,10 +24,10 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(main_menu_1)
+VELKARO_COMPONENT(main_menu_1);
 
 int main_menu_1::mission_no = 0;
-VELKARO_STATIC(main_menu_1, mission_no)
+VELKARO_STATIC(main_menu_1, mission_no);
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(weapon_selection)
+VELKARO_COMPONENT(weapon_selection);
 
 void weapon_selection::describe(Description<weapon_selection>& d) {
     using W = weapon_selection;

@@ -16,7 +16,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(InGameGUI)
+VELKARO_COMPONENT(InGameGUI);
 
 void InGameGUI::describe(Description<InGameGUI>& d) {
     using G = InGameGUI;

@@ -17,7 +17,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(CareerMode_Manager)
+VELKARO_COMPONENT(CareerMode_Manager);
 
 void CareerMode_Manager::describe(Description<CareerMode_Manager>& d) {
     using C = CareerMode_Manager;

@@ -16,7 +16,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Classic_Race_Manager)
+VELKARO_COMPONENT(Classic_Race_Manager);
 
 void Classic_Race_Manager::describe(Description<Classic_Race_Manager>& d) {
     using C = Classic_Race_Manager;

@@ -8,7 +8,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(computer_car_pace)
+VELKARO_COMPONENT(computer_car_pace);
 
 void computer_car_pace::describe(Description<computer_car_pace>& d) {
     using P = computer_car_pace;

@@ -20,7 +20,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(CarStatus)
+VELKARO_COMPONENT(CarStatus);
 
 namespace {
 // The engine's cameras, controls and dashboard ask this which car the player drives.

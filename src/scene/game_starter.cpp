@@ -22,8 +22,8 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(game_starter)
-VELKARO_STATIC(game_starter, is_Race_Begin)
+VELKARO_COMPONENT(game_starter);
+VELKARO_STATIC(game_starter, is_Race_Begin);
 
 void game_starter::describe(Description<game_starter>& d) {
     using G = game_starter;

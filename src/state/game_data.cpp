@@ -7,8 +7,8 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(game_data)
-VELKARO_STATIC(game_data, is_game_end)
+VELKARO_COMPONENT(game_data);
+VELKARO_STATIC(game_data, is_game_end);
 
 int game_data::get_ist_weapon_no() {
     write_default_int(pref_keys::weapon_sel_1, 1);

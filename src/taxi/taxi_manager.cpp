@@ -17,8 +17,8 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Taxi_Manager)
-VELKARO_STATIC(Taxi_Manager, psngr_picked)
+VELKARO_COMPONENT(Taxi_Manager);
+VELKARO_STATIC(Taxi_Manager, psngr_picked);
 
 void Taxi_Manager::describe(Description<Taxi_Manager>& d) {
     using T = Taxi_Manager;

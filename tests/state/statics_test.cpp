@@ -16,8 +16,8 @@ struct mission_board {
     static inline int levels_per_page = 20;
     static inline std::string last_route = "harbour";
 };
-VELKARO_STATIC(mission_board, levels_per_page)
-VELKARO_STATIC(mission_board, last_route)
+VELKARO_TEST_STATIC(mission_board, levels_per_page);
+VELKARO_TEST_STATIC(mission_board, last_route);
 
 namespace {
 
