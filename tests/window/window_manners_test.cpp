@@ -163,5 +163,33 @@ TEST(WindowBackground, NoFrameIsPlayedWhileThePlayerIsAway) {
     EXPECT_GT(frames, 10) << "the game goes on once the player is back";
 }
 
+TEST(WindowFrameCap, NoMoreFramesThanThePlayersCap) {
+    auto engine = window_test::fixture_engine();
+    WindowedOptions options;
+    options.start_scene = "street";
+    options.frame_cap = 10;
+    std::atomic<int> frames{0};
+    std::atomic<int> frames_in_a_second{-1};
+    std::thread clock;
+    options.each_frame = [&] {
+        if (++frames != 1) return;
+        clock = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const int before = frames;
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            frames_in_a_second = frames - before;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+    };
+    const int status = WindowedGame::run(*engine, options);
+    if (clock.joinable()) clock.join();
+    if (status == WindowedGame::no_display) GTEST_SKIP() << "no display; run under xvfb-run";
+    ASSERT_EQ(status, WindowedGame::played);
+    EXPECT_GT(frames_in_a_second, 0);
+    EXPECT_LE(frames_in_a_second, 11) << "a cap of 10 a second";
+}
+
 }  // namespace
 }  // namespace velkaro::render
