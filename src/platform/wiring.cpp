@@ -46,7 +46,7 @@ void FieldCodec<Wiring>::read(const SceneValue& scene, Wiring& out, LoadContext&
     const nlohmann::json& j = json_of(scene);
     if (!j.is_object() || !j.contains("target") || !j.contains("call"))
         ctx.fail("a wiring is {\"target\": path, \"call\": \"Type.operation\", \"arg\": value}");
-    for (auto& [key, value] : j.items())
+    for (auto& [key, entry] : j.items())
         if (key != "target" && key != "call" && key != "arg") ctx.fail("unknown wiring entry \"" + key + "\"");
     read_field(j["target"], out.target, ctx);
     read_field(j["call"], out.call, ctx);

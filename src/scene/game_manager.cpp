@@ -11,7 +11,6 @@ VELKARO_COMPONENT(GameManager);
 VELKARO_STATIC(GameManager, sound_volume);
 VELKARO_STATIC(GameManager, music_volume);
 VELKARO_STATIC(GameManager, weapon_upgrade_no);
-VELKARO_STATIC(GameManager, level_no);
 VELKARO_STATIC(GameManager, car_control_type);
 VELKARO_STATIC(GameManager, humvee_destroyed);
 VELKARO_STATIC(GameManager, heli_destroyed);

@@ -22,7 +22,6 @@ void register_game_starter_is_Race_Begin_static();
 void register_GameManager_car_control_type_static();
 void register_GameManager_heli_destroyed_static();
 void register_GameManager_humvee_destroyed_static();
-void register_GameManager_level_no_static();
 void register_GameManager_music_volume_static();
 void register_GameManager_soldier_killed_static();
 void register_GameManager_sound_volume_static();
@@ -52,7 +51,6 @@ void register_scene_types() {
     register_GameManager_car_control_type_static();
     register_GameManager_heli_destroyed_static();
     register_GameManager_humvee_destroyed_static();
-    register_GameManager_level_no_static();
     register_GameManager_music_volume_static();
     register_GameManager_soldier_killed_static();
     register_GameManager_sound_volume_static();

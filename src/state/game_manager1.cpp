@@ -6,7 +6,5 @@ namespace velkaro {
 
 VELKARO_STATIC(GameManager1, sound_volume);
 VELKARO_STATIC(GameManager1, music_volume);
-VELKARO_STATIC(GameManager1, make_character_selection);
-VELKARO_STATIC(GameManager1, garage_return_scene);
 
 }  // namespace velkaro

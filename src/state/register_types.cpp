@@ -1,12 +1,12 @@
 #include "state/register_types.hpp"
 
+#include "state/selection.hpp"
+
 namespace velkaro {
 
 // Each defined beside its class by VELKARO_COMPONENT and VELKARO_STATIC.
 void register_game_data_type();
 void register_game_data_is_game_end_static();
-void register_GameManager1_garage_return_scene_static();
-void register_GameManager1_make_character_selection_static();
 void register_GameManager1_music_volume_static();
 void register_GameManager1_sound_volume_static();
 
@@ -16,10 +16,9 @@ void register_state_types() {
     registered = true;
     register_game_data_type();
     register_game_data_is_game_end_static();
-    register_GameManager1_garage_return_scene_static();
-    register_GameManager1_make_character_selection_static();
     register_GameManager1_music_volume_static();
     register_GameManager1_sound_volume_static();
+    Selection::register_statics();
 }
 
 }  // namespace velkaro

@@ -11,6 +11,7 @@
 #include "scene/level_point_script.hpp"
 #include "scene/template_placement.hpp"
 #include "state/progress.hpp"
+#include "state/selection.hpp"
 #include "state/statics.hpp"
 #include "state/tags.hpp"
 #include "taxi/target_arrow.hpp"
@@ -77,7 +78,7 @@ void Taxi_Manager::Enable_Passenger_Point() {
         log_line("taxi needs two passenger points and two passengers at least");
         return;
     }
-    int n = GameManager::level_no == 0 ? 1 : GameManager::level_no;
+    int n = Selection::level_to_play();
     // Levels beyond the city's points get a random point; [low, high) ints.
     if (n > points - 1 || n < 1) n = engine().random().range(1, points);
     passenger_Point_Num = n;
