@@ -13,10 +13,6 @@
 
 namespace velkaro {
 
-// The user's data folder: $XDG_DATA_HOME/velkaro, else $HOME/.local/share/velkaro
-// (created when missing).
-std::filesystem::path default_data_dir();
-
 class PrefsStore {
 public:
     // Opens or creates the database file (its folder is created). A file that is not a
