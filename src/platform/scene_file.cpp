@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "platform/file_read.hpp"
 #include "platform/reflection.hpp"
 
 namespace velkaro {
@@ -160,17 +159,6 @@ RenderSettings read_render_settings(const nlohmann::json& j, const std::string& 
 }
 
 }  // namespace
-
-nlohmann::json read_json_file(const std::filesystem::path& file) {
-    std::string error;
-    const auto text = read_file(file, &error);
-    if (!text) throw SceneError(error);
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneError(file.string() + ": not valid JSON: " + e.what());
-    }
-}
 
 std::vector<std::unique_ptr<GameObject>> build_objects(const nlohmann::json& document,
                                                        const std::string& file,

@@ -13,6 +13,7 @@
 #include "platform/assets.hpp"
 #include "platform/field_codec.hpp"
 #include "platform/game_object.hpp"
+#include "platform/json_text.hpp"
 #include "platform/render_settings.hpp"
 
 namespace velkaro {
@@ -23,9 +24,6 @@ struct BuiltScene {
     std::vector<std::unique_ptr<GameObject>> roots;
     RenderSettings render_settings;
 };
-
-// Reads a JSON file; throws SceneError naming the file when it is not JSON.
-nlohmann::json read_json_file(const std::filesystem::path& file);
 
 // Builds the objects of a document's "objects" list, detached from the
 // world. Throws SceneError (file, object, field) on anything unknown, and
