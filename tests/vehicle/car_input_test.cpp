@@ -102,7 +102,12 @@ TEST(CarInput, ACarWhoseStateTurnsToNaNIsResetWhereItLastStood) {
     EXPECT_TRUE(std::isfinite(car.model.position().z));
     EXPECT_GT(car.model.position().z, before.z + 1) << "drives on";
     EXPECT_TRUE(std::isfinite(car.model.rpm()));
-    EXPECT_TRUE(take_log_lines().empty());
+
+    world.bullet_body(car.body)->setAngularVelocity(btVector3(0, INFINITY, 0));
+    world.step(test::step_seconds);
+    step(world, {&car.model});
+    EXPECT_TRUE(std::isfinite(car.model.position().x)) << "reset again";
+    EXPECT_TRUE(take_log_lines().empty()) << "said once a car";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/render/image_files.hpp"
 
 #include <cstring>
+#include <limits>
 
+#include "platform/file_read.hpp"
 #include "platform/log.hpp"
 
 // stb is compiled here with internal linkage, so it cannot clash with the copy
@@ -22,14 +24,37 @@
 
 namespace velkaro::render {
 
-std::optional<Image> read_image_file(const std::filesystem::path& file) {
+std::optional<Image> read_image_bytes(std::string_view bytes, std::string* error) {
+    const auto refuse = [&](const std::string& why) -> std::optional<Image> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (bytes.size() > size_t(std::numeric_limits<int>::max())) return refuse("the file is too large");
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-    if (!pixels) return std::nullopt;
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels))
+        return refuse(std::string("not a picture (") + stbi_failure_reason() + ")");
+    if (width > max_image_side || height > max_image_side || static_cast<long long>(width) * height > max_image_pixels)
+        return refuse("the picture claims " + std::to_string(width) + " × " + std::to_string(height) +
+                      " pixels, more than " + std::to_string(max_image_side) + " a side or " +
+                      std::to_string(max_image_pixels) + " in all");
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+    if (!pixels) return refuse(std::string("the picture cannot be decoded (") + stbi_failure_reason() + ")");
     Image image(width, height);
     std::memcpy(image.rgba.data(), pixels, image.rgba.size());
     stbi_image_free(pixels);
     return image;
+}
+
+std::optional<Image> read_image_file(const std::filesystem::path& file, std::string* error) {
+    std::string why;
+    const auto bytes = read_file(file, &why);
+    if (!bytes) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
+    return read_image_bytes(*bytes, error);
 }
 
 bool write_png_file(const std::filesystem::path& file, const Image& image) {

@@ -163,6 +163,7 @@ private:
     // Where the car last stood with a state of plain numbers.
     Vec3 last_good_position_{0};
     float last_good_heading_ = 0;
+    bool told_non_finite_ = false;
 };
 
 }  // namespace velkaro

@@ -113,7 +113,10 @@ bool CarModel::state_is_finite() const {
 // a crash into something moving too fast) can leave the body at NaN; such a
 // car would drive on NaN for good, so it is put back where it last stood.
 void CarModel::recover_from_non_finite_state() {
-    log_line("car '" + tuning_.name + "' lost its place to figures that are no numbers; reset where it last stood");
+    // Said once a car: a car that keeps losing its place must not flood the log.
+    if (!told_non_finite_)
+        log_line("car '" + tuning_.name + "' lost its place to figures that are no numbers; reset where it last stood");
+    told_non_finite_ = true;
     reset_at(last_good_position_, last_good_heading_);
     for (int i = 0; i < wheel_count; ++i) {
         btWheelInfo& w = vehicle_->getWheelInfo(i);
