@@ -80,5 +80,14 @@ TEST(PictureFile, NoPictureOrNoFileIsRefusedWithTheReason) {
     EXPECT_EQ(read_image_bytes("", &why), std::nullopt);
 }
 
+// A picture with a width but no rows (a fuzzer's find) is refused, not copied from nowhere.
+TEST(PictureFile, APictureWithoutPixelsIsRefused) {
+    const std::string no_rows = std::string("BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\x0e\0\0\0\0\0\0\x01\0\x18\0", 30) +
+                                std::string(40, '\0');
+    std::string why;
+    EXPECT_EQ(read_image_bytes(no_rows, &why), std::nullopt);
+    EXPECT_THAT(why, HasSubstr("no pixels"));
+}
+
 }  // namespace
 }  // namespace velkaro::render
