@@ -6,8 +6,16 @@
 #include "platform/file_read.hpp"
 #include "platform/log.hpp"
 
+// stb copies zero bytes from a null buffer for a PNG whose first data chunk
+// is empty, which C leaves undefined; its copies go through one that skips
+// an empty copy.
+namespace {
+void* copy_bytes(void* to, const void* from, std::size_t count) { return count ? std::memcpy(to, from, count) : to; }
+}  // namespace
+
 // stb is compiled here with internal linkage, so it cannot clash with the copy
 // other libraries bring.
+#define memcpy copy_bytes
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -21,6 +29,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
+#undef memcpy
 
 namespace velkaro::render {
 
