@@ -80,13 +80,24 @@ TEST(PictureFile, NoPictureOrNoFileIsRefusedWithTheReason) {
     EXPECT_EQ(read_image_bytes("", &why), std::nullopt);
 }
 
-// A picture with a width but no rows (a fuzzer's find) is refused, not copied from nowhere.
+// A picture with a width but no rows is refused, not copied from nowhere.
 TEST(PictureFile, APictureWithoutPixelsIsRefused) {
-    const std::string no_rows = std::string("BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\x0e\0\0\0\0\0\0\x01\0\x18\0", 30) +
-                                std::string(40, '\0');
     std::string why;
-    EXPECT_EQ(read_image_bytes(no_rows, &why), std::nullopt);
-    EXPECT_THAT(why, HasSubstr("no pixels"));
+    EXPECT_EQ(read_image_bytes(png_claiming(3586, 0), &why), std::nullopt);
+    EXPECT_THAT(why, HasSubstr("not a picture")) << "the PNG reader itself refuses an empty one";
+}
+
+// Only PNG is read: the other decoders, a JPEG one with a known overrun among
+// them, are not in the game.
+TEST(PictureFile, OtherFormatsThanPngAreRefused) {
+    const std::string bmp = std::string("BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0", 30) +
+                            std::string(40, '\0');
+    const std::string jpeg = "\xff\xd8\xff\xc4" + std::string(64, '\xff');
+    for (const std::string& bytes : {bmp, jpeg}) {
+        std::string why;
+        EXPECT_EQ(read_image_bytes(bytes, &why), std::nullopt);
+        EXPECT_THAT(why, HasSubstr("not a picture"));
+    }
 }
 
 }  // namespace

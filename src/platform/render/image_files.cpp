@@ -18,6 +18,10 @@ void* copy_bytes(void* to, const void* from, std::size_t count) { return count ?
 #define memcpy copy_bytes
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
+// Every picture of ours is a PNG; the other decoders are left out, the
+// installed JPEG one among them, which writes past its tables on a bad
+// Huffman header.
+#define STBI_ONLY_PNG
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
@@ -44,7 +48,6 @@ std::optional<Image> read_image_bytes(std::string_view bytes, std::string* error
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(data, length, &width, &height, &channels))
         return refuse(std::string("not a picture (") + stbi_failure_reason() + ")");
-    if (width <= 0 || height <= 0) return refuse("the picture has no pixels");
     if (width > max_image_side || height > max_image_side || static_cast<long long>(width) * height > max_image_pixels)
         return refuse("the picture claims " + std::to_string(width) + " × " + std::to_string(height) +
                       " pixels, more than " + std::to_string(max_image_side) + " a side or " +

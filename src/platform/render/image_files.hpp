@@ -1,4 +1,4 @@
-// Reading and writing picture files (PNG, JPEG, ... in; PNG out).
+// Reading and writing picture files (PNG in and out).
 #pragma once
 #include <filesystem>
 #include <optional>
