@@ -35,12 +35,7 @@ velkaro_fuzz_target(language_reader
 velkaro_fuzz_target(country_reply
   SOURCES src/frontend/geo_data.cpp src/state/pref_keys.cpp
   LIBS velkaro_platform velkaro_store)
-velkaro_fuzz_target(car_file
-  SOURCES src/platform/vehicle/car_file.cpp src/platform/vehicle/car_model.cpp src/platform/vehicle/car_model_step.cpp
-          src/platform/vehicle/car_tuning.cpp src/platform/vehicle/drivetrain.cpp src/platform/vehicle/raycast_car.cpp
-          src/platform/vehicle/recalc_schedule.cpp src/platform/physics/physics_world.cpp src/platform/physics/shapes.cpp
-          src/platform/physics/static_set_broadphase.cpp
-  LIBS velkaro_platform PkgConfig::BULLET)
+velkaro_fuzz_target(car_file LIBS velkaro_physics)
 velkaro_fuzz_target(picture_reader SOURCES src/platform/render/image_files.cpp LIBS velkaro_platform)
 
 # `make fuzz` builds these alone.

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/field_codec.hpp"
-#include "platform/file_read.hpp"
-
 namespace velkaro {
 namespace {
 
@@ -39,19 +36,10 @@ std::optional<nlohmann::json> parse_json(std::string_view text, std::string& err
     }
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number past a double (1e400)
         error = std::string("not valid JSON: ") + e.what();
         return std::nullopt;
     }
-}
-
-nlohmann::json read_json_file(const std::filesystem::path& file) {
-    std::string error;
-    const auto text = read_file(file, &error);
-    if (!text) throw SceneError(error);
-    auto doc = parse_json(*text, error);
-    if (!doc) throw SceneError(file.string() + ": " + error);
-    return std::move(*doc);
 }
 
 std::string json_kind(const nlohmann::json& value) {

@@ -2,7 +2,6 @@
 // itself keeps its own stack, but copying, printing or walking a document
 // recurses once per level, so a file nested without end is refused here.
 #pragma once
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +17,6 @@ inline constexpr int max_json_depth = 1024;
 // The document, or nothing with the reason in `error`: "nested more than
 // 1024 deep" or "not valid JSON: " and the parser's message.
 std::optional<nlohmann::json> parse_json(std::string_view text, std::string& error);
-
-// Reads a JSON file; throws SceneError naming the file when it cannot be
-// read, is not JSON or nests too deep.
-nlohmann::json read_json_file(const std::filesystem::path& file);
 
 // What a value is, for messages that name a value without printing it.
 std::string json_kind(const nlohmann::json& value);

@@ -307,10 +307,13 @@ TEST_F(SceneFileMistakes, ATemplateThatIsNoObjectRefusesTheScene) {
     }
 }
 
-// A scene nested past any file of ours is refused before it is walked.
-TEST_F(SceneFileMistakes, AFileNestedPastTheJsonLimitIsRefused) {
+// A scene nested past any file of ours is refused before it is walked; a
+// number past a double is refused as JSON it is not, not thrown past the reader.
+TEST_F(SceneFileMistakes, AFileNestedTooDeepOrWithANumberPastADoubleIsRefused) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     expect_refused({"nested lists", car_scene(R"("lanes": )" + deep), "", "nested more than 1024 deep"});
+    expect_refused({"a number past a double", R"({"objects": [{"name": "Car", "position": [1e400, 0, 0]}]})", "",
+                    "not valid JSON"});
 }
 
 TEST_F(SceneFileMistakes, AFolderWhereTheSceneBelongsIsRefused) {

@@ -80,6 +80,17 @@ TEST(PictureFile, NoPictureOrNoFileIsRefusedWithTheReason) {
     EXPECT_EQ(read_image_bytes("", &why), std::nullopt);
 }
 
+// A few bytes claiming a 2 GB part of the picture are refused before the
+// decoder sets that much room aside.
+TEST(PictureFile, APartClaimingMoreBytesThanTheFileHoldsIsRefused) {
+    std::string png = png_claiming(4, 3).substr(0, 33);
+    put_u32(png, 0x7fffffff);
+    png += "IDAT" + std::string(16, '\0');
+    std::string why;
+    EXPECT_EQ(read_image_bytes(png, &why), std::nullopt);
+    EXPECT_THAT(why, HasSubstr("claims more bytes than the file holds"));
+}
+
 // A picture with a width but no rows is refused, not copied from nowhere.
 TEST(PictureFile, APictureWithoutPixelsIsRefused) {
     std::string why;

@@ -36,6 +36,26 @@ void* copy_bytes(void* to, const void* from, std::size_t count) { return count ?
 #undef memcpy
 
 namespace velkaro::render {
+namespace {
+
+// Whether every chunk of a PNG fits in the file. The decoder sets room aside
+// for a chunk by the length it claims before reading it, so a few bytes
+// claiming a 2 GB chunk would take 2 GB.
+bool png_chunks_fit(std::string_view bytes) {
+    constexpr size_t signature = 8, head = 8, checksum = 4;
+    size_t at = signature;
+    while (at + head <= bytes.size()) {
+        size_t length = 0;
+        for (size_t i = 0; i < 4; ++i) length = length << 8 | static_cast<unsigned char>(bytes[at + i]);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > bytes.size() - at - head) return false;
+        at += head + length + checksum;
+        if (type == "IEND") break;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::optional<Image> read_image_bytes(std::string_view bytes, std::string* error) {
     const auto refuse = [&](const std::string& why) -> std::optional<Image> {
@@ -48,6 +68,7 @@ std::optional<Image> read_image_bytes(std::string_view bytes, std::string* error
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(data, length, &width, &height, &channels))
         return refuse(std::string("not a picture (") + stbi_failure_reason() + ")");
+    if (!png_chunks_fit(bytes)) return refuse("a part of the picture claims more bytes than the file holds");
     if (width > max_image_side || height > max_image_side || static_cast<long long>(width) * height > max_image_pixels)
         return refuse("the picture claims " + std::to_string(width) + " × " + std::to_string(height) +
                       " pixels, more than " + std::to_string(max_image_side) + " a side or " +

@@ -9,6 +9,7 @@
 #include "platform/json_text.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_file.hpp"
+#include "platform/scene_json.hpp"
 
 using namespace velkaro;
 
