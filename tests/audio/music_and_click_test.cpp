@@ -29,7 +29,7 @@ TEST_F(MusicTest, FirstTrackStartsWithTheScene) {
     run_frames(1);
     auto plays = played.take();
     ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0].clip, "music_race");
+    EXPECT_EQ(plays[0].clip, "music_riverside");
     EXPECT_TRUE(music().main_playing());
     EXPECT_FALSE(ingame_music::is_alarm);
 }
@@ -70,7 +70,7 @@ TEST_F(MusicTest, SwitchIsRememberedAcrossScenesButEachMusicObjectSwitchesOnce) 
 
     EXPECT_TRUE(ingame_music::is_alarm);
     EXPECT_FALSE(player().flag_alarm);
-    EXPECT_EQ(music().clip->name, "music_race");
+    EXPECT_EQ(music().clip->name, "music_riverside");
     engine.send_message(music_object(), "change_music");
     EXPECT_THAT(played.take_clips(), ElementsAre("music_win"));
 }

@@ -123,24 +123,24 @@ TEST_F(VoiceLineTest, WaitingLinePlaysEvenIfSoundWentOffMeanwhile) {
 }
 
 TEST_F(VoiceLineTest, PauseHoldsTheWait) {
-    cue("play_open_fire");  // 0.791 s
+    cue("play_open_fire");  // 0.955 s
     cue("play_try_again");
     run_seconds(0.5f);
     engine.set_time_scale(0.f);
     EXPECT_EQ(run_until_started("try_again", 2.f), -1.0);
 
     engine.set_time_scale(1.f);
-    run_seconds(0.25f);
+    run_seconds(0.4f);
     EXPECT_THAT(played.take(), IsEmpty());
     EXPECT_GT(run_until_started("try_again", 0.1f), 0.0);
 }
 
 TEST_F(VoiceLineTest, SlowMotionStretchesTheWait) {
     engine.set_time_scale(0.5f);
-    cue("play_open_fire");  // 0.791 s of game time: 1.582 s of real time
+    cue("play_open_fire");  // 0.955 s of game time: 1.91 s of real time
     cue("play_try_again");
     EXPECT_THAT(played.take_clips(), ElementsAre("open_fire"));
-    run_seconds(1.5f);
+    run_seconds(1.85f);
     EXPECT_THAT(played.take(), IsEmpty());
     EXPECT_GT(run_until_started("try_again", 0.2f), 0.0);
 }
