@@ -32,7 +32,7 @@ float AudioSource::gain(const Playback& p) const {
     if (mute) return 0.f;
     float fade_in = 1.f;
     if (&p == &main_ && crossfade_seconds > 0.f) fade_in = std::min(1.f, p.since_start / crossfade_seconds);
-    return volume * p.scale * fade_in;
+    return volume * level * p.scale * fade_in;
 }
 
 bool AudioSource::fade_main_out() {

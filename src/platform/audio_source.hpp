@@ -26,6 +26,9 @@ public:
     // when it starts, and fades out over as many when it is changed, switched
     // off or its scene ends, under the clip that follows.
     float crossfade_seconds = 0.f;
+    // The game's own mix on top of `volume` (which follows the player's
+    // loudness setting): a car's engine layers, its skid by the slip.
+    float level = 1.f;
 
     void play();
     void stop();
