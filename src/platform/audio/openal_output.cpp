@@ -123,22 +123,32 @@ void OpenAlOutput::render(float* out, int frames) {
         std::fill(out, out + 2 * size_t(frames), 0.f);
         return;
     }
+    mix(out, frames);
+}
+
+// A loopback device's time is the sound it has mixed.
+void OpenAlOutput::mix(float* out, int frames) {
     render_samples_(device_, out, frames);
+    recorder_.write(out, frames);
+    const float seconds = float(frames) / float(sample_rate_);
+    clock_ += seconds;
+    step_fades(seconds);
 }
 
 void OpenAlOutput::advance(float real_seconds) {
     if (!(real_seconds > 0.f)) return;
-    clock_ += real_seconds;
-    step_fades(real_seconds);
-    if (!is_loopback()) return;
+    if (!is_loopback()) {
+        clock_ += real_seconds;
+        step_fades(real_seconds);
+        return;
+    }
     frames_owed_ += double(real_seconds) * sample_rate_;
     auto frames = long(frames_owed_);
     frames_owed_ -= double(frames);
     discarded_.resize(2 * size_t(std::min<long>(frames, discard_chunk_frames)));
     while (frames > 0) {
         int chunk = int(std::min<long>(frames, discard_chunk_frames));
-        render_samples_(device_, discarded_.data(), chunk);
-        recorder_.write(discarded_.data(), chunk);
+        mix(discarded_.data(), chunk);
         frames -= chunk;
     }
 }

@@ -102,6 +102,7 @@ private:
     // The speed from the last place to this one, kept for the next frame.
     glm::vec3 moved(Motion& motion, const glm::vec3& position) const;
     void step_fades(float seconds);
+    void mix(float* out, int frames);
 
     ALCdevice* device_;
     ALCcontext* context_;
@@ -109,7 +110,7 @@ private:
     int sample_rate_;
     double frames_owed_ = 0.0;  // part of a frame carried to the next advance
     std::vector<float> discarded_;
-    double clock_ = 0.0;  // seconds of advance() so far
+    double clock_ = 0.0;  // seconds of sound mixed (a loopback device) or played (a sound card)
     Motion listener_;
     std::vector<Fade> fades_;
     MixRecorder recorder_;

@@ -23,7 +23,7 @@ EngineSoundMix engine_sound_mix(float rpm, float load) {
     load = std::isfinite(load) ? std::clamp(load, 0.f, 1.f) : 0.f;
     // Equal power through the crossfade: no dip in loudness at its middle.
     const float t = std::clamp((rpm - crossfade_from_rpm) / (crossfade_to_rpm - crossfade_from_rpm), 0.f, 1.f);
-    const float low_share = std::cos(t * half_pi);
+    const float low_share = std::max(0.f, std::cos(t * half_pi));  // cos(pi/2) comes out a hair below 0
     const float high_share = std::sin(t * half_pi);
     // On the throttle the engine is louder; off it the coasting loop carries it.
     const float on = 0.35f + 0.65f * load;
