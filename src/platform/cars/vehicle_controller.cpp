@@ -196,6 +196,6 @@ void VehicleController::update_sounds() {
 
 void VehicleController::on_collision_enter(Collider& /*other*/) { sounds_.touched(speed_kmh()); }
 
-VELKARO_COMPONENT(VehicleController)
+VELKARO_COMPONENT(VehicleController);
 
 }  // namespace velkaro
