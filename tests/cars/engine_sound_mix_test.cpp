@@ -65,3 +65,20 @@ TEST(EngineSoundMix, OddInputStaysInRange) {
 
 }  // namespace
 }  // namespace velkaro
+
+#include "platform/cars/car_sounds.hpp"
+
+namespace velkaro {
+namespace {
+
+TEST(GroundSound, TheWorldsMaterialsSoundAsTheirGround) {
+    const std::pair<const char*, Ground> cases[] = {
+        {"road_asphalt", Ground::tarmac}, {"kerb", Ground::tarmac},       {"ground_city", Ground::tarmac},
+        {"ground_meadow", Ground::grass}, {"grass_verge", Ground::grass}, {"ground_sand", Ground::sand},
+        {"road_dusty", Ground::sand},     {"sand_dark", Ground::sand},    {"ground_snow", Ground::snow},
+        {"road_snow", Ground::snow},      {"", Ground::tarmac}};
+    for (const auto& [material, ground] : cases) EXPECT_EQ(ground_of(material), ground) << material;
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -19,6 +19,7 @@ constexpr float hits_apart = 0.25f;    // seconds: one hit, one sound
 constexpr float scrape_seconds = 0.5f; // a scrape dies away this long after the last touch
 constexpr float scrape_from_kmh = 8.f;
 constexpr float full_roll_kmh = 80.f;
+constexpr float ground_crossfade = 0.25f;  // seconds from one ground's roll to the next
 constexpr float teleport_metres = 1.f;   // further than its speed took it in a step: the car was put there
 
 float fraction(float value, float from, float to) { return std::clamp((value - from) / (to - from), 0.f, 1.f); }
@@ -32,6 +33,21 @@ void set(AudioSource* s, float level, float pitch) {
 
 }  // namespace
 
+Ground ground_of(const std::string& material) {
+    const auto has = [&](const char* word) { return material.find(word) != std::string::npos; };
+    if (has("snow")) return Ground::snow;
+    if (has("sand") || has("dusty")) return Ground::sand;
+    if (has("grass") || has("meadow")) return Ground::grass;
+    return Ground::tarmac;
+}
+
+void CarSounds::set_ground(Ground ground) {
+    if (ground == ground_) return;
+    ground_ = ground;
+    const auto& clip = clips_.roll[size_t(ground)];
+    if (AudioSource* roll = source(roll_); roll && clip) roll->crossfade_to(clip);
+}
+
 CarSoundClips CarSounds::clips(const std::shared_ptr<AudioClip>& engine, const std::shared_ptr<AudioClip>& skid,
                                const std::shared_ptr<AudioClip>& nitro, AssetLibrary& library) {
     CarSoundClips c;
@@ -43,7 +59,8 @@ CarSoundClips CarSounds::clips(const std::shared_ptr<AudioClip>& engine, const s
     c.engine_high = library.audio_clip("engine_high");
     c.engine_off = library.audio_clip("engine_off");
     c.wind = library.audio_clip("wind_loop");
-    c.roll = library.audio_clip("tarmac_roll");
+    c.roll = {library.audio_clip("tarmac_roll"), library.audio_clip("grass_roll"), library.audio_clip("sand_roll"),
+              library.audio_clip("snow_roll")};
     c.scrape = library.audio_clip("scrape_loop");
     c.gear_shift = library.audio_clip("gear_shift");
     c.bump = library.audio_clip("car_bump");
@@ -84,7 +101,8 @@ void CarSounds::place(GameObject& car, const CarSoundClips& clips, void (*each_s
     add_loop(car, clips.engine_high, engine_high_, each_sound);
     add_loop(car, clips.engine_off, engine_off_, each_sound);
     add_loop(car, clips.wind, wind_, each_sound);
-    add_loop(car, clips.roll, roll_, each_sound);
+    if (AudioSource* roll = add_loop(car, clips.roll[size_t(Ground::tarmac)], roll_, each_sound))
+        roll->crossfade_seconds = ground_crossfade;
     add_loop(car, clips.scrape, scrape_, each_sound);
     // Nothing but the engine is heard before the car moves.
     for (Ref<Component>* quiet : {&skid_, &nitro_, &wind_, &roll_, &scrape_}) set(source(*quiet), 0.f, 1.f);

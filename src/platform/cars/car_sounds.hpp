@@ -1,11 +1,13 @@
 // The sounds of one car, under its child "All Audio Sources": the engine's
 // layered loops (low and high revs on the throttle, coasting off it), tyre
-// squeal by the slip, nitro, wind and the tyres' roll with speed, a scrape
+// squeal by the slip, nitro, wind and the tyres' roll (on its ground) with speed, a scrape
 // while the body drags along something, a clunk at each change of gear and a
 // knock or a crash by how hard the car is hit. Every source is heard from the
 // car, so a computer car passing is heard to pass.
 #pragma once
+#include <array>
 #include <memory>
+#include <string>
 
 #include "platform/assets.hpp"
 #include "platform/handle.hpp"
@@ -18,8 +20,18 @@ class CarModel;
 class Component;
 class GameObject;
 
+// What the tyres roll on, as they sound.
+enum class Ground { tarmac, grass, sand, snow };
+constexpr int ground_kinds = 4;
+
+// The ground a material of the world stands for, by its name: "ground_meadow"
+// is grass, "road_snow" and "ground_snow" snow, "ground_sand" and "road_dusty"
+// sand; anything else is tarmac.
+Ground ground_of(const std::string& material);
+
 struct CarSoundClips {
-    std::shared_ptr<AudioClip> engine_low, engine_high, engine_off, skid, nitro, wind, roll, scrape;
+    std::shared_ptr<AudioClip> engine_low, engine_high, engine_off, skid, nitro, wind, scrape;
+    std::array<std::shared_ptr<AudioClip>, ground_kinds> roll;  // by Ground
     std::shared_ptr<AudioClip> gear_shift, bump, crash;
 };
 
@@ -51,6 +63,9 @@ public:
     void hear_motion(const Vec3& position, const Vec3& velocity, float dt);
     // The body touched something (not the road under the wheels).
     void touched(float speed_kmh);
+    // The wheels are on this ground now: the roll crossfades to its sound.
+    void set_ground(Ground ground);
+    Ground ground() const { return ground_; }
     // The car was put back or rebuilt: its next velocity is no hit.
     void forget_motion() { has_velocity_ = false; }
 
@@ -72,6 +87,7 @@ private:
     float last_hit_ = 0.f;
     float scrape_left_ = 0.f;
     int last_gear_ = 1;
+    Ground ground_ = Ground::tarmac;
 };
 
 }  // namespace velkaro

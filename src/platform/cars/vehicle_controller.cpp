@@ -9,6 +9,7 @@
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "platform/mesh_renderer.hpp"
 #include "platform/vehicle/car_file.hpp"
 #include "platform/vehicle/car_model.hpp"
 
@@ -37,6 +38,7 @@ std::map<std::string, int> upgrade_levels(const std::string& text) {
 
 constexpr float kStandStillKmh = 5.f;
 constexpr float kOverturnedSeconds = 3.f;
+constexpr float kGroundCheckSeconds = 0.1f;  // how often the ground under the car is looked at
 
 }  // namespace
 
@@ -192,6 +194,29 @@ void VehicleController::update_sounds() {
     state.throttle = throttle_input;
     state.nitro = using_nitro();
     sounds_.update(state, delta_time());
+    ground_check_left_ -= delta_time();
+    if (ground_check_left_ <= 0.f) {
+        ground_check_left_ = kGroundCheckSeconds;
+        listen_to_ground();
+    }
+}
+
+// What is under the car, by the material drawn there; the car's own parts are looked past.
+void VehicleController::listen_to_ground() {
+    PhysicsSystem* physics = PhysicsSystem::current();
+    if (!physics || !model_) return;
+    Vec3 from = object().position() + Vec3(0, 0.5f, 0);
+    for (int tries = 0; tries < 3; ++tries) {
+        const auto hit = physics->raycast(from, Vec3(0, -1, 0), 4.f);
+        if (!hit || !hit->object) return;
+        if (hit->object == &object() || hit->object->is_descendant_of(&object())) {
+            from = hit->point - Vec3(0, 0.05f, 0);
+            continue;
+        }
+        const auto* renderer = hit->object->get_component<MeshRenderer>();
+        if (renderer && renderer->material) sounds_.set_ground(ground_of(renderer->material->name));
+        return;
+    }
 }
 
 void VehicleController::on_collision_enter(Collider& /*other*/) { sounds_.touched(speed_kmh()); }

@@ -81,12 +81,14 @@ private:
     bool ensure_model();
     void place_sounds();
     void update_sounds();
+    void listen_to_ground();
 
     std::unique_ptr<CarModel> model_;
     float pending_nitro_ = 100.f;
     bool engine_killed_ = false;
     float overturned_seconds_ = 0.f;
     CarSounds sounds_;
+    float ground_check_left_ = 0.f;
 };
 
 }  // namespace velkaro
