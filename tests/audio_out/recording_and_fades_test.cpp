@@ -133,5 +133,18 @@ TEST(Doppler, ACarComingOnIsHeardHigherAndGoingAwayLower) {
     }
 }
 
+TEST(Doppler, FlatVoicesKeepTheirNoteWhileTheListenerRushesOn) {
+    auto output = loopback();
+    const AudioBackend::Voice music = looping_voice(*output, 1000.f);  // never placed: music, a click
+    float z = 0.f;
+    for (int frame = 0; frame < 10; ++frame) {
+        output->set_listener({0, 0, z}, {0, 0, 1}, {0, 1, 0});
+        output->advance(1.f / 60.f);
+        z += 40.f / 60.f;
+    }
+    EXPECT_TRUE(output->is_playing(music));
+    EXPECT_EQ(loudest_of(test::render(*output, 4410), {909.f, 1000.f, 1111.f}), 1000.f);
+}
+
 }  // namespace
 }  // namespace velkaro
