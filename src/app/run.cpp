@@ -11,6 +11,7 @@
 
 #include "ads/rate_us_check.hpp"
 #include "app/ad_console.hpp"
+#include "app/frame_stats_console.hpp"
 #include "app/console.hpp"
 #include "app/headless_race.hpp"
 #include "app/race_bench.hpp"
@@ -189,6 +190,7 @@ int run_game(int argc, char** argv) {
     } else if (o.console || !o.script.empty()) {
         Console console(engine);
         add_ad_commands(console);
+        add_frame_stats_commands(console);
         // A console run with a display can take screenshots of what it plays.
         std::unique_ptr<render::WindowedGame> window;
         if (!o.headless) window = render::WindowedGame::open(engine);

@@ -9,8 +9,10 @@
 
 #include "platform/camera.hpp"
 #include "platform/depth_of_field.hpp"
+#include "platform/frame_phases.hpp"
 #include "platform/input.hpp"
 #include "platform/mesh_renderer.hpp"
+#include "platform/render/frame_phases_overlay.hpp"
 #include "platform/render/image_files.hpp"
 #include "platform/render/widget_layout.hpp"
 #include "platform/render_settings.hpp"
@@ -125,8 +127,11 @@ void SceneRenderer::render_camera(Camera& camera) {
 
 void SceneRenderer::end_render() {
     begin_frame();
-    if (draws_off_screen_ && scene_picture_) renderer_.present_scaled(*scene_picture_);
-    glFlush();  // the rasteriser's threads start on the views while the interface is laid out
+    {
+        FramePhases::Scope drawing(FramePhase::drawing_3d);
+        if (draws_off_screen_ && scene_picture_) renderer_.present_scaled(*scene_picture_);
+        glFlush();  // the rasteriser's threads start on the views while the interface is laid out
+    }
     const std::vector<LaidOutWidget> widgets = lay_out_widgets(engine_.roots(), glm::vec2(window_.size()));
     // The pointer's place from the top-left, for the hovered look.
     const glm::vec2 pointer(engine_.input().pointer.x, float(window_.size().y) - engine_.input().pointer.y);
@@ -144,12 +149,17 @@ void SceneRenderer::end_render() {
         }
     }
     note_target_sizes(widgets);
+    if (frame_phases().overlay_shown()) draw_frame_phases_overlay(frame_phases());
     ui_.end_ui_frame();
     if (keeps_frames_) {
         shown_frame_.keep(window_.drawable_size());
         has_shown_frame_ = true;
     }
-    window_.swap_buffers();
+    {
+        // The software rasteriser finishes the picture here, before it is shown.
+        FramePhases::Scope waiting(FramePhase::waiting);
+        window_.swap_buffers();
+    }
     frame_open_ = false;
     items_ready_ = false;
     note_frame_timing();
