@@ -20,6 +20,7 @@ namespace {
 bool frame_open = false;
 
 constexpr float font_sizes[] = {16.f, 24.f, 36.f, 54.f, 96.f};
+constexpr float large_text = 36.f;
 
 // Latin with its supplements, punctuation and the euro sign.
 const ImWchar latin_ranges[] = {0x0020, 0x017F, 0x2010, 0x205E, 0x20AC, 0x20AC, 0};
@@ -63,9 +64,15 @@ std::vector<ImFont*> face_fonts[2];
 bool add_face(ImFontAtlas& atlas, FontFace face, const std::string& main, const std::optional<std::string>& arabic,
               const std::optional<std::string>& icons) {
     for (float size : font_sizes) {
-        ImFont* font = atlas.AddFontFromFileTTF(main.c_str(), size, nullptr, latin_ranges);
+        // Glyphs drawn at three times their width place better between
+        // pixels; past small sizes nobody sees it, and they cost three times
+        // the atlas and the time to draw it.
+        ImFontConfig config;
+        config.OversampleH = size < large_text ? 3 : 1;
+        ImFont* font = atlas.AddFontFromFileTTF(main.c_str(), size, &config, latin_ranges);
         if (!font) return false;
         ImFontConfig merge;
+        merge.OversampleH = config.OversampleH;
         merge.MergeMode = true;
         // Arabic letters sit small in their em beside Latin capitals: drawn larger, a little higher.
         merge.GlyphOffset.y = -size * 0.1f;
