@@ -109,6 +109,7 @@ void SceneRenderer::render_camera(Camera& camera) {
     } else if (draws_off_screen_) {
         target = scene_picture_.get();
     }
+    if (target == scene_picture_.get()) apply_waiting_blur();
     const View view = view_of(camera);
     renderer_.draw_view(view, items_, target);
     const DepthOfField* dof = camera.object().get_component<DepthOfField>();
@@ -121,17 +122,21 @@ void SceneRenderer::render_camera(Camera& camera) {
         settings.near_plane = std::max(view.near_plane, 0.01f);
         settings.far_plane = std::max(view.far_plane, settings.near_plane + 1.f);
         settings.orthographic = view.orthographic;
-        renderer_.apply_depth_of_field(*target, settings);
+        if (target == scene_picture_.get())
+            waiting_blur_ = settings;
+        else
+            renderer_.apply_depth_of_field(*target, settings);
     }
+}
+
+void SceneRenderer::apply_waiting_blur() {
+    if (waiting_blur_ && scene_picture_) renderer_.apply_depth_of_field(*scene_picture_, *waiting_blur_);
+    waiting_blur_.reset();
 }
 
 void SceneRenderer::end_render() {
     begin_frame();
-    {
-        FramePhases::Scope drawing(FramePhase::drawing_3d);
-        if (draws_off_screen_ && scene_picture_) renderer_.present_scaled(*scene_picture_);
-        glFlush();  // the rasteriser's threads start on the views while the interface is laid out
-    }
+    glFlush();  // the rasteriser's threads start on the views while the interface is laid out
     const std::vector<LaidOutWidget> widgets = lay_out_widgets(engine_.roots(), glm::vec2(window_.size()));
     // The pointer's place from the top-left, for the hovered look.
     const glm::vec2 pointer(engine_.input().pointer.x, float(window_.size().y) - engine_.input().pointer.y);
@@ -150,6 +155,11 @@ void SceneRenderer::end_render() {
     }
     note_target_sizes(widgets);
     if (frame_phases().overlay_shown()) draw_frame_phases_overlay(frame_phases());
+    {
+        FramePhases::Scope drawing(FramePhase::drawing_3d);
+        apply_waiting_blur();
+        if (draws_off_screen_ && scene_picture_) renderer_.present_scaled(*scene_picture_);
+    }
     ui_.end_ui_frame();
     if (keeps_frames_) {
         shown_frame_.keep(window_.drawable_size());
