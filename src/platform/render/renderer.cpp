@@ -175,6 +175,7 @@ void Renderer::draw_view(const View& asked, std::span<const DrawItem> items, Ren
     const int width = std::min(int(std::lround(view.viewport.width * float(size.x))), size.x - x);
     const int height = std::min(int(std::lround(view.viewport.height * float(size.y))), size.y - y);
     if (width <= 0 || height <= 0) return;
+    stats_.view_pixels += long(width) * height;
 
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer() : 0);
     glViewport(x, y, width, height);

@@ -41,6 +41,7 @@ struct RenderStats {
     int items_drawn = 0;    // draw items and static chunks that passed culling
     int items_culled = 0;   // outside the frustum or the culling mask
     int triangles = 0;
+    long view_pixels = 0;   // the 3D views' viewports, pixel by pixel: what the render scale shrinks
 };
 
 class Renderer {
