@@ -75,6 +75,10 @@ void SceneRenderer::begin_frame() {
     ui_.begin_ui_frame();
     frame_open_ = true;
     items_ready_ = false;
+    hidden_below_depth_ = -INFINITY;
+    for (const Camera* camera : engine_.find_objects_of_type<Camera>())
+        if (camera->active_and_enabled() && paints_whole_window(*camera))
+            hidden_below_depth_ = std::max(hidden_below_depth_, camera->depth);
     const Screen& screen = engine_.screen();
     draws_off_screen_ = screen.render_width_scale < 1.f || screen.render_height_scale < 1.f ||
                         DepthOfField::enabled_count() > 0;
@@ -96,8 +100,17 @@ RenderTarget* SceneRenderer::scene_picture() {
     return scene_picture_.get();
 }
 
+// Clearing to its sky over the whole window, a camera leaves nothing of
+// the cameras drawn before it to see.
+bool SceneRenderer::paints_whole_window(const Camera& camera) {
+    return camera.target_texture.empty() && !camera.clear_depth_only && camera.viewport.x <= 0.f &&
+           camera.viewport.y <= 0.f && camera.viewport.x + camera.viewport.z >= 1.f &&
+           camera.viewport.y + camera.viewport_height >= 1.f;
+}
+
 void SceneRenderer::render_camera(Camera& camera) {
     begin_frame();
+    if (camera.target_texture.empty() && camera.depth < hidden_below_depth_) return;
     if (!items_ready_) {
         drawing_began_ = Clock::now();  // the game's work of the frame ends with the first camera
         collect_items();

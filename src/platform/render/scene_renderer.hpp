@@ -69,6 +69,7 @@ private:
     RenderTarget* scene_picture();
     void note_frame_timing();
     void apply_waiting_blur();
+    static bool paints_whole_window(const Camera& camera);
     void note_target_sizes(const std::vector<LaidOutWidget>& widgets);
 
     Engine& engine_;
@@ -94,6 +95,8 @@ private:
     // rasteriser's threads draw the 3D meanwhile instead of the blur waiting
     // for them; a later camera into the same picture takes it first.
     std::optional<DepthOfFieldSettings> waiting_blur_;
+    // Cameras into the window below this depth are painted over whole by a later one: not drawn.
+    float hidden_below_depth_ = 0;
     using Clock = std::chrono::steady_clock;
     Clock::time_point frame_began_{}, drawing_began_{};
 };
