@@ -167,6 +167,11 @@ void Renderer::apply_depth_of_field(RenderTarget& target, const DepthOfFieldSett
 
 void Renderer::present_scaled(const RenderTarget& scene) { PostProcess::present(scene, window_.drawable_size()); }
 
+void Renderer::present_with_depth_of_field(const RenderTarget& scene, const DepthOfFieldSettings& settings) {
+    post_->present_with_depth_of_field(scene, settings, window_.drawable_size());
+    stats_.draw_calls += 3;
+}
+
 void Renderer::draw_view(const View& asked, std::span<const DrawItem> items, RenderTarget* target) {
     const View view = with_usable_camera(asked);
     const glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : window_.drawable_size();

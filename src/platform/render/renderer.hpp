@@ -81,6 +81,8 @@ public:
     void apply_depth_of_field(RenderTarget& target, const DepthOfFieldSettings& settings);
     // Lays a smaller 3D picture over the whole window (before the interface).
     void present_scaled(const RenderTarget& scene);
+    // Lays a 3D picture of the window's size over it, blurred by its depth.
+    void present_with_depth_of_field(const RenderTarget& scene, const DepthOfFieldSettings& settings);
 
     // The window's picture as drawn so far this frame, top row first.
     Image read_pixels() const;

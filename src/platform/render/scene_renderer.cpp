@@ -142,6 +142,20 @@ void SceneRenderer::render_camera(Camera& camera) {
     }
 }
 
+// A picture of the window's size is blurred on its way into the window; a
+// smaller one is blurred where it is, then scaled up.
+void SceneRenderer::present_scene_picture() {
+    if (!draws_off_screen_ || !scene_picture_) return;
+    const glm::ivec2 window = window_.drawable_size();
+    if (waiting_blur_ && scene_picture_->width() == window.x && scene_picture_->height() == window.y) {
+        renderer_.present_with_depth_of_field(*scene_picture_, *waiting_blur_);
+        waiting_blur_.reset();
+        return;
+    }
+    apply_waiting_blur();
+    renderer_.present_scaled(*scene_picture_);
+}
+
 void SceneRenderer::apply_waiting_blur() {
     if (waiting_blur_ && scene_picture_) renderer_.apply_depth_of_field(*scene_picture_, *waiting_blur_);
     waiting_blur_.reset();
@@ -170,8 +184,7 @@ void SceneRenderer::end_render() {
     if (frame_phases().overlay_shown()) draw_frame_phases_overlay(frame_phases());
     {
         FramePhases::Scope drawing(FramePhase::drawing_3d);
-        apply_waiting_blur();
-        if (draws_off_screen_ && scene_picture_) renderer_.present_scaled(*scene_picture_);
+        present_scene_picture();
     }
     ui_.end_ui_frame();
     if (keeps_frames_) {

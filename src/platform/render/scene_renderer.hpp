@@ -69,6 +69,7 @@ private:
     RenderTarget* scene_picture();
     void note_frame_timing();
     void apply_waiting_blur();
+    void present_scene_picture();
     static bool paints_whole_window(const Camera& camera);
     void note_target_sizes(const std::vector<LaidOutWidget>& widgets);
 
