@@ -13,6 +13,7 @@
 #include "ads/rate_us_check.hpp"
 #include "app/ad_console.hpp"
 #include "app/record_console.hpp"
+#include "app/frame_stats_console.hpp"
 #include "app/console.hpp"
 #include "app/headless_race.hpp"
 #include "app/race_bench.hpp"
@@ -262,6 +263,7 @@ int run_game(int argc, char** argv) {
         Console console(engine);
         add_ad_commands(console);
         add_record_command(console, sound.get());
+        add_frame_stats_commands(console);
         // A console run with a display can take screenshots of what it plays.
         std::unique_ptr<render::WindowedGame> window;
         if (!o.headless) window = render::WindowedGame::open(engine);
