@@ -1,8 +1,11 @@
 // Frame times of real play in the window at 1280×720, everything the player
 // sees drawn: a level race (scene "1", level 20, three computer cars, the
-// player's car on the bot; also through the depth-of-field pass and at half
-// the render scale) and the two cities (the player's car held at full
-// throttle on a wide turn, so the streets go by).
+// player's car on the bot; also through the depth-of-field pass, at half the
+// render scale, and lost, with the results over the blurred backdrop), the
+// classic race, the two cities (the player's car held at full throttle on a
+// wide turn, so the streets go by), and the main menu over the showroom and
+// its garage. Each reports its median and 99th-percentile frame and the 3D
+// pixels drawn a frame, which the render scale must shrink.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,7 +98,7 @@ void play_frames(benchmark::State& state, bool windowed, const Play& play) {
 
     using Clock = std::chrono::steady_clock;
     std::vector<double> ms;
-    double draw_calls = 0, triangles = 0;
+    double draw_calls = 0, triangles = 0, view_pixels = 0;
     const double cpu_before = process_cpu_ms();
     const double main_before = main_thread_cpu_ms();
     for (auto _ : state)
@@ -106,6 +109,7 @@ void play_frames(benchmark::State& state, bool windowed, const Play& play) {
             if (game) {
                 draw_calls += game->renderer().stats().draw_calls;
                 triangles += game->renderer().stats().triangles;
+                view_pixels += double(game->renderer().stats().view_pixels);
             }
         }
     state.counters["cpu_ms"] = (process_cpu_ms() - cpu_before) / double(ms.size());
@@ -116,16 +120,20 @@ void play_frames(benchmark::State& state, bool windowed, const Play& play) {
     if (game) {
         state.counters["draw_calls"] = draw_calls / double(ms.size());
         state.counters["triangles"] = triangles / double(ms.size());
+        state.counters["view_pixels"] = view_pixels / double(ms.size());
     }
 }
 
-void race_with_bot(benchmark::State& state, bool windowed, std::function<void(Engine&)> look = nullptr) {
+void press(Engine& engine, const char* path) {
+    if (GameObject* button = engine.find_any(path))
+        if (auto* b = button->get_component<Button>()) b->click();
+}
+
+void race_with_bot(benchmark::State& state, bool windowed, std::function<void(Engine&)> look = nullptr,
+                   const char* scene = "1") {
     GameManager::level_no = 20;
-    const Play play{"1",
-                    [](Engine& engine) {
-                        if (GameObject* start = engine.find_any("Canvas/Start Panel/Start Button"))
-                            start->get_component<Button>()->click();
-                    },
+    const Play play{scene,
+                    [](Engine& engine) { press(engine, "Canvas/Start Panel/Start Button"); },
                     [look](Engine& engine) {
                         if (GameObject* car = find_player_car()) car->add_component<AutoDriver>();
                         if (look) look(engine);
@@ -162,6 +170,36 @@ void BM_LevelRaceFrameAtHalfRenderScale(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_LevelRaceFrameAtHalfRenderScale)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The race lost: the results panel over the backdrop camera's blurred view.
+void BM_ResultsBackdropFrameInWindow(benchmark::State& state) {
+    race_with_bot(state, true, [](Engine& engine) {
+        if (GameObject* gui = engine.find_with_tag("ingamegui")) engine.send_message(*gui, "game_lost_called");
+    });
+}
+BENCHMARK(BM_ResultsBackdropFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ClassicRaceFrameInWindow(benchmark::State& state) { race_with_bot(state, true, nullptr, "classic_race"); }
+BENCHMARK(BM_ClassicRaceFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A returning player's main menu, the showroom lit behind it; the garage is
+// the same stage under its orbit camera.
+void menu(benchmark::State& state, const char* open) {
+    const Play play{"main_menu",
+                    [open](Engine& engine) {
+                        prefs().set_int("levels_unlocked", 6);
+                        prefs().set_int("total_coins", 1240);
+                        if (open) press(engine, open);
+                    },
+                    nullptr, nullptr};
+    play_frames(state, true, play);
+}
+
+void BM_MainMenuFrameInWindow(benchmark::State& state) { menu(state, nullptr); }
+BENCHMARK(BM_MainMenuFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_GarageFrameInWindow(benchmark::State& state) { menu(state, "Canvas/Main Panel/City"); }
+BENCHMARK(BM_GarageFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LevelRaceFrameHeadless(benchmark::State& state) { race_with_bot(state, false); }
 BENCHMARK(BM_LevelRaceFrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);

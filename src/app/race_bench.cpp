@@ -111,6 +111,7 @@ RaceTiming race_cars(Engine& engine, int car_count, int laps) {
     std::vector<LapCounter> counters;
     counters.reserve(cars.size());
     for (GameObject* car : cars) counters.emplace_back(*path, *car);
+    timing.finish_seconds.assign(cars.size(), 0.0);
 
     const double give_up_after = double(laps) * path->length() / slowest_average_ms + 60;
     const auto started = std::chrono::steady_clock::now();
@@ -118,9 +119,11 @@ RaceTiming race_cars(Engine& engine, int car_count, int laps) {
         engine.tick(tick_seconds);
         timing.simulated_seconds += tick_seconds;
         timing.finished = true;
-        for (LapCounter& counter : counters) {
-            counter.update();
-            timing.finished = timing.finished && counter.laps() >= float(laps);
+        for (size_t i = 0; i < counters.size(); ++i) {
+            counters[i].update();
+            const bool done = counters[i].laps() >= float(laps);
+            if (done && timing.finish_seconds[i] == 0) timing.finish_seconds[i] = timing.simulated_seconds;
+            timing.finished = timing.finished && done;
         }
     }
     timing.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -22,6 +22,9 @@ struct RaceTiming {
     double simulated_seconds = 0;
     double wall_seconds = 0;  // of the ticks alone, loading left out
     bool finished = false;    // every car covered its laps in good time
+    // Simulated seconds at which each car, in grid order, covered its laps
+    // (0 for one that never did).
+    std::vector<double> finish_seconds;
 };
 
 // Races the lined-up cars for `laps` laps of the path, ticking the engine

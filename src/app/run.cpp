@@ -12,11 +12,14 @@
 
 #include "ads/rate_us_check.hpp"
 #include "app/ad_console.hpp"
+#include "app/record_console.hpp"
+#include "app/frame_stats_console.hpp"
 #include "app/console.hpp"
 #include "app/headless_race.hpp"
 #include "app/race_bench.hpp"
 #include "app/register_types.hpp"
 #include "platform/application.hpp"
+#include "platform/audio/camera_listener.hpp"
 #include "platform/audio/openal_output.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
@@ -116,12 +119,13 @@ render::WindowedOptions player_window(const Options& o, const Settings& settings
     return w;
 }
 
-// Sound advances with the frame and pauses with the game.
+// Sound advances with the frame, is heard from the camera and pauses with the game.
 class SoundSystem final : public EngineSystem {
 public:
     SoundSystem(Engine& engine, AudioBackend& output) : engine_(engine), output_(output) {}
     void frame_end(float real_dt) override {
         output_.set_paused(engine_.time().time_scale == 0.f || engine_.time().held);
+        listen_from_main_camera(engine_, output_);
         output_.advance(real_dt);
     }
 
@@ -258,6 +262,8 @@ int run_game(int argc, char** argv) {
     } else if (o.console || !o.script.empty()) {
         Console console(engine);
         add_ad_commands(console);
+        add_record_command(console, sound.get());
+        add_frame_stats_commands(console);
         // A console run with a display can take screenshots of what it plays.
         std::unique_ptr<render::WindowedGame> window;
         if (!o.headless) window = render::WindowedGame::open(engine);

@@ -86,6 +86,7 @@ void InGameGUI::calculate_scores() {
     } else {
         level_coins = Progress(prefs()).record_loss(Selection::level());
         total_coins += level_coins;
+        if (find_with_tag(tags::ingame_music)) send_message(find_with_tag(tags::ingame_music), messages::lose_music);
         engine().set_time_scale(1.f);
         set_shown(pause_panel, false);
         set_shown(level_fail_panel, true);

@@ -1,6 +1,7 @@
 #include "platform/animator.hpp"
 
 #include "platform/engine.hpp"
+#include "platform/frame_phases.hpp"
 #include "platform/log.hpp"
 #include "platform/wiring.hpp"
 
@@ -63,6 +64,7 @@ void Animator::play(const std::string& state) { enter(state); }
 
 void Animator::on_update() {
     if (!controller) return;
+    FramePhases::Scope animation(FramePhase::animation);
     const bool ended = player_.advance(*this, delta_time() * speed);
     const AnimatorState* s = controller->state(state_);
     if (!s) return;
@@ -96,6 +98,7 @@ void Animation::on_enable() {
 }
 
 void Animation::on_update() {
+    FramePhases::Scope animation(FramePhase::animation);
     if (playing_ && player_.advance(*this, delta_time())) playing_ = false;
 }
 

@@ -60,7 +60,9 @@ void AssetLibrary::report_once(const std::string& key, const std::string& line) 
 
 std::shared_ptr<AudioClip> AssetLibrary::audio_clip(const std::string& name) {
     return cached(clips_, name, [&]() -> std::shared_ptr<AudioClip> {
-        const auto file = data_dir_ / "audio" / (name + ".wav");
+        // Loops stay WAV so they join sample-exact; music and one-shots are Ogg Vorbis.
+        auto file = data_dir_ / "audio" / (name + ".wav");
+        if (!std::filesystem::is_regular_file(file)) file.replace_extension(".ogg");
         if (!std::filesystem::is_regular_file(file)) return nullptr;
         auto clip = std::make_shared<AudioClip>();
         clip->name = name;

@@ -4,6 +4,7 @@
 
 #include "platform/application.hpp"
 #include "platform/camera.hpp"
+#include "platform/frame_phases.hpp"
 #include "platform/immediate_gui.hpp"
 #include "platform/input.hpp"
 #include "platform/log.hpp"
@@ -35,6 +36,7 @@ Engine::Engine(std::filesystem::path data_dir)
       web_(std::make_unique<WebRequests>(settings_)) {
     register_engine_types();
     g_current = this;
+    frame_phases().mark_start();
 }
 
 Engine::~Engine() {
@@ -330,6 +332,7 @@ void Engine::add_system(EngineSystem* system) { systems_.push_back(system); }
 void Engine::remove_system(EngineSystem* system) { std::erase(systems_, system); }
 
 void Engine::tick(float real_dt) {
+    FramePhases::Scope scripts(FramePhase::scripts);
     in_frame_ = true;
     time_.frame++;
     time_.real_delta = real_dt;
@@ -361,6 +364,7 @@ void Engine::tick(float real_dt) {
     for (EngineSystem* s : systems_) s->frame_end(real_dt);
     input_->end_frame();
     in_frame_ = false;
+    frame_phases().end_frame();
 }
 
 bool Engine::set_time_scale(float scale) {
@@ -379,6 +383,7 @@ void Engine::run_fixed_steps() {
         const size_t count = live_.size();
         for (size_t i = 0; i < count; ++i)
             if (Component* c = live_[i]; c && c->started_) c->on_fixed_update();
+        FramePhases::Scope physics(FramePhase::physics);
         for (EngineSystem* s : systems_) s->fixed_step(GameTime::fixed_delta);
     }
 }
@@ -437,9 +442,11 @@ void Engine::render() {
         GameObject& o = camera->object();
         for (size_t i = 0; guard && i < o.components_.size(); ++i) o.components_[i]->on_pre_render();
         if (!guard) continue;
+        FramePhases::Scope drawing(FramePhase::drawing_3d);
         for (EngineSystem* s : systems_) s->render_camera(*camera);
         for (size_t i = 0; guard && i < o.components_.size(); ++i) o.components_[i]->on_post_render();
     }
+    FramePhases::Scope interface(FramePhase::drawing_interface);
     gui::begin_frame();
     for (size_t i = 0; i < live_.size(); ++i)
         if (Component* c = live_[i]; c && c->started_) c->on_gui();

@@ -25,10 +25,13 @@ void find_modal_after(const GameObject& object, const GameObject& widget, bool& 
 
 namespace {
 bool mirrored_interface = false;
+bool arabic_interface = false;
 }  // namespace
 
 void set_interface_mirrored(bool mirrored) { mirrored_interface = mirrored; }
 bool interface_mirrored() { return mirrored_interface; }
+void set_interface_arabic(bool arabic) { arabic_interface = arabic; }
+bool interface_arabic() { return arabic_interface; }
 
 const GameObject* modal_over(const GameObject& widget) {
     const GameObject* canvas = &widget;

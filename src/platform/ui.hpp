@@ -106,6 +106,10 @@ const GameObject* modal_over(const GameObject& widget);
 // aligned to the other side and its bars filled from the right.
 void set_interface_mirrored(bool mirrored);
 bool interface_mirrored();
+// Whether Arabic is the language on screen: only then does the interface
+// hold Arabic glyphs, which take more room than every other script together.
+void set_interface_arabic(bool arabic);
+bool interface_arabic();
 // A share of a width (an anchor or pivot) and an offset, as laid out now.
 inline float laid_out_share(float x) { return interface_mirrored() ? 1.f - x : x; }
 inline float laid_out_offset(float x) { return interface_mirrored() ? -x : x; }

@@ -75,6 +75,7 @@ void Language_Changer_Manager::language_has_been_changed() {
 void Language_Changer_Manager::load() {
     Current_Language_Number = prefs().get_int(pref_keys::language_selected);
     set_interface_mirrored(Current_Language_Number == arabic);
+    set_interface_arabic(Current_Language_Number == arabic);
     key_text_dictionary.clear();
     lang_dictionary.clear();
     if (Current_Language_Number < 0 || Current_Language_Number >= int(languageFiles.size())) {

@@ -91,6 +91,43 @@ TEST(DepthOfField, NoBlurAllowedLeavesThePictureAsDrawn) {
     EXPECT_EQ(same.rgba, sharp.rgba);
 }
 
+// A picture of the window's size is blurred on its way into the window in
+// one pass: the same picture as blurring it in place and copying it over.
+TEST(DepthOfField, BlurredOnTheWayIntoTheWindowAsWhenBlurredInPlace) {
+    VELKARO_NEED_RENDERER(h);
+    const TwoCheckers scene(*h->renderer);
+    DepthOfFieldSettings focus;
+    focus.focal_distance = 4.f;
+    focus.focal_size = 1.f;
+    focus.aperture = 0.5f;
+    focus.max_blur = 0.8f;
+    focus.near_plane = flat_view().near_plane;
+    focus.far_plane = flat_view().far_plane;
+    auto target = RenderTarget::create(1280, 720);
+    ASSERT_TRUE(target);
+    auto draw = [&] {
+        h->renderer->begin_frame();
+        h->renderer->clear(*target);
+        h->renderer->draw_view(flat_view(), scene.items, target.get());
+    };
+    draw();
+    h->renderer->present_scaled(*target);
+    const int far_sharp = contrast_near(h->renderer->read_pixels(), 0.65f, 0.5f);
+    draw();
+    h->renderer->apply_depth_of_field(*target, focus);
+    h->renderer->present_scaled(*target);
+    const Image in_place = h->renderer->read_pixels();
+    draw();
+    h->renderer->present_with_depth_of_field(*target, focus);
+    const Image on_the_way = h->renderer->read_pixels();
+    ASSERT_EQ(on_the_way.rgba.size(), in_place.rgba.size());
+    int largest = 0;
+    for (size_t i = 0; i < in_place.rgba.size(); ++i)
+        largest = std::max(largest, std::abs(int(in_place.rgba[i]) - int(on_the_way.rgba[i])));
+    EXPECT_LE(largest, 2) << "only the rounding of the blend differs";
+    EXPECT_LT(contrast_near(on_the_way, 0.65f, 0.5f), far_sharp / 2) << "and the far checker is blurred";
+}
+
 TEST(RenderScale, ASmallerPictureFillsTheWholeWindow) {
     VELKARO_NEED_RENDERER(h);
     auto half = RenderTarget::create(640, 360);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/render/ui_drawing.hpp"
+#include "platform/ui.hpp"
 #include "render_harness.hpp"
 
 namespace velkaro::render::testing {
@@ -200,15 +202,46 @@ TEST(UiDrawing, WrappedTextBreaksIntoLinesThatFit) {
 TEST(UiDrawing, MeasuresLinesAndCoversLatinAndArabic) {
     VELKARO_NEED_RENDERER(h);
     ASSERT_TRUE(h->ui->has_full_font()) << "DejaVu Sans should be installed with the game's packages";
+    set_interface_arabic(true);
     h->ui->begin_ui_frame();
     EXPECT_FLOAT_EQ(measure_ui_text("one\ntwo", 24.f).y, 48.f);
     EXPECT_GT(measure_ui_text("wide words", 48.f).x, 2.f * measure_ui_text("wide words", 24.f).x - 4.f);
     h->ui->end_ui_frame();
+    set_interface_arabic(false);
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     ASSERT_GE(atlas.Fonts.Size, 3);
     // e acute, alef, seen in its initial presentation form, lam-alef ligature.
     for (ImWchar c : {ImWchar(0x00E9), ImWchar(0x0627), ImWchar(0xFEB3), ImWchar(0xFEFB)})
         for (const ImFont* font : atlas.Fonts) EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+}
+
+// Arabic glyphs are most of the atlas: they are there only while Arabic is on
+// screen, and the atlas keeps no copy of its pixels once they are uploaded.
+TEST(UiDrawing, HoldsArabicGlyphsOnlyWhileArabicIsShown) {
+    VELKARO_NEED_RENDERER(h);
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    auto has_alef = [&] { return atlas.Fonts.Size > 0 && atlas.Fonts[0]->FindGlyphNoFallback(0x0627) != nullptr; };
+    auto frame = [&] {
+        h->ui->begin_ui_frame();
+        h->ui->end_ui_frame();
+    };
+    set_interface_arabic(false);
+    frame();
+    EXPECT_FALSE(h->ui->has_arabic_glyphs());
+    EXPECT_FALSE(has_alef());
+    const int latin_height = atlas.TexHeight;
+    set_interface_arabic(true);
+    frame();
+    EXPECT_TRUE(h->ui->has_arabic_glyphs());
+    EXPECT_TRUE(has_alef());
+    EXPECT_GT(atlas.TexHeight, latin_height) << "the Arabic forms need room of their own";
+    set_interface_arabic(false);
+    frame();
+    EXPECT_FALSE(has_alef());
+    EXPECT_EQ(atlas.TexHeight, latin_height);
+    EXPECT_EQ(atlas.TexPixelsAlpha8, nullptr);
+    EXPECT_EQ(atlas.TexPixelsRGBA32, nullptr);
+    EXPECT_NE(measure_ui_text("Latin", 24.f).x, 0.f) << "measuring needs the glyphs, not the pixels";
 }
 
 }  // namespace

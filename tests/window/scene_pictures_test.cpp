@@ -53,6 +53,37 @@ TEST(ScenePictures, ScreenshotOfTheStreetShowsRoadBoxAndInterface) {
     EXPECT_TRUE(color_near(*picture, 40, 300, black)) << "beside the road, above the ground";
 }
 
+// A camera that clears the whole window over the ones below it leaves
+// nothing of theirs to see: they are not drawn. One over part of the window
+// leaves them drawn.
+TEST(ScenePictures, ACameraPaintingTheWholeWindowSparesTheCamerasBelowIt) {
+    auto engine = fixture_engine();
+    VELKARO_OPEN_WINDOW(game, *engine);
+    play(*game, *engine, "street");
+    const long window_pixels = 1280L * 720L;
+    ASSERT_EQ(game->renderer().stats().view_pixels, window_pixels) << "the street's own camera";
+    ASSERT_TRUE(color_near(shown_picture(*game), box_x, box_y, red));
+
+    // High above everything, it sees only its clear sky.
+    GameObject* high = engine->create_object("High Camera");
+    high->set_position({0, 10000, 0});
+    auto* camera = high->add_component<Camera>();
+    camera->depth = 10;
+    game->step(1.f / 60.f);
+    EXPECT_EQ(game->renderer().stats().view_pixels, window_pixels) << "the street's camera is not drawn";
+    EXPECT_FALSE(color_near(shown_picture(*game), box_x, box_y, red));
+
+    camera->viewport = {0, 0, 0.5f};
+    game->step(1.f / 60.f);
+    EXPECT_EQ(game->renderer().stats().view_pixels, window_pixels + window_pixels / 2) << "both are drawn";
+
+    camera->viewport = {0, 0, 1};
+    camera->clear_depth_only = true;
+    game->step(1.f / 60.f);
+    EXPECT_EQ(game->renderer().stats().view_pixels, 2 * window_pixels) << "drawn over the street, not instead";
+    EXPECT_TRUE(color_near(shown_picture(*game), box_x, box_y, red));
+}
+
 TEST(ScenePictures, ChangesToTheSceneShowInTheNextFrame) {
     auto engine = fixture_engine();
     VELKARO_OPEN_WINDOW(game, *engine);

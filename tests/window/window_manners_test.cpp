@@ -163,7 +163,10 @@ TEST(WindowBackground, NoFrameIsPlayedWhileThePlayerIsAway) {
     EXPECT_GT(frames, 10) << "the game goes on once the player is back";
 }
 
+// On a display of its own: another test's window taking the focus would
+// pause the loop it counts.
 TEST(WindowFrameCap, NoMoreFramesThanThePlayersCap) {
+    if (!test::on_own_display()) return test::rerun_on_own_display();
     auto engine = window_test::fixture_engine();
     WindowedOptions options;
     options.start_scene = "street";

@@ -12,8 +12,7 @@ namespace velkaro {
 AiDriverComponent::AiDriverComponent() = default;
 AiDriverComponent::~AiDriverComponent() = default;
 
-bool AiDriverComponent::ensure_driver() {
-    auto* controller = object().get_component<VehicleController>();
+bool AiDriverComponent::ensure_driver(VehicleController* controller) {
     CarModel* model = controller ? controller->model() : nullptr;
     if (!model) return false;
     if (driver_ && driven_model_ == model) return true;
@@ -34,13 +33,13 @@ void AiDriverComponent::on_disable() {
 }
 
 void AiDriverComponent::on_fixed_update() {
-    if (!ensure_driver()) return;
+    auto* controller = object().get_component<VehicleController>();
+    if (!ensure_driver(controller)) return;
     driver_->set_max_speed_kmh(max_speed);
     driver_->set_pace(pace);
     driver_->fixed_update(GameTime::fixed_delta);
     // The driver works the car model's pedals; mirror them on the controller,
     // which hands them to the model each step.
-    auto* controller = object().get_component<VehicleController>();
     CarModel* model = controller->model();
     controller->throttle_input = model->throttle();
     controller->brake_input = model->brake();

@@ -38,7 +38,7 @@ public:
     ~AiDriverComponent() override;
 
 private:
-    bool ensure_driver();
+    bool ensure_driver(VehicleController* controller);
     std::unique_ptr<PathDriver> driver_;
     const void* driven_model_ = nullptr;
 };

@@ -42,9 +42,9 @@ PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine) {
 
 PhysicsSystem::~PhysicsSystem() {
     // Whatever drives a body (a car's wheels) lets go before the world goes.
-    for (auto& [owner, body] : bodies_)
-        if (dynamic_cast<const Rigidbody*>(owner))
-            for (auto& c : owner->object().components()) c->call("physics_body_replaced");
+    for (const Body& body : bodies_)
+        if (dynamic_cast<const Rigidbody*>(body.owner))
+            for (auto& c : body.owner->object().components()) c->call("physics_body_replaced");
     engine_.remove_system(this);
     if (g_physics == this) g_physics = nullptr;
 }
@@ -67,9 +67,32 @@ void PhysicsSystem::ignore_layer_collision(int layer_a, int layer_b, bool ignore
     if (g_physics) g_physics->world_.set_layer_collision(layer_a, layer_b, !ignore);
 }
 
+PhysicsSystem::Body* PhysicsSystem::find(const Component& owner) {
+    const auto it = body_index_.find(&owner);
+    return it == body_index_.end() ? nullptr : &bodies_[it->second];
+}
+
+const PhysicsSystem::Body* PhysicsSystem::find(const Component& owner) const {
+    const auto it = body_index_.find(&owner);
+    return it == body_index_.end() ? nullptr : &bodies_[it->second];
+}
+
+// The last body takes the place of the one dropped.
+void PhysicsSystem::drop(const Component& owner) {
+    const auto it = body_index_.find(&owner);
+    if (it == body_index_.end()) return;
+    const std::size_t place = it->second;
+    body_index_.erase(it);
+    if (place + 1 != bodies_.size()) {
+        bodies_[place] = bodies_.back();
+        body_index_[bodies_[place].owner] = place;
+    }
+    bodies_.pop_back();
+}
+
 BodyId PhysicsSystem::body_of(const Component& c) const {
-    auto it = bodies_.find(&c);
-    return it == bodies_.end() ? no_body : it->second.id;
+    const Body* body = find(c);
+    return body ? body->id : no_body;
 }
 
 void PhysicsSystem::reshape(Component& owner) {
@@ -82,17 +105,17 @@ void PhysicsSystem::mark_dirty(Component& owner) {
 }
 
 void PhysicsSystem::set_body_enabled(Component& owner, bool enabled) {
-    auto it = bodies_.find(&owner);
-    if (it == bodies_.end()) return;
-    it->second.enabled = enabled;
-    world_.set_enabled(it->second.id, enabled);
+    Body* body = find(owner);
+    if (!body) return;
+    body->enabled = enabled;
+    world_.set_enabled(body->id, enabled);
 }
 
 void PhysicsSystem::forget(Component& owner) {
-    auto it = bodies_.find(&owner);
-    if (it == bodies_.end()) return;
-    world_.remove_body(it->second.id);
-    bodies_.erase(it);
+    const Body* body = find(owner);
+    if (!body) return;
+    world_.remove_body(body->id);
+    drop(owner);
 }
 
 void PhysicsSystem::apply_kinematic(Rigidbody& body) {
@@ -148,14 +171,20 @@ void PhysicsSystem::rebuild(Component& owner) {
         if (btRigidBody* b = world_.bullet_body(id)) b->setActivationState(DISABLE_DEACTIVATION);
         if (!desc.kinematic) world_.set_linear_velocity(id, velocity);
     }
-    bodies_[&owner] = Body{id, dynamic && !desc.kinematic, dynamic, true, o.transform_stamp(), desc.position,
-                           desc.rotation};
+    const Body body{id, dynamic && !desc.kinematic, dynamic, true, o.transform_stamp(), desc.position,
+                    desc.rotation, &owner};
+    if (Body* old_place = find(owner)) {
+        *old_place = body;
+    } else {
+        body_index_[&owner] = bodies_.size();
+        bodies_.push_back(body);
+    }
 }
 
 void PhysicsSystem::push_moved_objects() {
-    for (auto& [owner, body] : bodies_) {
-        const GameObject& o = owner->object();
+    for (Body& body : bodies_) {
         if (!body.enabled) continue;
+        const GameObject& o = body.owner->object();
         const std::uint64_t stamp = o.transform_stamp();
         if (stamp == body.stamp) continue;  // nobody touched it since the last step
         body.stamp = stamp;
@@ -171,9 +200,9 @@ void PhysicsSystem::push_moved_objects() {
 }
 
 void PhysicsSystem::pull_dynamic_bodies() {
-    for (auto& [owner, body] : bodies_) {
+    for (Body& body : bodies_) {
         if (!body.rigidbody || !body.enabled || world_.is_kinematic(body.id)) continue;
-        GameObject& o = owner->object();
+        GameObject& o = body.owner->object();
         body.last_position = world_.position(body.id);
         body.last_rotation = world_.rotation(body.id);
         o.set_position(body.last_position);
@@ -220,8 +249,8 @@ void PhysicsSystem::fixed_step(float dt) {
     dirty_ids_.clear();
     for (auto& r : dirty)
         if (Component* c = r.get()) rebuild(*c);
-    for (auto& [owner, body] : bodies_) {
-        const bool enabled = owner->active_and_enabled();
+    for (Body& body : bodies_) {
+        const bool enabled = body.owner->active_and_enabled();
         if (enabled == body.enabled) continue;
         body.enabled = enabled;
         world_.set_enabled(body.id, enabled);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <map>
+#include <unordered_map>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -62,7 +62,11 @@ private:
         std::uint64_t stamp = 0;  // the object's transform stamp when last synced
         Vec3 last_position{0};
         Quat last_rotation{1, 0, 0, 0};
+        const Component* owner = nullptr;
     };
+    Body* find(const Component& owner);
+    const Body* find(const Component& owner) const;
+    void drop(const Component& owner);
     void rebuild(Component& owner);
     void push_moved_objects();
     void pull_dynamic_bodies();
@@ -71,7 +75,9 @@ private:
 
     Engine& engine_;
     PhysicsWorld world_;
-    std::map<const Component*, Body> bodies_;
+    // Walked every step, so kept side by side; the index finds one by owner.
+    std::vector<Body> bodies_;
+    std::unordered_map<const Component*, std::size_t> body_index_;
     std::vector<Ref<Component>> dirty_;       // to rebuild at the next step, in the order marked
     std::unordered_set<std::uint64_t> dirty_ids_;  // the same, by user id: a scene marks thousands
     std::set<const Component*> shape_changed_;

@@ -432,6 +432,20 @@ RayHit PhysicsWorld::raycast(glm::vec3 from, glm::vec3 to, uint32_t layer_mask, 
     return hit;
 }
 
+void PhysicsWorld::statics_in_box(const btVector3& aabb_min, const btVector3& aabb_max,
+                                  std::vector<btCollisionObject*>& found) {
+    struct Collect final : btBroadphaseAabbCallback {
+        explicit Collect(std::vector<btCollisionObject*>& into) : found(into) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+        std::vector<btCollisionObject*>& found;
+    } collect(found);
+    found.clear();
+    broadphase_->static_in_box(aabb_min, aabb_max, collect);
+}
+
 btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return *world_; }
 
 btRigidBody* PhysicsWorld::bullet_body(BodyId id) {

@@ -107,6 +107,11 @@ public:
     // (bit n for layer n); trigger volumes only when asked.
     RayHit raycast(glm::vec3 from, glm::vec3 to, uint32_t layer_mask = ~0u, bool hit_triggers = false) const;
 
+    // The static bodies (roads, kerbs, walls) whose bounds overlap the box,
+    // found without walking the bodies that move; `found` is refilled.
+    void statics_in_box(const btVector3& aabb_min, const btVector3& aabb_max,
+                        std::vector<btCollisionObject*>& found);
+
     // For the car model, which builds Bullet's raycast vehicle on this world.
     // A body's broadphase filter group is the bit of its layer, its filter mask
     // the layers it collides with; trigger volumes have no contact response.

@@ -59,6 +59,20 @@ private:
     btDbvtProxy& moving_;
 };
 
+// Hands each leaf met to the callback, static ones only: the fixed set also
+// takes bodies that have stood still a while.
+struct StaticLeaves final : btDbvt::ICollide {
+    explicit StaticLeaves(btBroadphaseAabbCallback& callback) : callback_(callback) {}
+    using btDbvt::ICollide::Process;
+    void Process(const btDbvtNode* leaf) override {
+        auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+        if (static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticObject()) callback_.process(proxy);
+    }
+
+private:
+    btBroadphaseAabbCallback& callback_;
+};
+
 }  // namespace
 
 StaticSetBroadphase::~StaticSetBroadphase() {
@@ -127,6 +141,13 @@ void StaticSetBroadphase::moving_in_box(const btVector3& aabb_min, const btVecto
     const btDbvtVolume box = btDbvtVolume::FromMM(aabb_min, aabb_max);
     for (btDbvtProxy* moving : moving_)
         if (Intersect(moving->leaf->volume, box)) callback.process(moving);
+}
+
+void StaticSetBroadphase::static_in_box(const btVector3& aabb_min, const btVector3& aabb_max,
+                                        btBroadphaseAabbCallback& callback) {
+    place_waiting();
+    StaticLeaves leaves(callback);
+    m_sets[FIXED_SET].collideTV(m_sets[FIXED_SET].m_root, btDbvtVolume::FromMM(aabb_min, aabb_max), leaves);
 }
 
 void StaticSetBroadphase::place_waiting() {

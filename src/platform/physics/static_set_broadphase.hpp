@@ -33,6 +33,10 @@ public:
     // when something near it goes, without visiting the statics around it.
     void moving_in_box(const btVector3& aabb_min, const btVector3& aabb_max, btBroadphaseAabbCallback& callback);
 
+    // Each static proxy that overlaps the box, without walking the set of
+    // proxies that move.
+    void static_in_box(const btVector3& aabb_min, const btVector3& aabb_max, btBroadphaseAabbCallback& callback);
+
 private:
     void place_waiting();
     void place_one_by_one();

@@ -50,6 +50,28 @@ void main() {
 }
 )";
 
+// The same weight, the sharp and blurred pictures mixed by it into the window
+// in one pass: what blending the blurred copy over the sharp one and then
+// copying the picture across would give, without the second full-screen pass.
+const char* const present_blurred_fragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_sharp;
+uniform sampler2D u_blurred;
+uniform sampler2D u_depth;
+uniform vec2 u_clip;    // near, far
+uniform bool u_orthographic;
+uniform vec4 u_focus;   // distance, sharp size, aperture, strongest blur
+out vec4 o_color;
+void main() {
+    float d = texture(u_depth, v_uv).r;
+    float n = u_clip.x, f = u_clip.y;
+    float distance = u_orthographic ? n + d * (f - n) : 2.0 * n * f / (f + n - (d * 2.0 - 1.0) * (f - n));
+    float out_of_focus = max(abs(distance - u_focus.x) - u_focus.y * 0.5, 0.0);
+    float weight = clamp(out_of_focus * u_focus.z, 0.0, u_focus.w);
+    o_color = vec4(mix(texture(u_sharp, v_uv).rgb, texture(u_blurred, v_uv).rgb, weight), 1.0);
+}
+)";
+
 // The blur is worked out at a quarter of the width and height; its texel
 // steps are wider than one texel so it reaches about a fiftieth of the
 // picture's width each way.
@@ -61,12 +83,15 @@ constexpr float spread = 1.5f;
 std::unique_ptr<PostProcess> PostProcess::create() {
     auto blur = ShaderProgram::build("blur", full_screen_vertex, blur_fragment);
     auto composite = ShaderProgram::build("depth of field", full_screen_vertex, composite_fragment);
-    if (!blur || !composite) return nullptr;
-    return std::unique_ptr<PostProcess>(new PostProcess(std::move(blur), std::move(composite)));
+    auto present_blurred = ShaderProgram::build("depth of field", full_screen_vertex, present_blurred_fragment);
+    if (!blur || !composite || !present_blurred) return nullptr;
+    return std::unique_ptr<PostProcess>(
+        new PostProcess(std::move(blur), std::move(composite), std::move(present_blurred)));
 }
 
-PostProcess::PostProcess(std::unique_ptr<ShaderProgram> blur, std::unique_ptr<ShaderProgram> composite)
-    : blur_(std::move(blur)), composite_(std::move(composite)) {
+PostProcess::PostProcess(std::unique_ptr<ShaderProgram> blur, std::unique_ptr<ShaderProgram> composite,
+                         std::unique_ptr<ShaderProgram> present_blurred)
+    : blur_(std::move(blur)), composite_(std::move(composite)), present_blurred_(std::move(present_blurred)) {
     glGenVertexArrays(1, &empty_vao_);
 }
 
@@ -88,11 +113,11 @@ void PostProcess::blur_pass(GLuint source, glm::vec2 source_texel, glm::vec2 dir
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void PostProcess::depth_of_field(RenderTarget& target, const DepthOfFieldSettings& s) {
+RenderTarget* PostProcess::blurred_copy(const RenderTarget& target) {
     const glm::ivec2 half{std::max(1, target.width() / reduction), std::max(1, target.height() / reduction)};
     RenderTarget* across = half_size(0, half);
     RenderTarget* down = half_size(1, half);
-    if (!across || !down) return;
+    if (!across || !down) return nullptr;
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
@@ -106,7 +131,28 @@ void PostProcess::depth_of_field(RenderTarget& target, const DepthOfFieldSetting
     // Across from the whole picture, in steps as wide as the smaller picture's texels.
     blur_pass(GLuint(target.texture()), full_texel * float(reduction / 2), {1.f, 0.f}, *across);
     blur_pass(GLuint(across->texture()), half_texel, {0.f, 1.f}, *down);
+    return down;
+}
 
+void PostProcess::set_focus(ShaderProgram& program, const DepthOfFieldSettings& s) {
+    program.set("u_clip", glm::vec2(s.near_plane, s.far_plane));
+    program.set("u_orthographic", s.orthographic ? 1 : 0);
+    program.set("u_focus", glm::vec4(s.focal_distance, std::max(0.f, s.focal_size), std::max(0.f, s.aperture),
+                                     std::clamp(s.max_blur, 0.f, 1.f)));
+}
+
+void PostProcess::finish_pass() {
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void PostProcess::depth_of_field(RenderTarget& target, const DepthOfFieldSettings& s) {
+    RenderTarget* blurred = blurred_copy(target);
+    if (!blurred) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target.color_framebuffer());
     glViewport(0, 0, target.width(), target.height());
     glEnable(GL_BLEND);
@@ -114,21 +160,34 @@ void PostProcess::depth_of_field(RenderTarget& target, const DepthOfFieldSetting
     composite_->use();
     composite_->set("u_blurred", 0);
     composite_->set("u_depth", 1);
-    composite_->set("u_clip", glm::vec2(s.near_plane, s.far_plane));
-    composite_->set("u_orthographic", s.orthographic ? 1 : 0);
-    composite_->set("u_focus", glm::vec4(s.focal_distance, std::max(0.f, s.focal_size), std::max(0.f, s.aperture),
-                                         std::clamp(s.max_blur, 0.f, 1.f)));
-    glBindTexture(GL_TEXTURE_2D, GLuint(down->texture()));
+    set_focus(*composite_, s);
+    glBindTexture(GL_TEXTURE_2D, GLuint(blurred->texture()));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, target.depth_texture());
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
+    finish_pass();
+}
 
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+void PostProcess::present_with_depth_of_field(const RenderTarget& picture, const DepthOfFieldSettings& s,
+                                              glm::ivec2 window_size) {
+    RenderTarget* blurred = blurred_copy(picture);
+    if (!blurred) return present(picture, window_size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window_size.x, window_size.y);
+    present_blurred_->use();
+    present_blurred_->set("u_sharp", 0);
+    present_blurred_->set("u_blurred", 1);
+    present_blurred_->set("u_depth", 2);
+    set_focus(*present_blurred_, s);
+    glBindTexture(GL_TEXTURE_2D, GLuint(picture.texture()));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, GLuint(blurred->texture()));
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, picture.depth_texture());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE1);
+    finish_pass();
 }
 
 void PostProcess::present(const RenderTarget& picture, glm::ivec2 window_size) {

@@ -36,14 +36,24 @@ public:
     void depth_of_field(RenderTarget& target, const DepthOfFieldSettings& settings);
     // Copies `picture` over the whole window, scaled with linear filtering.
     static void present(const RenderTarget& picture, glm::ivec2 window_size);
+    // The same for a picture of the window's size, blurred by its depth on
+    // the way: one full-screen pass where blurring in place and copying take two.
+    void present_with_depth_of_field(const RenderTarget& picture, const DepthOfFieldSettings& settings,
+                                     glm::ivec2 window_size);
 
 private:
-    PostProcess(std::unique_ptr<ShaderProgram> blur, std::unique_ptr<ShaderProgram> composite);
+    PostProcess(std::unique_ptr<ShaderProgram> blur, std::unique_ptr<ShaderProgram> composite,
+                std::unique_ptr<ShaderProgram> present_blurred);
     RenderTarget* half_size(int which, glm::ivec2 size);
     void blur_pass(GLuint source, glm::vec2 source_texel, glm::vec2 direction, RenderTarget& into);
+    // The small blurred copy of the picture, or null when its targets cannot be made.
+    RenderTarget* blurred_copy(const RenderTarget& picture);
+    static void set_focus(ShaderProgram& program, const DepthOfFieldSettings& settings);
+    static void finish_pass();
 
     std::unique_ptr<ShaderProgram> blur_;
     std::unique_ptr<ShaderProgram> composite_;
+    std::unique_ptr<ShaderProgram> present_blurred_;
     std::unique_ptr<RenderTarget> half_[2];
     GLuint empty_vao_ = 0;  // the full-screen triangle comes from the vertex number
 };

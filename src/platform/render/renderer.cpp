@@ -168,6 +168,11 @@ void Renderer::apply_depth_of_field(RenderTarget& target, const DepthOfFieldSett
 
 void Renderer::present_scaled(const RenderTarget& scene) { PostProcess::present(scene, window_.drawable_size()); }
 
+void Renderer::present_with_depth_of_field(const RenderTarget& scene, const DepthOfFieldSettings& settings) {
+    post_->present_with_depth_of_field(scene, settings, window_.drawable_size());
+    stats_.draw_calls += 3;
+}
+
 void Renderer::draw_view(const View& asked, std::span<const DrawItem> items, RenderTarget* target) {
     const View view = with_usable_camera(asked);
     const glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : window_.drawable_size();
@@ -176,6 +181,7 @@ void Renderer::draw_view(const View& asked, std::span<const DrawItem> items, Ren
     const int width = std::min(int(std::lround(view.viewport.width * float(size.x))), size.x - x);
     const int height = std::min(int(std::lround(view.viewport.height * float(size.y))), size.y - y);
     if (width <= 0 || height <= 0) return;
+    stats_.view_pixels += long(width) * height;
 
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer() : 0);
     glViewport(x, y, width, height);

@@ -41,6 +41,7 @@ struct RenderStats {
     int items_drawn = 0;    // draw items and static chunks that passed culling
     int items_culled = 0;   // outside the frustum or the culling mask
     int triangles = 0;
+    long view_pixels = 0;   // the 3D views' viewports, pixel by pixel: what the render scale shrinks
 };
 
 class Renderer {
@@ -80,6 +81,8 @@ public:
     void apply_depth_of_field(RenderTarget& target, const DepthOfFieldSettings& settings);
     // Lays a smaller 3D picture over the whole window (before the interface).
     void present_scaled(const RenderTarget& scene);
+    // Lays a 3D picture of the window's size over it, blurred by its depth.
+    void present_with_depth_of_field(const RenderTarget& scene, const DepthOfFieldSettings& settings);
 
     // The window's picture as drawn so far this frame, top row first.
     Image read_pixels() const;

@@ -9,8 +9,10 @@
 
 #include "platform/camera.hpp"
 #include "platform/depth_of_field.hpp"
+#include "platform/frame_phases.hpp"
 #include "platform/input.hpp"
 #include "platform/mesh_renderer.hpp"
+#include "platform/render/frame_phases_overlay.hpp"
 #include "platform/render/image_files.hpp"
 #include "platform/render/widget_layout.hpp"
 #include "platform/render_settings.hpp"
@@ -73,6 +75,10 @@ void SceneRenderer::begin_frame() {
     ui_.begin_ui_frame();
     frame_open_ = true;
     items_ready_ = false;
+    hidden_below_depth_ = -INFINITY;
+    for (const Camera* camera : engine_.find_objects_of_type<Camera>())
+        if (camera->active_and_enabled() && paints_whole_window(*camera))
+            hidden_below_depth_ = std::max(hidden_below_depth_, camera->depth);
     const Screen& screen = engine_.screen();
     draws_off_screen_ = screen.render_width_scale < 1.f || screen.render_height_scale < 1.f ||
                         DepthOfField::enabled_count() > 0;
@@ -94,8 +100,17 @@ RenderTarget* SceneRenderer::scene_picture() {
     return scene_picture_.get();
 }
 
+// Clearing to its sky over the whole window, a camera leaves nothing of
+// the cameras drawn before it to see.
+bool SceneRenderer::paints_whole_window(const Camera& camera) {
+    return camera.target_texture.empty() && !camera.clear_depth_only && camera.viewport.x <= 0.f &&
+           camera.viewport.y <= 0.f && camera.viewport.x + camera.viewport.z >= 1.f &&
+           camera.viewport.y + camera.viewport_height >= 1.f;
+}
+
 void SceneRenderer::render_camera(Camera& camera) {
     begin_frame();
+    if (camera.target_texture.empty() && camera.depth < hidden_below_depth_) return;
     if (!items_ready_) {
         drawing_began_ = Clock::now();  // the game's work of the frame ends with the first camera
         collect_items();
@@ -107,6 +122,7 @@ void SceneRenderer::render_camera(Camera& camera) {
     } else if (draws_off_screen_) {
         target = scene_picture_.get();
     }
+    if (target == scene_picture_.get()) apply_waiting_blur();
     const View view = view_of(camera);
     renderer_.draw_view(view, items_, target);
     const DepthOfField* dof = camera.object().get_component<DepthOfField>();
@@ -119,13 +135,34 @@ void SceneRenderer::render_camera(Camera& camera) {
         settings.near_plane = std::max(view.near_plane, 0.01f);
         settings.far_plane = std::max(view.far_plane, settings.near_plane + 1.f);
         settings.orthographic = view.orthographic;
-        renderer_.apply_depth_of_field(*target, settings);
+        if (target == scene_picture_.get())
+            waiting_blur_ = settings;
+        else
+            renderer_.apply_depth_of_field(*target, settings);
     }
+}
+
+// A picture of the window's size is blurred on its way into the window; a
+// smaller one is blurred where it is, then scaled up.
+void SceneRenderer::present_scene_picture() {
+    if (!draws_off_screen_ || !scene_picture_) return;
+    const glm::ivec2 window = window_.drawable_size();
+    if (waiting_blur_ && scene_picture_->width() == window.x && scene_picture_->height() == window.y) {
+        renderer_.present_with_depth_of_field(*scene_picture_, *waiting_blur_);
+        waiting_blur_.reset();
+        return;
+    }
+    apply_waiting_blur();
+    renderer_.present_scaled(*scene_picture_);
+}
+
+void SceneRenderer::apply_waiting_blur() {
+    if (waiting_blur_ && scene_picture_) renderer_.apply_depth_of_field(*scene_picture_, *waiting_blur_);
+    waiting_blur_.reset();
 }
 
 void SceneRenderer::end_render() {
     begin_frame();
-    if (draws_off_screen_ && scene_picture_) renderer_.present_scaled(*scene_picture_);
     glFlush();  // the rasteriser's threads start on the views while the interface is laid out
     const std::vector<LaidOutWidget> widgets = lay_out_widgets(engine_.roots(), glm::vec2(window_.size()));
     // The pointer's place from the top-left, for the hovered look.
@@ -144,12 +181,21 @@ void SceneRenderer::end_render() {
         }
     }
     note_target_sizes(widgets);
+    if (frame_phases().overlay_shown()) draw_frame_phases_overlay(frame_phases());
+    {
+        FramePhases::Scope drawing(FramePhase::drawing_3d);
+        present_scene_picture();
+    }
     ui_.end_ui_frame();
     if (keeps_frames_) {
         shown_frame_.keep(window_.drawable_size());
         has_shown_frame_ = true;
     }
-    window_.swap_buffers();
+    {
+        // The software rasteriser finishes the picture here, before it is shown.
+        FramePhases::Scope waiting(FramePhase::waiting);
+        window_.swap_buffers();
+    }
     frame_open_ = false;
     items_ready_ = false;
     note_frame_timing();

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ private:
     glm::ivec2 target_size(const std::string& name) const;
     RenderTarget* scene_picture();
     void note_frame_timing();
+    void apply_waiting_blur();
+    void present_scene_picture();
+    static bool paints_whole_window(const Camera& camera);
     void note_target_sizes(const std::vector<LaidOutWidget>& widgets);
 
     Engine& engine_;
@@ -88,6 +92,12 @@ private:
     bool keeps_frames_ = true;
     std::unique_ptr<RenderTarget> scene_picture_;  // the window's 3D picture when drawn off screen
     bool draws_off_screen_ = false;                // this frame
+    // The window picture's blur waits until the interface is laid out, so the
+    // rasteriser's threads draw the 3D meanwhile instead of the blur waiting
+    // for them; a later camera into the same picture takes it first.
+    std::optional<DepthOfFieldSettings> waiting_blur_;
+    // Cameras into the window below this depth are painted over whole by a later one: not drawn.
+    float hidden_below_depth_ = 0;
     using Clock = std::chrono::steady_clock;
     Clock::time_point frame_began_{}, drawing_began_{};
 };

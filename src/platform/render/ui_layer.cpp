@@ -8,9 +8,11 @@
 #include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/render/font_files.hpp"
 #include "platform/render/ui_renderer.hpp"
+#include "platform/ui.hpp"
 
 namespace velkaro::render {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 bool frame_open = false;
 
 constexpr float font_sizes[] = {16.f, 24.f, 36.f, 54.f, 96.f};
+constexpr float large_text = 36.f;
 
 // Latin with its supplements, punctuation and the euro sign.
 const ImWchar latin_ranges[] = {0x0020, 0x017F, 0x2010, 0x205E, 0x20AC, 0x20AC, 0};
@@ -57,13 +60,19 @@ std::optional<std::string> first_installed(const char* const (&files)[N]) {
 
 std::vector<ImFont*> face_fonts[2];
 
-// One face at every size, with the Arabic and icon faces merged into it.
+// One face at every size, with the Arabic (when given) and icon faces merged into it.
 bool add_face(ImFontAtlas& atlas, FontFace face, const std::string& main, const std::optional<std::string>& arabic,
               const std::optional<std::string>& icons) {
     for (float size : font_sizes) {
-        ImFont* font = atlas.AddFontFromFileTTF(main.c_str(), size, nullptr, latin_ranges);
+        // Glyphs drawn at three times their width place better between
+        // pixels; past small sizes nobody sees it, and they cost three times
+        // the atlas and the time to draw it.
+        ImFontConfig config;
+        config.OversampleH = size < large_text ? 3 : 1;
+        ImFont* font = atlas.AddFontFromFileTTF(main.c_str(), size, &config, latin_ranges);
         if (!font) return false;
         ImFontConfig merge;
+        merge.OversampleH = config.OversampleH;
         merge.MergeMode = true;
         // Arabic letters sit small in their em beside Latin capitals: drawn larger, a little higher.
         merge.GlyphOffset.y = -size * 0.1f;
@@ -75,15 +84,17 @@ bool add_face(ImFontAtlas& atlas, FontFace face, const std::string& main, const 
     return true;
 }
 
-bool load_fonts(ImFontAtlas& atlas) {
+bool load_fonts(ImFontAtlas& atlas, bool with_arabic) {
     for (auto& fonts : face_fonts) fonts.clear();
+    atlas.Clear();
     const auto text = first_installed(text_files);
     const auto display = first_installed(display_files);
     const auto arabic = first_installed(arabic_files);
     const auto icons = first_installed(icon_files);
     if (!icons) log_line("ui: the icon font (MaterialIcons-Regular.ttf) is not installed; buttons show no icons");
-    if (text && display && add_face(atlas, FontFace::text, *text, arabic, icons) &&
-        add_face(atlas, FontFace::display, *display, arabic, icons))
+    const auto merged_arabic = with_arabic ? arabic : std::nullopt;
+    if (text && display && add_face(atlas, FontFace::text, *text, merged_arabic, icons) &&
+        add_face(atlas, FontFace::display, *display, merged_arabic, icons))
         return arabic.has_value();
     log_line("ui: the game's type faces are not in the font folders; using the built-in font (no Arabic)");
     for (auto& fonts : face_fonts) fonts.clear();
@@ -98,7 +109,7 @@ bool load_fonts(ImFontAtlas& atlas) {
 
 bool ui_frame_is_open() { return frame_open; }
 
-bool load_interface_fonts() { return load_fonts(*ImGui::GetIO().Fonts); }
+bool load_interface_fonts(bool with_arabic) { return load_fonts(*ImGui::GetIO().Fonts, with_arabic); }
 
 ImFont* interface_font(FontFace face, float size) {
     const auto& fonts = face_fonts[static_cast<int>(face)];
@@ -119,7 +130,8 @@ std::unique_ptr<UiLayer> UiLayer::create(Window& window) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the interface keeps no files of its own
     io.LogFilename = nullptr;
-    const bool full_font = load_interface_fonts();
+    const bool arabic = interface_arabic();
+    const bool full_font = load_interface_fonts(arabic);
     if (!ImGui_ImplSDL2_InitForOpenGL(window.sdl_window(), window.gl_context())) {
         log_line("ui: ImGui cannot use this window");
         ImGui::DestroyContext();
@@ -134,7 +146,7 @@ std::unique_ptr<UiLayer> UiLayer::create(Window& window) {
     }
     io.BackendRendererName = "velkaro";
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-    return std::unique_ptr<UiLayer>(new UiLayer(window, std::move(renderer), full_font));
+    return std::unique_ptr<UiLayer>(new UiLayer(window, std::move(renderer), full_font, arabic));
 }
 
 UiLayer::~UiLayer() {
@@ -147,6 +159,12 @@ UiLayer::~UiLayer() {
 
 void UiLayer::begin_ui_frame() {
     if (frame_open) ImGui::EndFrame();  // a frame that was never drawn
+    if (interface_arabic() != arabic_loaded_) {
+        // Between frames, the only time ImGui lets its atlas change.
+        arabic_loaded_ = interface_arabic();
+        load_interface_fonts(arabic_loaded_);
+        renderer_->reload_font_texture();
+    }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     frame_open = true;

@@ -40,19 +40,24 @@ void main() { o_color = v_color; }
 const std::uintptr_t opaque_id = ~std::uintptr_t(0);
 const std::uintptr_t blended_id = ~std::uintptr_t(1);
 
+// Glyphs are coverage alone: one channel, read as white of that alpha. The
+// atlas's own copy of the pixels goes once the texture holds them.
 GLuint make_font_texture(ImFontAtlas& atlas) {
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
-    atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint white_of_alpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white_of_alpha);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Top row first, as ImGui's uvs expect.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
     atlas.SetTexID(reinterpret_cast<ImTextureID>(std::uintptr_t(texture)));
+    atlas.ClearTexData();
     return texture;
 }
 
@@ -85,6 +90,11 @@ UiRenderer::UiRenderer(std::unique_ptr<ShaderProgram> textured, std::unique_ptr<
     attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(ImDrawVert, uv));
     attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(ImDrawVert, col));
     glBindVertexArray(0);
+}
+
+void UiRenderer::reload_font_texture() {
+    glDeleteTextures(1, &font_texture_);
+    font_texture_ = make_font_texture(*ImGui::GetIO().Fonts);
 }
 
 UiRenderer::~UiRenderer() {

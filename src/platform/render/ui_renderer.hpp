@@ -23,6 +23,8 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     void render(const ImDrawData& data, glm::ivec2 framebuffer_size);
+    // After the atlas was built anew (other glyphs): its texture follows.
+    void reload_font_texture();
 
     // Texture ids for plain patches: whole (alpha 1, square corners) or see-through.
     static ImTextureID plain_opaque();

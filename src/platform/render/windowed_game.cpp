@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/application.hpp"
+#include "platform/frame_phases.hpp"
 #include "platform/input.hpp"
 #include "platform/log.hpp"
 #include "platform/render/window_memory.hpp"
@@ -92,6 +93,7 @@ int WindowedGame::play(const WindowedOptions& options) {
     scene_renderer_->set_keeps_frames(!options.screenshot.empty());
     Clock::time_point last = Clock::now();
     double played_seconds = 0.0;
+    bool first_frame = true;
     while (!closed_ && !engine_.app().quit_requested()) {
         const Clock::time_point start = Clock::now();
         if (pauses_when_away_ && options.screenshot.empty() && sleeping_in_background()) {
@@ -101,9 +103,13 @@ int WindowedGame::play(const WindowedOptions& options) {
         const float real_dt = std::chrono::duration<float>(start - last).count();
         last = start;
         step(real_dt, options.each_frame);
+        if (first_frame)
+            log_line("first frame shown " + std::to_string(frame_phases().first_frame_seconds()) + " s after start");
+        first_frame = false;
         played_seconds += real_dt;
         if (!options.screenshot.empty() && played_seconds >= options.screenshot_after)
             return scene_renderer_->save_shown_frame(options.screenshot) ? played : failed;
+        FramePhases::Scope waiting(FramePhase::waiting);
         std::this_thread::sleep_until(
             start + std::max(frame_period(engine_.screen().target_frame_rate), frame_period(frame_cap_)));
     }

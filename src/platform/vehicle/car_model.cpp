@@ -56,7 +56,7 @@ CarModel::CarModel(PhysicsWorld& world, BodyId chassis, const CarTuning& tuning)
         log_line("car '" + tuning_.name + "' has no chassis body and will not drive");
         return;
     }
-    raycaster_ = std::make_unique<WheelRaycaster>(world.bullet(), *body_);
+    raycaster_ = std::make_unique<WheelRaycaster>(world, *body_);
     vehicle_ = std::make_unique<RaycastCar>(body_, raycaster_.get());
     add_wheels();
     world.bullet().addAction(vehicle_.get());

@@ -6,7 +6,10 @@
 namespace velkaro {
 namespace {
 
-float flat_distance(const Vec3& a, const Vec3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
+float flat_distance(const Vec3& a, const Vec3& b) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    return std::sqrt(dx * dx + dz * dz);  // hypot guards against overflow that metres never reach, at a cost
+}
 
 }  // namespace
 

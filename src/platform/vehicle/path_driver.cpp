@@ -42,6 +42,7 @@ PathDriver::PathDriver(CarModel& car, std::vector<Vec3> path, int first_point)
         return;
     }
     path_.emplace(std::move(path));
+    bends_.emplace(*path_, bend_stretch);
     set_target_point(first_point);
 }
 
@@ -124,13 +125,14 @@ float PathDriver::planned_speed(float speed) const {
     const float braking = braking_share * std::min(t.brake_force / car_.mass_kg(), grip);
     float planned = std::min(max_speed_kmh_, car_.max_speed_kmh()) * limit_share / kmh_per_ms;
     const float horizon = std::min(300.f, speed * speed / (2 * braking) + 30);
+    // Squared speeds: one root at the end instead of one a sample.
+    float planned_squared = planned * planned;
     for (float ahead = 0; ahead <= horizon; ahead += plan_step) {
-        const float bend = path_->bend_at(along_ + ahead, bend_stretch);
+        const float bend = bends_->at(along_ + ahead);
         if (bend < 1e-4f) continue;
-        const float in_bend = cornering / bend;
-        planned = std::min(planned, std::sqrt(in_bend + 2 * braking * std::max(0.f, ahead - plan_step)));
+        planned_squared = std::min(planned_squared, cornering / bend + 2 * braking * std::max(0.f, ahead - plan_step));
     }
-    return planned * pace_;
+    return std::sqrt(planned_squared) * pace_;
 }
 
 void PathDriver::set_lane(float metres) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/math.hpp"
+#include "platform/vehicle/bend_table.hpp"
 #include "platform/vehicle/car_model.hpp"
 #include "platform/vehicle/loop_path.hpp"
 
@@ -59,6 +60,7 @@ private:
 
     CarModel& car_;
     std::optional<LoopPath> path_;
+    std::optional<BendTable> bends_;
     bool enabled_ = false;
     float max_speed_kmh_;
     float pace_ = 1.f;

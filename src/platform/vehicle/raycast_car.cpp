@@ -23,9 +23,37 @@ struct WheelRayCallback final : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
+void WheelRaycaster::gather_ground(const btRaycastVehicle& car) {
+    const btTransform& placed = car.getChassisWorldTransform();
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (int i = 0; i < car.getNumWheels(); ++i) {
+        // A wheel's ray starts at its mount and reaches this far, whichever way the car lies.
+        const btWheelInfo& wheel = car.getWheelInfo(i);
+        const btVector3 mount = placed * wheel.m_chassisConnectionPointCS;
+        const btScalar reach = wheel.getSuspensionRestLength() + wheel.m_wheelsRadius;
+        low.setMin(mount - btVector3(reach, reach, reach));
+        high.setMax(mount + btVector3(reach, reach, reach));
+    }
+    world_.statics_in_box(low, high, ground_);
+}
+
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     WheelRayCallback hit(from, to, chassis_);
-    world_.rayTest(from, to, hit);
+    btTransform from_placed, to_placed;
+    from_placed.setIdentity();
+    from_placed.setOrigin(from);
+    to_placed.setIdentity();
+    to_placed.setOrigin(to);
+    for (btCollisionObject* object : ground_) {
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        btScalar along = 1;
+        btVector3 normal;
+        if (!proxy || !hit.needsCollision(proxy) ||
+            !btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, along, normal))
+            continue;
+        btCollisionWorld::rayTestSingle(from_placed, to_placed, object,
+                                        object->getCollisionShape(), object->getWorldTransform(), hit);
+    }
     if (!hit.hasHit()) return nullptr;
     // The wheel's friction needs a rigid body to push against.
     const btRigidBody* ground = btRigidBody::upcast(hit.m_collisionObject);
@@ -36,8 +64,8 @@ void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehi
     return const_cast<btRigidBody*>(ground);
 }
 
-RaycastCar::RaycastCar(btRigidBody* chassis, btVehicleRaycaster* raycaster)
-    : btRaycastVehicle(btVehicleTuning{}, chassis, raycaster) {
+RaycastCar::RaycastCar(btRigidBody* chassis, WheelRaycaster* raycaster)
+    : btRaycastVehicle(btVehicleTuning{}, chassis, raycaster), raycaster_(*raycaster) {
     setCoordinateSystem(0, 1, 2);
 }
 
@@ -45,6 +73,7 @@ void RaycastCar::updateAction(btCollisionWorld* world, btScalar step) {
     // Pushing a body that is out of the world would only pile up speed for later.
     if (!getRigidBody()->getBroadphaseHandle()) return;
     for (int i = 0; i < getNumWheels(); ++i) setBrake(brake_force[i] * step, i);
+    raycaster_.gather_ground(*this);
     btRaycastVehicle::updateAction(world, step);
 }
 
