@@ -20,6 +20,7 @@
 #include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/prefs_defaults.hpp"
+#include "state/progress.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro {
@@ -105,7 +106,7 @@ void main_menu_1::on_enable() {
     write_default_int(pref_keys::yes_no_rate_us, rate_yes);
     PrefsStore& store = prefs();
     store.set_string(pref_keys::like_game, "yes");
-    levels_unlocked = store.get_int(pref_keys::levels_unlocked);
+    levels_unlocked = Progress(store).levels_unlocked();
     if (GameManager1::make_character_selection) {
         set_shown(main_menu_panel, false);
         set_shown(level_selection_panel, true);
@@ -178,7 +179,7 @@ void main_menu_1::open_garage_upgrades() {
 void main_menu_1::write_menu_defaults() {
     write_default_int(pref_keys::consent_taken_or_not, 1);
     write_default_int(pref_keys::control_type, 0);
-    write_default_int(pref_keys::levels_unlocked, 1);
+    Progress(prefs()).open_first_level();
     write_default_float(pref_keys::sen_value, 0.5f);
     write_default_int(pref_keys::Playing_first_time, 1);
     write_default_int(pref_keys::total_coins, 10);
