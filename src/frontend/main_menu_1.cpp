@@ -1,6 +1,7 @@
 #include "frontend/main_menu_1.hpp"
 
 #include "ads/ad_requests.hpp"
+#include "ads/links.hpp"
 #include "audio/loudness_settings.hpp"
 #include "audio/play_btn_sound.hpp"
 #include "frontend/preloadingscene.hpp"
@@ -358,18 +359,18 @@ void main_menu_1::quit() { engine().app().quit(); }
 
 void main_menu_1::rate_us_btn_pressed() {
     prefs().set_int(pref_keys::rate_us_pressed, 1);
-    open_setting_address("rate_us_url");
+    open_link(links::rate_us_link);
     play_button_click();
 }
 
 void main_menu_1::more_game_pressed() {
-    open_setting_address("more_games_url");
+    open_link(links::more_games_link);
     play_button_click();
 }
 
-void main_menu_1::open_more_games1() { open_setting_address("more_games_url"); }
+void main_menu_1::open_more_games1() { open_link(links::more_games_link1); }
 
-void main_menu_1::privacy() { open_setting_address("privacy_url"); }
+void main_menu_1::privacy() { open_link(links::privacy_link); }
 
 void main_menu_1::share_game() {
     if (Component* share = first_active_component_named("Share")) share->call("share_game");
