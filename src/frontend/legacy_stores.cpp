@@ -8,8 +8,8 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(store)
-VELKARO_COMPONENT(store1)
+VELKARO_COMPONENT(store);
+VELKARO_COMPONENT(store1);
 
 void legacy_drawn_store::describe(Description<legacy_drawn_store>& d) {
     using S = legacy_drawn_store;

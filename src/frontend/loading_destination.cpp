@@ -8,7 +8,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(loading_destination)
+VELKARO_COMPONENT(loading_destination);
 
 void loading_destination::describe(Description<loading_destination>& d) {
     using L = loading_destination;

@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Minimap_Cam_Script)
+VELKARO_COMPONENT(Minimap_Cam_Script);
 
 namespace {
 

@@ -2,6 +2,6 @@
 
 namespace velkaro::test {
 
-VELKARO_COMPONENT(MessageSpy)
+VELKARO_TEST_COMPONENT(MessageSpy);
 
 }  // namespace velkaro::test

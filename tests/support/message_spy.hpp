@@ -2,7 +2,7 @@
 // answers every message the game sends by name and writes each down in
 // order, as "name" or "name argument" (a bool as true or false, an object by
 // its name). Switching it on and off goes to a list of its own. Each test
-// program that uses it registers it once (VELKARO_COMPONENT(MessageSpy)).
+// program that uses it registers it once (VELKARO_TEST_COMPONENT(MessageSpy);).
 #pragma once
 #include <string>
 #include <vector>

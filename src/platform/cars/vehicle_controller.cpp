@@ -206,6 +206,6 @@ void VehicleController::update_sounds() {
     if (auto* s = static_cast<AudioSource*>(nitro_sound_.get())) s->mute = !using_nitro();
 }
 
-VELKARO_COMPONENT(VehicleController)
+VELKARO_COMPONENT(VehicleController);
 
 }  // namespace velkaro
