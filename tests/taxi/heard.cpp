@@ -2,7 +2,6 @@
 
 namespace velkaro::test {
 
-VELKARO_TEST_COMPONENT(MessageSpy);
 VELKARO_TEST_COMPONENT(FogProbe);
 
 }  // namespace velkaro::test

@@ -1,7 +1,0 @@
-#include "support/message_spy.hpp"
-
-namespace velkaro::test {
-
-VELKARO_TEST_COMPONENT(MessageSpy);
-
-}  // namespace velkaro::test
