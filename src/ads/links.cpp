@@ -52,6 +52,8 @@ void links::on_create() {
 
 void links::on_start() { write_links(false); }
 
+void open_link(const std::string& link) { engine().app().open_url(link); }
+
 void links::write_links(bool at_creation) {
     if (plate_form == StoreKind::android) {
         rate_us_link = android_app_link;

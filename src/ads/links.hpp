@@ -38,6 +38,9 @@ private:
     void write_links(bool at_creation);
 };
 
+// Hands one of the links to the device (the store or the browser).
+void open_link(const std::string& link);
+
 }  // namespace velkaro
 
 VELKARO_ENUM(velkaro::StoreKind, "android", "amazon")

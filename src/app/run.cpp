@@ -216,10 +216,7 @@ int run_game(int argc, char** argv) {
     engine.random().seed(std::uint32_t(settings.get_int("random_seed", 1)));
     engine.app().set_platform(Application::platform_from_name(settings.get("platform", "desktop")));
     StaticsRegistry::instance().reset_all();
-    rate_us_check::translate = [](const std::string& english) {
-        Language_Changer_Manager* language = Language_Changer_Manager::Instance();
-        return language ? language->GetText(english) : english;
-    };
+    rate_us_check::translate = translated;
     VehicleController::auto_reset_enabled = settings.get_bool("auto_reset_overturned_cars", true);
     install_prefs(std::make_unique<PrefsStore>(folders.data / "prefs.sqlite"));
     install_analytics(folders.data / "analytics.jsonl");

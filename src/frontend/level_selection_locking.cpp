@@ -6,7 +6,7 @@
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
-#include "state/pref_keys.hpp"
+#include "state/progress.hpp"
 #include "state/selection.hpp"
 #include "state/statics.hpp"
 
@@ -48,7 +48,7 @@ int level_selection_locking::open_levels_on_page(int unlocked, int per_mission, 
 
 void level_selection_locking::on_enable() {
     car_num = Selection::vehicle();
-    levels_unlocked = prefs().get_int(pref_keys::levels_unlocked);
+    levels_unlocked = Progress(prefs()).levels_unlocked();
     mission_selected = selected_mission();
 
     const int page = mission_sel_locking::levels_in_mission;

@@ -7,7 +7,7 @@
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
-#include "state/pref_keys.hpp"
+#include "state/progress.hpp"
 
 namespace velkaro {
 
@@ -57,7 +57,7 @@ bool LevelSelectionScroll::plan_move() {
         return false;
     }
     Levels_Unlocked = page->unlocked_levels;
-    UnLocked_Level = prefs().get_int(pref_keys::levels_unlocked);
+    UnLocked_Level = Progress(prefs()).levels_unlocked();
     if (UnLocked_Level > levels_on_page) UnLocked_Level = 1;
     const GameObject* target = UnLocked_Level >= 0 && UnLocked_Level < int(Levels_Unlocked.size())
                                    ? Levels_Unlocked[UnLocked_Level].get()

@@ -8,7 +8,7 @@
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
-#include "state/pref_keys.hpp"
+#include "state/progress.hpp"
 
 namespace velkaro {
 
@@ -61,7 +61,7 @@ void levelSelection_Scroll::on_enable() {
     if (UiRect* list = panel.get()) list->position = Vec2(0.f);
     start = true;
 
-    unlocked_level_number = prefs().get_int(pref_keys::levels_unlocked);
+    unlocked_level_number = Progress(prefs()).levels_unlocked();
     if (has_button(unlocked_level_number)) {
         coll_size_x = bodies_[unlocked_level_number].size.x;
         coll_size_y = bodies_[unlocked_level_number].size.y;

@@ -1,6 +1,7 @@
 #include "frontend/main_menu_1.hpp"
 
 #include "ads/ad_requests.hpp"
+#include "ads/links.hpp"
 #include "audio/loudness_settings.hpp"
 #include "audio/play_btn_sound.hpp"
 #include "frontend/preloadingscene.hpp"
@@ -18,6 +19,7 @@
 #include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/prefs_defaults.hpp"
+#include "state/progress.hpp"
 #include "state/selection.hpp"
 #include "state/statics.hpp"
 
@@ -104,7 +106,7 @@ void main_menu_1::on_enable() {
     write_default_int(pref_keys::yes_no_rate_us, rate_yes);
     PrefsStore& store = prefs();
     store.set_string(pref_keys::like_game, "yes");
-    levels_unlocked = store.get_int(pref_keys::levels_unlocked);
+    levels_unlocked = Progress(store).levels_unlocked();
     if (Selection::menu_opens_on_levels()) {
         set_shown(main_menu_panel, false);
         set_shown(level_selection_panel, true);
@@ -177,7 +179,7 @@ void main_menu_1::open_garage_upgrades() {
 void main_menu_1::write_menu_defaults() {
     write_default_int(pref_keys::consent_taken_or_not, 1);
     write_default_int(pref_keys::control_type, 0);
-    write_default_int(pref_keys::levels_unlocked, 1);
+    Progress(prefs()).open_first_level();
     write_default_float(pref_keys::sen_value, 0.5f);
     write_default_int(pref_keys::Playing_first_time, 1);
     write_default_int(pref_keys::total_coins, 10);
@@ -356,18 +358,18 @@ void main_menu_1::quit() { engine().app().quit(); }
 
 void main_menu_1::rate_us_btn_pressed() {
     prefs().set_int(pref_keys::rate_us_pressed, 1);
-    open_setting_address("rate_us_url");
+    open_link(links::rate_us_link);
     play_button_click();
 }
 
 void main_menu_1::more_game_pressed() {
-    open_setting_address("more_games_url");
+    open_link(links::more_games_link);
     play_button_click();
 }
 
-void main_menu_1::open_more_games1() { open_setting_address("more_games_url"); }
+void main_menu_1::open_more_games1() { open_link(links::more_games_link1); }
 
-void main_menu_1::privacy() { open_setting_address("privacy_url"); }
+void main_menu_1::privacy() { open_link(links::privacy_link); }
 
 void main_menu_1::share_game() {
     if (Component* share = first_active_component_named("Share")) share->call("share_game");

@@ -4,7 +4,7 @@
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
-#include "state/pref_keys.hpp"
+#include "state/progress.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro {
@@ -33,7 +33,7 @@ void mission_sel_locking::describe(Description<mission_sel_locking>& d) {
 void mission_sel_locking::on_enable() {
     if (mission_unlocked.size() < missions || mission_locked.size() < missions)
         log_line("mission_sel_locking: the mission display needs an open and a closed look for each of 2 missions");
-    levels_unlocked = prefs().get_int(pref_keys::levels_unlocked);
+    levels_unlocked = Progress(prefs()).levels_unlocked();
     const int reached = levels_in_mission > 0 ? levels_unlocked / levels_in_mission : 0;
     for (int mission = 0; mission < missions; ++mission) {
         const bool open = reached >= mission;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "ads/links.hpp"
 #include "frontend/characer_selection_env.hpp"
 #include "frontend/price_label.hpp"
 #include "platform/engine.hpp"
@@ -139,7 +140,7 @@ void weapon_selection::back_pressed() {
     set_shown(level_Selection_Panel, true);
 }
 
-void weapon_selection::rate_us_pressed() { open_setting_address("rate_us_url"); }
+void weapon_selection::rate_us_pressed() { open_link(links::rate_us_link); }
 
 void weapon_selection::show_total_coins() { refresh_count_displays(); }
 

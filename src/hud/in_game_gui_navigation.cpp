@@ -3,6 +3,7 @@
 // results, the two audio toggles and the outside links.
 #include <string>
 
+#include "ads/links.hpp"
 #include "audio/audio_sources_collector.hpp"
 #include "audio/loudness_settings.hpp"
 #include "hud/in_game_gui.hpp"
@@ -126,9 +127,9 @@ void InGameGUI::toggle_loudness(bool& muted, void (*store)(float), GameObject* b
     send_message(button, picture_message);
 }
 
-void InGameGUI::open_more_games() { open_setting_address("more_games_url"); }
+void InGameGUI::open_more_games() { open_link(links::more_games_link1); }
 
-void InGameGUI::open_privacy_link() { open_setting_address("privacy_url"); }
+void InGameGUI::open_privacy_link() { open_link(links::privacy_link); }
 
 // The social page is not opened from play.
 void InGameGUI::fb_pressed() {}

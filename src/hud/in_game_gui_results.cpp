@@ -3,6 +3,7 @@
 // (doubling, sharing, rating).
 #include <string>
 
+#include "ads/links.hpp"
 #include "hud/in_game_gui.hpp"
 #include "platform/animator.hpp"
 #include "platform/application.hpp"
@@ -182,7 +183,7 @@ void InGameGUI::check_is_heyzap_avail() {
 
 void InGameGUI::rate_us_pressed() {
     prefs().set_int(pref_keys::rate_us_pressed, 1);
-    open_setting_address("rate_us_url");
+    open_link(links::rate_us_link);
     set_shown(rate_us_panel, false);
 }
 

@@ -513,6 +513,4 @@ void Engine::unload_scene_objects() {
     compact_live();
 }
 
-void open_setting_address(const std::string& key) { engine().app().open_url(engine().settings().get(key)); }
-
 }  // namespace velkaro

@@ -212,8 +212,6 @@ inline void send_message(GameObject* target, const std::string& name, const Valu
     else engine().note_unanswered(name, nullptr);
 }
 inline void destroy(GameObject* object) { engine().destroy(object); }
-// Opens the address a setting names (links, store pages, the privacy page).
-void open_setting_address(const std::string& key);
 inline float delta_time() { return engine().time().delta; }
 
 }  // namespace velkaro

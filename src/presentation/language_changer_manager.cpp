@@ -132,4 +132,9 @@ std::string Language_Changer_Manager::GetText(const std::string& key) {
     return engine().development_build() ? "Undefined" : key;
 }
 
+std::string translated(const std::string& english) {
+    Language_Changer_Manager* languages = Language_Changer_Manager::Instance();
+    return languages ? languages->GetText(english) : english;
+}
+
 }  // namespace velkaro

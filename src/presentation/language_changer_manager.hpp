@@ -53,4 +53,8 @@ private:
     static Language_Changer_Manager* instance;
 };
 
+// A text the game writes itself, in the player's language: the run's
+// manager's translation, or the English as it stands when there is none.
+std::string translated(const std::string& english);
+
 }  // namespace velkaro

@@ -42,8 +42,7 @@ void lap_script::on_update() {
         if (!hasfinished) ++positionfinished;
         if (lapDisplay) {
             // The label is written every frame, so it is translated here.
-            Language_Changer_Manager* languages = Language_Changer_Manager::Instance();
-            lapDisplay->text = languages ? languages->GetText("Finished") : "Finished";
+            lapDisplay->text = translated("Finished");
             lapDisplay->font_size = finishedFontSize;
         }
         hasfinished = true;

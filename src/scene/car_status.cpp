@@ -8,6 +8,7 @@
 #include "platform/engine.hpp"
 #include "platform/mesh_renderer.hpp"
 #include "presentation/fade_manager.hpp"
+#include "presentation/language_changer_manager.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
 #include "scene/level_point_script.hpp"
@@ -204,8 +205,9 @@ Sequence CarStatus::rearm_position() {
     can_Show_Pos = true;
 }
 
+// The player's line ("YOU") speaks the player's language; the rivals keep their names.
 void CarStatus::Show_ui_YourPosition(int p) {
-    if (gui_script) gui_script->show_standing_name(p, name);
+    if (gui_script) gui_script->show_standing_name(p, _is_Player_Car ? translated(name) : name);
 }
 
 void CarStatus::Reset_In_Middle() {

@@ -28,6 +28,7 @@ inline constexpr char reward_video_add_coins[] = "reward_video_add_coins";
 inline constexpr char air_strike[] = "Air_Strike";
 inline constexpr char grenade[] = "Grenade";
 inline constexpr char use_medic_kit[] = "use_medic_kit";
+inline constexpr char refresh_values[] = "refresh_values";
 inline constexpr char fizzle[] = "Fizzle";
 
 // The loading panel, the menus' panels and the selections.

@@ -11,10 +11,15 @@ bool Progress::finish_wins(Finish finish, int place) { return finish != Finish::
 
 int Progress::coins_for_win(int level, bool newest) { return newest ? 200 * level : 2 * level + 55; }
 
-int Progress::levels_unlocked() const { return store_.get_int(pref_keys::levels_unlocked); }
+namespace {
+// Level 1 is open before anything has been written.
+constexpr int kFirstLevel = 1;
+}  // namespace
+
+int Progress::levels_unlocked() const { return store_.get_int(pref_keys::levels_unlocked, kFirstLevel); }
 
 void Progress::open_first_level() {
-    if (!store_.has_key(pref_keys::levels_unlocked)) store_.set_int(pref_keys::levels_unlocked, 1);
+    if (!store_.has_key(pref_keys::levels_unlocked)) store_.set_int(pref_keys::levels_unlocked, kFirstLevel);
 }
 
 // The count grows by one whatever the level: one won past the last opened

@@ -22,8 +22,9 @@ public:
     // The newest level pays far more than a replay.
     static int coins_for_win(int level, bool newest);
 
+    // The levels open; 1 on a fresh store, so a first win opens level 2.
     int levels_unlocked() const;
-    // Level 1 is open from the first game on.
+    // Writes that first 1 where nothing is stored yet.
     void open_first_level();
     // A level not won before: the last one opened, or one past it.
     bool is_newest(int level) const { return level >= levels_unlocked(); }

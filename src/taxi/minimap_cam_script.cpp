@@ -9,14 +9,27 @@ namespace velkaro {
 
 VELKARO_COMPONENT(Minimap_Cam_Script);
 
-void Minimap_Cam_Script::on_start() {
-    doWeHaveFogInScene = render_settings().fog;
+namespace {
+
+// The last car tagged "car" that says it is the player's, or null.
+GameObject* find_player_car() {
+    GameObject* found = nullptr;
     for (GameObject* car : engine().find_all_with_tag(tags::car))
-        if (auto* status = car->get_component<CarStatus>(); status && status->_is_Player_Car) player_obj = car;
+        if (auto* status = car->get_component<CarStatus>(); status && status->_is_Player_Car) found = car;
+    return found;
 }
 
-// A car destroyed later (the return from a career race) leaves the camera where it was.
+}  // namespace
+
+void Minimap_Cam_Script::on_start() {
+    doWeHaveFogInScene = render_settings().fog;
+    player_obj = find_player_car();
+}
+
+// A career race puts a new player's car in the city when it ends: the map
+// takes it up rather than stay over the place the old one was destroyed.
 void Minimap_Cam_Script::on_late_update() {
+    if (!player_obj) player_obj = find_player_car();
     GameObject* car = player_obj.get();
     if (!car) return;
     const Vec3 at = car->position();

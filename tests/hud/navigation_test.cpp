@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/links.hpp"
 #include "frontend/store_selection.hpp"
 #include "platform/input.hpp"
 #include "results_world.hpp"
@@ -202,9 +203,9 @@ TEST_F(Navigation, ATogglePressFlipsWhatIsStored) {
     EXPECT_TRUE(gui->isMusicMute);
 }
 
-TEST_F(Navigation, OutsideLinksOpenTheirSettingsAddresses) {
-    engine.settings().set("more_games_url", "https://games.example/more");
-    engine.settings().set("privacy_url", "https://games.example/privacy");
+TEST_F(Navigation, OutsideLinksOpenTheLinksOfTheRegistry) {
+    links::more_games_link1 = "https://games.example/more";
+    links::privacy_link = "https://games.example/privacy";
     gui->open_more_games();
     gui->open_privacy_link();
     gui->fb_pressed();
@@ -212,7 +213,7 @@ TEST_F(Navigation, OutsideLinksOpenTheirSettingsAddresses) {
                 ElementsAre("https://games.example/more", "https://games.example/privacy"));
 }
 
-TEST_F(Navigation, AMissingLinkSettingOpensNothing) {
+TEST_F(Navigation, AnEmptyLinkOpensNothing) {
     gui->open_privacy_link();
     EXPECT_THAT(engine.app().opened_urls(), IsEmpty());
 }

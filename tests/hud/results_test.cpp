@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "ads/links.hpp"
 #include "ads/rate_us_check.hpp"
 #include "ads/share.hpp"
 #include "frontend/show_values.hpp"
@@ -297,7 +298,7 @@ TEST_F(Results, AnAgreedPlayerGoesStraightToTheRequestAndADeclinedOneSeesNothing
 }
 
 TEST_F(Results, RatingOpensTheRatingPageOnce) {
-    engine.settings().set("rate_us_url", "https://store.example/velkaro");
+    links::rate_us_link = "https://store.example/velkaro";
     gui->rate_us_panel->set_active(true);
     gui->rate_us_pressed();
     EXPECT_EQ(prefs().get_int(pref_keys::rate_us_pressed), 1);

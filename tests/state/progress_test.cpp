@@ -123,7 +123,19 @@ TEST_F(ProgressTest, BonusesAddToTheStoredBalance) {
     store.set_int(pref_keys::total_coins, 1200);  // bought or earned elsewhere meanwhile
     EXPECT_EQ(progress.add_coins(400), 1600);
     EXPECT_EQ(progress.coins(), 1600);
-    EXPECT_EQ(progress.levels_unlocked(), 0);  // coins open nothing
+    EXPECT_EQ(progress.levels_unlocked(), 1);  // coins open nothing
+    EXPECT_FALSE(store.has_key(pref_keys::levels_unlocked));
+}
+
+// No scene has written the first level's 1: the rules read it all the same.
+TEST_F(ProgressTest, AFirstWinOnAFreshStoreOpensLevelTwo) {
+    ASSERT_FALSE(store.has_key(pref_keys::levels_unlocked));
+    EXPECT_EQ(progress.levels_unlocked(), 1);
+    EXPECT_TRUE(progress.is_newest(1));
+    const Progress::Win win = progress.record_win(1);
+    EXPECT_EQ(win.coins, 200);
+    EXPECT_TRUE(win.opened_next);
+    EXPECT_EQ(store.get_int(pref_keys::levels_unlocked), 2);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ public:
             .operation(m::air_strike, &S::hear<m::air_strike>)
             .operation(m::grenade, &S::hear<m::grenade>)
             .operation(m::use_medic_kit, &S::hear<m::use_medic_kit>)
+            .operation(m::refresh_values, &S::hear<m::refresh_values>)
             .operation(m::start_loading, &S::hear_with<m::start_loading, std::string>)
             .operation(m::start_loading_loaded, &S::hear<m::start_loading_loaded>)
             .operation(m::set_prev_panel, &S::hear_with<m::set_prev_panel, GameObject*>)

@@ -64,16 +64,21 @@ TEST_F(Minimap, TheCameraHangsHighAboveThePlayersCarAndTurnsWithIt) {
     EXPECT_NEAR(glm::dot(cam->up(), car->forward()), 1.f, 1e-4f);
 }
 
-TEST_F(Minimap, TheCameraStaysWhereItWasOnceItsCarIsGone) {
+// The end of a career race destroys the player's car and makes a new one in the city.
+TEST_F(Minimap, TheCameraTakesUpTheNewPlayersCarOnceItsCarIsGone) {
     GameObject* car = add_car("Player", {10, 0, 10}, 0, true);
     GameObject* cam = add_map_camera();
     frames(1);
     engine.destroy(car);
     frames(1);
-    add_car("New_Player", {300, 0, 300}, 0, true);
+    EXPECT_NEAR(cam->position().x, 10.f, 1e-4f);  // nothing to follow meanwhile
+    add_car("Rival", {-50, 0, -50}, 0, false);
+    GameObject* fresh = add_car("New_Player", {300, 4, 300}, 90, true);
     frames(2);
-    EXPECT_NEAR(cam->position().x, 10.f, 1e-4f);
-    EXPECT_NEAR(cam->position().z, 10.f, 1e-4f);
+    EXPECT_EQ(map->player_obj.get(), fresh);
+    EXPECT_NEAR(cam->position().x, 300.f, 1e-4f);
+    EXPECT_NEAR(cam->position().y, 174.f, 1e-4f);
+    EXPECT_NEAR(cam->position().z, 300.f, 1e-4f);
 }
 
 TEST_F(Minimap, WithoutAPlayersCarTheCameraNeverMoves) {
