@@ -11,6 +11,7 @@
 
 #include "ads/rate_us_check.hpp"
 #include "app/ad_console.hpp"
+#include "app/input_console.hpp"
 #include "app/console.hpp"
 #include "app/headless_race.hpp"
 #include "app/race_bench.hpp"
@@ -19,6 +20,7 @@
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
+#include "platform/render/focus_navigator.hpp"
 #include "platform/render/window.hpp"
 #include "platform/render/windowed_game.hpp"
 #include "platform/log.hpp"
@@ -177,6 +179,7 @@ int run_game(int argc, char** argv) {
     }
 
     PhysicsSystem physics(engine);
+    render::FocusNavigator focus(engine);
     engine.scenes().scan(engine.assets().data_dir() / "scenes");
     if (engine.scenes().scene_count() == 0) {
         std::cerr << "no scenes in " << (engine.assets().data_dir() / "scenes").string() << "\n";
@@ -189,6 +192,7 @@ int run_game(int argc, char** argv) {
     } else if (o.console || !o.script.empty()) {
         Console console(engine);
         add_ad_commands(console);
+        add_input_commands(console);
         // A console run with a display can take screenshots of what it plays.
         std::unique_ptr<render::WindowedGame> window;
         if (!o.headless) window = render::WindowedGame::open(engine);

@@ -23,12 +23,20 @@ std::string button_of_key(const std::string& key) {
     return {};
 }
 
+// The racing layout: triggers on the axes, A the handbrake, X and the right
+// shoulder the nitro, B steps back, Start (and Back) pause.
 std::string button_of_controller(const std::string& name) {
     if (name == "a") return "Jump";
-    if (name == "x") return "Fire2";
-    if (name == "back") return "Cancel";
+    if (name == "x" || name == "rightshoulder") return "Fire2";
+    if (name == "b" || name == "back") return "Cancel";
+    if (name == "start") return "Pause";
     return {};
 }
+
+// Past this the left stick counts as a press of its direction, below the
+// lower mark it is let go again, so a stick resting near the line does not stutter.
+constexpr float stick_press = 0.5f;
+constexpr float stick_let_go = 0.3f;
 
 float stick(float value) { return outside_dead_zone(value, stick_dead_zone); }
 
@@ -96,7 +104,10 @@ void InputMapper::apply(const InputEvent& event, InputState& state, float window
         case InputEventKind::wheel: state.wheel += event.delta.y; return;
         case InputEventKind::controller_button_down: controller_button(state, event, true); return;
         case InputEventKind::controller_button_up: controller_button(state, event, false); return;
-        case InputEventKind::controller_axis: controller_axes_[event.controller][event.name] = event.value; return;
+        case InputEventKind::controller_axis:
+            controller_axes_[event.controller][event.name] = event.value;
+            stick_presses(state, event);
+            return;
         case InputEventKind::controller_removed: forget_controller(state, event.controller); return;
         default: return;
     }
@@ -130,8 +141,14 @@ void InputMapper::release_key(InputState& state, const std::string& key, const s
 void InputMapper::controller_button(InputState& state, const InputEvent& event, bool down) {
     const std::string source = "controller " + std::to_string(event.controller);
     auto& held = controller_buttons_[event.controller];
-    if (down) held.insert(event.name);
-    else held.erase(event.name);
+    if (down) {
+        held.insert(event.name);
+        state.pad_held.insert(event.name);
+        state.pad_down.insert(event.name);
+    } else {
+        held.erase(event.name);
+        let_go_of_pad(state, event.name);
+    }
     const std::string button = button_of_controller(event.name);
     if (!button.empty()) {
         if (down) press_button(state, button, source);
@@ -141,6 +158,31 @@ void InputMapper::controller_button(InputState& state, const InputEvent& event, 
         if (down) press_key(state, "escape", source);
         else release_key(state, "escape", source);
     }
+}
+
+void InputMapper::stick_presses(InputState& state, const InputEvent& event) {
+    const bool across = event.name == "leftx";
+    if (!across && event.name != "lefty") return;
+    // The stick reads down (and right) as positive.
+    const std::string positive = across ? "stick right" : "stick down";
+    const std::string negative = across ? "stick left" : "stick up";
+    auto& held = controller_buttons_[event.controller];
+    const auto pushed = [&](const std::string& name, float reading) {
+        if (reading > stick_press && held.insert(name).second) {
+            state.pad_held.insert(name);
+            state.pad_down.insert(name);
+        } else if (reading < stick_let_go && held.erase(name)) {
+            let_go_of_pad(state, name);
+        }
+    };
+    pushed(positive, event.value);
+    pushed(negative, -event.value);
+}
+
+void InputMapper::let_go_of_pad(InputState& state, const std::string& name) const {
+    for (const auto& [id, held] : controller_buttons_)
+        if (held.count(name)) return;  // another pad still holds it
+    state.pad_held.erase(name);
 }
 
 void InputMapper::pointer(InputState& state, const InputEvent& event, float window_height) {
@@ -191,7 +233,11 @@ void InputMapper::forget_controller(InputState& state, int controller) {
     keys_.release_all_from(source, released);
     for (const std::string& key : released) state.keys_held.erase(key);
     controller_axes_.erase(controller);
-    controller_buttons_.erase(controller);
+    const auto buttons = controller_buttons_.find(controller);
+    if (buttons == controller_buttons_.end()) return;
+    const std::set<std::string> held = std::move(buttons->second);
+    controller_buttons_.erase(buttons);
+    for (const std::string& name : held) let_go_of_pad(state, name);
 }
 
 void InputMapper::write_axes(InputState& state) const {

@@ -2,9 +2,10 @@
 // arrows, WASD, a controller's left stick, d-pad and triggers onto the axes
 // "Horizontal" and "Vertical" (right trigger forward, left trigger back);
 // space and a controller's A the button "Jump"; shift, the right mouse
-// button and a controller's X "Fire2" (nitro); Ctrl and the left mouse
-// button "Fire1"; Escape and a controller's Back the key "escape" and the
-// button "Cancel". Keys go in by their lower-case names ("left", "a",
+// button and a controller's X or right shoulder "Fire2" (nitro); Ctrl and
+// the left mouse button "Fire1"; Escape and a controller's Back the key
+// "escape" and the button "Cancel", a controller's B "Cancel" and its
+// Start "Pause". Every controller button also goes in by its own name. Keys go in by their lower-case names ("left", "a",
 // "space", "left shift"); the mouse is touch 0 and the pointer, in pixels
 // from the bottom-left.
 #pragma once
@@ -43,6 +44,8 @@ private:
     void press_key(InputState& state, const std::string& key, const std::string& source);
     void release_key(InputState& state, const std::string& key, const std::string& source);
     void controller_button(InputState& state, const InputEvent& event, bool down);
+    void stick_presses(InputState& state, const InputEvent& event);
+    void let_go_of_pad(InputState& state, const std::string& name) const;
     void pointer(InputState& state, const InputEvent& event, float window_height);
     void forget_controller(InputState& state, int controller);
     void write_axes(InputState& state) const;

@@ -1,0 +1,12 @@
+// Console commands that play as a keyboard or gamepad player does: `key`
+// and `pad` send the events the window would get and run a frame, `focus`
+// answers the path of the control the keys and the pad have focused.
+#pragma once
+
+namespace velkaro {
+
+class Console;
+
+void add_input_commands(Console& console);
+
+}  // namespace velkaro
