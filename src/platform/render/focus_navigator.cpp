@@ -17,15 +17,28 @@ namespace {
 
 FocusNavigator* live_navigator = nullptr;
 
+// What puts a control off the row or column behind every control on it.
+constexpr float off_line = 1e5f;
+
 // A slider moves by this share of its range a press.
 constexpr float slider_step = 0.05f;
 
 // What the focus lands on first, by the name the screens give their main
 // action, most wanted first.
-constexpr std::array main_actions{"Play", "Race", "Resume", "Continue", "Next Level", "Start Button",
-                                  "Yes", "OK", "Tip OK", "Done"};
+constexpr std::array main_actions{"Play", "Race", "Buy", "Resume Button", "Next Button", "Restart Button",
+                                  "Start Button", "Yes", "OK", "Doubled OK", "Share OK", "Yes Button",
+                                  "Rate Button", "Tip OK", "Done", "Close"};
+
+// While the player drives with no panel over the road only the grid's start
+// can take the focus: the arrows, Space and the pad steer and brake.
+constexpr std::array grid_actions{"Start Button"};
 
 bool is_main_action(const GameObject& object, const char* name) { return object.name() == name; }
+
+bool is_grid_action(const GameObject& object) {
+    return std::any_of(grid_actions.begin(), grid_actions.end(),
+                       [&](const char* name) { return is_main_action(object, name); });
+}
 
 bool pressable(const GameObject& object) {
     if (auto* b = enabled_component<Button>(object)) return b->interactable;
@@ -69,6 +82,11 @@ int nearest_that_way(const std::vector<UiRect>& controls, const UiRect& from, Fo
     else if (move == FocusMove::right) way = {1.f, 0.f};
     else return -1;
     const glm::vec2 start = from.center();
+    // How far a rectangle reaches across the way of the move, from the start's line.
+    const auto band = [&](const UiRect& r) {
+        return way.x != 0.f ? glm::vec2(r.y, r.y + r.height) : glm::vec2(r.x, r.x + r.width);
+    };
+    const glm::vec2 own = band(from);
     int best = -1;
     float best_score = std::numeric_limits<float>::max();
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -76,8 +94,11 @@ int nearest_that_way(const std::vector<UiRect>& controls, const UiRect& from, Fo
         const float ahead = to.x * way.x + to.y * way.y;
         if (ahead <= 1.f) continue;  // not that way (or the control itself)
         const float aside = std::abs(to.x * way.y - to.y * way.x);
-        // Straight ahead wins over a little nearer off to the side.
-        const float score = ahead + 2.f * aside;
+        // What shares the row (or column) wins over anything off it; then the
+        // nearest, straight ahead before a little nearer off to the side.
+        const glm::vec2 other = band(controls[i]);
+        const bool in_line = other.x < own.y && own.x < other.y;
+        const float score = (in_line ? 0.f : off_line) + ahead + (in_line ? 0.5f : 2.f) * aside;
         if (score < best_score) {
             best_score = score;
             best = int(i);
@@ -105,13 +126,13 @@ std::vector<FocusNavigator::Control> FocusNavigator::controls() const {
     const glm::vec2 size(float(std::max(screen.width, 1)), float(std::max(screen.height, 1)));
     const std::vector<LaidOutWidget> widgets = lay_out_widgets(engine_.roots(), size);
     std::vector<Control> out;
-    // On the road the arrows and Space steer the car; a panel over it takes them back.
-    if (find_player_car() && !any_modal_shown(widgets)) return out;
+    const bool driving = find_player_car() && !any_modal_shown(widgets);
     for (const LaidOutWidget& w : widgets) {
         if (!pressable(*w.object) || w.rect.width < 1.f || w.rect.height < 1.f) continue;
-        const glm::vec2 centre = w.rect.center();
-        if (centre.x < 0.f || centre.y < 0.f || centre.x > size.x || centre.y > size.y) continue;
+        if (driving && !is_grid_action(*w.object)) continue;
         // Only what a click on its middle would reach: nothing drawn over it.
+        // (A panel sliding in may still have it past the edge: it stays pressable.)
+        const glm::vec2 centre = w.rect.center();
         const Component* reached = WidgetInput::control_at(centre, widgets);
         if (!reached || &reached->object() != w.object) continue;
         out.push_back({w.object, w.rect});
@@ -131,7 +152,8 @@ void FocusNavigator::focus(GameObject* object) {
 }
 
 // Keeps the focus on a control that can take it: where it was before a
-// panel opened over it, else the screen's main action, else the first.
+// panel opened over it, else its like on the page that took its place, else
+// the screen's main action, else the first.
 void FocusNavigator::settle(const std::vector<Control>& controls) {
     const auto on_screen = [&](const GameObject* o) {
         return o && std::any_of(controls.begin(), controls.end(), [&](const Control& c) { return c.object == o; });
@@ -148,6 +170,14 @@ void FocusNavigator::settle(const std::vector<Control>& controls) {
             focus(back);
             return;
         }
+    // A page turned under it: the same control on the new page.
+    if (const GameObject* lost = focused_.get())
+        for (const Control& c : controls)
+            if (c.object->name() == lost->name() && c.object->parent() && lost->parent() &&
+                c.object->parent()->name() == lost->parent()->name()) {
+                focus(c.object);
+                return;
+            }
     // The main action of the panel on top: the last drawn controls are the topmost.
     const GameObject* top = controls.back().object->parent();
     while (top && top->parent() && !enabled_component<ModalPanel>(*top)) top = top->parent();
@@ -204,7 +234,6 @@ bool FocusNavigator::apply(FocusMove move) {
     if (!current) return false;
     shown_ = true;
     switch (move) {
-        case FocusMove::press: return press(*current, move);
         case FocusMove::page_back:
         case FocusMove::page_on: return page(all, move);
         case FocusMove::next:
@@ -233,8 +262,9 @@ void FocusNavigator::frame_end(float) {
     if ((pointer_known_ && input.pointer != last_pointer_) || input.pointer_held) shown_ = false;
     last_pointer_ = input.pointer;
     pointer_known_ = true;
+    apply(focus_move_of(input));
     // A panel that opened or closed moves the focus with it.
-    if (!apply(focus_move_of(input))) settle(controls());
+    settle(controls());
 }
 
 }  // namespace velkaro::render

@@ -7,7 +7,7 @@
 // buttons press the screen's page arrows. The focus starts on the screen's
 // main action and goes back to where it was when a panel over it closes.
 // While the player drives, with no panel over the road, it stands aside so
-// the arrows and Space steer the car. Moving the pointer hides the focus
+// the arrows and Space steer the car (only the grid's start button takes it). Moving the pointer hides the focus
 // until the next key or pad press.
 #pragma once
 #include <string>
