@@ -52,6 +52,16 @@ bool any_modal_shown(std::span<const LaidOutWidget> widgets) {
                        [](const LaidOutWidget& w) { return enabled_component<ModalPanel>(*w.object) != nullptr; });
 }
 
+// Two controls of one name in sibling pages of one screen ("Vehicle 1/Owned/Race"
+// and "Vehicle 2/Owned/Race"), not in two panels straight under the canvas.
+bool same_place_on_another_page(const GameObject& lost, const GameObject& found) {
+    if (lost.name() != found.name() || !lost.parent() || !found.parent()) return false;
+    if (lost.parent()->name() != found.parent()->name()) return false;
+    const GameObject* shared = lost.parent();
+    while (shared && !found.is_descendant_of(shared)) shared = shared->parent();
+    return shared && shared->parent() && !shared->get_component<Canvas>();
+}
+
 bool ends_with(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -151,9 +161,9 @@ void FocusNavigator::focus(GameObject* object) {
     focused_ = Ref<GameObject>(object);
 }
 
-// Keeps the focus on a control that can take it: where it was before a
-// panel opened over it, else its like on the page that took its place, else
-// the screen's main action, else the first.
+// Keeps the focus on a control that can take it: its like on the page that
+// took its place, else where it was before a panel opened over it, else the
+// screen's main action, else the first.
 void FocusNavigator::settle(const std::vector<Control>& controls) {
     const auto on_screen = [&](const GameObject* o) {
         return o && std::any_of(controls.begin(), controls.end(), [&](const Control& c) { return c.object == o; });
@@ -163,6 +173,13 @@ void FocusNavigator::settle(const std::vector<Control>& controls) {
         focus(nullptr);
         return;
     }
+    // A page turned under it: the same control on the new page.
+    if (const GameObject* lost = focused_.get())
+        for (const Control& c : controls)
+            if (same_place_on_another_page(*lost, *c.object)) {
+                focus(c.object);
+                return;
+            }
     for (auto it = earlier_.rbegin(); it != earlier_.rend(); ++it)
         if (on_screen(it->get())) {
             GameObject* back = it->get();
@@ -170,14 +187,6 @@ void FocusNavigator::settle(const std::vector<Control>& controls) {
             focus(back);
             return;
         }
-    // A page turned under it: the same control on the new page.
-    if (const GameObject* lost = focused_.get())
-        for (const Control& c : controls)
-            if (c.object->name() == lost->name() && c.object->parent() && lost->parent() &&
-                c.object->parent()->name() == lost->parent()->name()) {
-                focus(c.object);
-                return;
-            }
     // The main action of the panel on top: the last drawn controls are the topmost.
     const GameObject* top = controls.back().object->parent();
     while (top && top->parent() && !enabled_component<ModalPanel>(*top)) top = top->parent();
