@@ -226,11 +226,14 @@ bool FocusNavigator::page(const std::vector<Control>& controls, FocusMove move) 
     for (const Control& c : controls)
         if (ends_with(c.object->name(), "Tab Button")) tabs.push_back(&c);
     if (tabs.empty()) return false;
-    std::sort(tabs.begin(), tabs.end(), [](const Control* a, const Control* b) { return a->rect.x < b->rect.x; });
-    // The tab after (or before) the one focused or last pressed; the first otherwise.
-    auto at = std::find_if(tabs.begin(), tabs.end(), [&](const Control* t) { return t->object == focused_.get(); });
-    size_t index = 0;
+    // In reading order: right to left in a mirrored interface.
+    std::sort(tabs.begin(), tabs.end(),
+              [&](const Control* a, const Control* b) { return (a->rect.x < b->rect.x) != mirrored; });
+    // The tab after (or before) the one last paged to; at first the first (or last) one.
+    auto at = std::find_if(tabs.begin(), tabs.end(), [&](const Control* t) { return t->object == paged_tab_.get(); });
+    size_t index = on ? 0 : tabs.size() - 1;
     if (at != tabs.end()) index = (size_t(at - tabs.begin()) + (on ? 1 : tabs.size() - 1)) % tabs.size();
+    paged_tab_ = Ref<GameObject>(tabs[index]->object);
     focus(tabs[index]->object);
     return press(*tabs[index]->object, FocusMove::press);
 }
