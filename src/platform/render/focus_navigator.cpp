@@ -208,6 +208,7 @@ bool FocusNavigator::press(GameObject& object, FocusMove move) {
         return true;
     }
     if (auto* toggle = enabled_component<Toggle>(object)) {
+        if (move != FocusMove::press && move != FocusMove::left && move != FocusMove::right) return false;
         toggle->set_is_on(!toggle->is_on());
         return true;
     }
