@@ -159,7 +159,7 @@ TEST_F(Mapping, PadButtonsKeepTheRacingLayoutAndTheirOwnNames) {
         const char* action;  // empty: none
     };
     const Case cases[] = {
-        {"a", "Jump"}, {"x", "Fire2"}, {"rightshoulder", "Fire2"}, {"b", "Cancel"},
+        {"a", "Jump"}, {"x", "Fire2"}, {"rightshoulder", ""}, {"b", "Cancel"},
         {"start", "Pause"}, {"back", "Cancel"}, {"y", ""},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/cars/player_car.hpp"
+#include "platform/control_bindings.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input.hpp"
 #include "platform/render/widget_input.hpp"
@@ -275,7 +276,7 @@ void FocusNavigator::frame_end(float) {
     if ((pointer_known_ && input.pointer != last_pointer_) || input.pointer_held) shown_ = false;
     last_pointer_ = input.pointer;
     pointer_known_ = true;
-    apply(focus_move_of(input));
+    if (!control_bindings().listening()) apply(focus_move_of(input));
     // A panel that opened or closed moves the focus with it.
     settle(controls());
 }
