@@ -27,8 +27,10 @@
 #include "platform/scene_manager.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/services/utc_clock.hpp"
+#include "platform/accessibility.hpp"
 #include "platform/control_bindings.hpp"
 #include "platform/store/prefs.hpp"
+#include "platform/store/stored_accessibility.hpp"
 #include "platform/store/stored_bindings.hpp"
 #include "presentation/language_changer_manager.hpp"
 #include "state/statics.hpp"
@@ -156,6 +158,7 @@ int run_game(int argc, char** argv) {
     VehicleController::auto_reset_enabled = settings.get_bool("auto_reset_overturned_cars", true);
     install_prefs(std::make_unique<PrefsStore>(user_dir / "prefs.sqlite"));
     load_bindings(prefs(), control_bindings());
+    load_accessibility(prefs(), accessibility());
     install_analytics(user_dir / "analytics.jsonl");
     if (auto day = parse_utc_date(settings.get("utc_date"))) set_utc_today(day);
 

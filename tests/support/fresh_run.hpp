@@ -1,5 +1,5 @@
 // The base of every test that starts like a fresh run of the game: an empty
-// in-memory store, the default control bindings, every cross-scene static at
+// in-memory store, the default control bindings and accessibility settings, every cross-scene static at
 // its first value, and the log emptied and kept off the terminal (a test
 // reads it with take_log_lines()).
 // It does so before the fixture's own members are built, so a fixture may
@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "platform/accessibility.hpp"
 #include "platform/control_bindings.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
@@ -25,6 +26,7 @@ protected:
     static void start_afresh() {
         install_prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory()));
         control_bindings().reset();
+        accessibility() = Accessibility{};
         StaticsRegistry::instance().reset_all();
         log_to_stderr(false);
         take_log_lines();

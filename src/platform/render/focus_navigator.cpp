@@ -204,7 +204,8 @@ bool FocusNavigator::press(GameObject& object, FocusMove move) {
     if (auto* slider = enabled_component<Slider>(object)) {
         if (move != FocusMove::left && move != FocusMove::right) return false;
         const float way = (move == FocusMove::right) == !interface_mirrored() ? 1.f : -1.f;
-        const float step = slider->whole_numbers ? 1.f : (slider->max_value - slider->min_value) * slider_step;
+        const float range = slider->max_value - slider->min_value;
+        const float step = slider->whole_numbers ? std::max(1.f, std::round(range / 14.f)) : range * slider_step;
         slider->set_value(slider->value() + way * step);
         return true;
     }

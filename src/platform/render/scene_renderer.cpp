@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/accessibility.hpp"
 #include "platform/camera.hpp"
 #include "platform/depth_of_field.hpp"
 #include "platform/input.hpp"
@@ -76,7 +77,7 @@ void SceneRenderer::begin_frame() {
     items_ready_ = false;
     const Screen& screen = engine_.screen();
     draws_off_screen_ = screen.render_width_scale < 1.f || screen.render_height_scale < 1.f ||
-                        DepthOfField::enabled_count() > 0;
+                        (DepthOfField::enabled_count() > 0 && !accessibility().reduced_motion);
     if (draws_off_screen_) {
         if (RenderTarget* picture = scene_picture()) renderer_.clear(*picture);
         else draws_off_screen_ = false;
@@ -111,7 +112,7 @@ void SceneRenderer::render_camera(Camera& camera) {
     const View view = view_of(camera);
     renderer_.draw_view(view, items_, target);
     const DepthOfField* dof = camera.object().get_component<DepthOfField>();
-    if (target && dof && dof->enabled()) {
+    if (target && dof && dof->enabled() && !accessibility().reduced_motion) {
         DepthOfFieldSettings settings;
         settings.focal_distance = dof->focalLength;
         settings.focal_size = dof->focalSize;
