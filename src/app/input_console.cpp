@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/console.hpp"
+#include "platform/captions.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 #include "platform/render/focus_navigator.hpp"
@@ -100,6 +101,12 @@ Lines focus_command(const std::vector<std::string>& args) {
     return {focused ? "\"" + focused->path() + "\"" : "none"};
 }
 
+Lines caption_command(Console& console, const std::vector<std::string>& args) {
+    if (args.size() != 1) return {"error: usage: caption"};
+    const auto words = caption_at(console.engine().time().real_time);
+    return {words ? "\"" + *words + "\"" : "none"};
+}
+
 }  // namespace
 
 void add_input_commands(Console& console) {
@@ -107,6 +114,7 @@ void add_input_commands(Console& console) {
     console.add_command("key", [input](const std::vector<std::string>& args) { return key_command(*input, args); });
     console.add_command("pad", [input](const std::vector<std::string>& args) { return pad_command(*input, args); });
     console.add_command("focus", focus_command);
+    console.add_command("caption", [&console](const std::vector<std::string>& args) { return caption_command(console, args); });
 }
 
 }  // namespace velkaro

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "ads/rate_us_check.hpp"
+#include "audio/voice_line_words.hpp"
 #include "app/ad_console.hpp"
 #include "app/input_console.hpp"
 #include "app/console.hpp"
@@ -17,6 +18,7 @@
 #include "app/race_bench.hpp"
 #include "platform/application.hpp"
 #include "platform/audio/openal_output.hpp"
+#include "platform/captions.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
@@ -155,6 +157,11 @@ int run_game(int argc, char** argv) {
         Language_Changer_Manager* language = Language_Changer_Manager::Instance();
         return language ? language->GetText(english) : english;
     };
+    register_voice_line_words();
+    set_caption_translation([](const std::string& english) {
+        Language_Changer_Manager* language = Language_Changer_Manager::Instance();
+        return language ? language->GetText(english) : english;
+    });
     VehicleController::auto_reset_enabled = settings.get_bool("auto_reset_overturned_cars", true);
     install_prefs(std::make_unique<PrefsStore>(user_dir / "prefs.sqlite"));
     load_bindings(prefs(), control_bindings());

@@ -12,6 +12,7 @@
 #include "platform/depth_of_field.hpp"
 #include "platform/input.hpp"
 #include "platform/mesh_renderer.hpp"
+#include "platform/render/caption_strip.hpp"
 #include "platform/render/focus_ring.hpp"
 #include "platform/render/image_files.hpp"
 #include "platform/render/widget_layout.hpp"
@@ -134,6 +135,7 @@ void SceneRenderer::end_render() {
     const glm::vec2 pointer(engine_.input().pointer.x, float(window_.size().y) - engine_.input().pointer.y);
     painter_.paint(widgets, widget_input_.held(), WidgetInput::control_at(pointer, widgets));
     paint_focus_ring(widgets);
+    paint_caption(engine_.time().real_time, glm::vec2(window_.size()));
     // What on_gui asked for goes over the widgets.
     for (const gui::DrawRequest& r : gui::requests()) {
         const render::UiRect rect{r.rect.x, r.rect.y, r.rect.width, r.rect.height};
