@@ -67,6 +67,7 @@ public:
     void on_create() override;
     void on_fixed_update() override;
     void on_update() override;
+    void on_collision_enter(Collider& other) override;
     void on_disable() override;
     void on_destroy() override;
 

@@ -6,6 +6,7 @@
 
 #include "platform/application.hpp"
 #include "platform/input.hpp"
+#include "platform/rumble.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/screen.hpp"
@@ -43,6 +44,9 @@ WindowedGame::WindowedGame(Engine& engine, std::unique_ptr<Window> window, std::
     engine_.screen().width = size.x;
     engine_.screen().height = size.y;
     open_game = this;
+    // Pads SDL does not know yet, from the game's own list (before the first
+    // events open the pads plugged in).
+    Window::add_controller_mappings((engine_.assets().data_dir() / "gamecontrollerdb.txt").string());
 }
 
 WindowedGame::~WindowedGame() {
@@ -102,6 +106,7 @@ void WindowedGame::read_events() {
     engine_.screen().height = size.y;
     input_.update(engine_.input(), events, float(size.y));
     press_widgets(events);
+    if (const auto shake = take_rumble()) window_->rumble(shake->strength, shake->seconds);
 }
 
 void WindowedGame::press_widgets(const std::vector<InputEvent>& events) {
