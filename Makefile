@@ -10,7 +10,8 @@ play: build
 # The drawing tests need a display: without one they run under a virtual one.
 XVFB := $(if $(DISPLAY),,$(shell command -v xvfb-run >/dev/null 2>&1 && echo 'xvfb-run -a -s "-screen 0 1280x720x24"'))
 
-test: build
+test: configure
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS)
 
 # Every generator of tools/, in order, writes data/ again (data/README.md).
@@ -21,11 +22,13 @@ data:
 screens: build
 	tools/make-screens
 
-bench: build
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target velkaro_bench
 	./$(BUILD)/velkaro_bench
 
+# The game alone; `make test` builds the suites too.
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target velkaro
 
 # WERROR=ON (as CI builds) turns compiler warnings into errors; left out, the
 # build keeps what it was configured with.

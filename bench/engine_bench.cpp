@@ -28,7 +28,7 @@ public:
         d.operation("hit", &Spinner::hit);
     }
 };
-VELKARO_COMPONENT(Spinner)
+VELKARO_TEST_COMPONENT(Spinner);
 
 namespace {
 

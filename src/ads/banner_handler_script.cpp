@@ -2,7 +2,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(BannerHandlerScript)
+VELKARO_COMPONENT(BannerHandlerScript);
 
 void BannerHandlerScript::on_enable() {
     if (!Bannners_1.empty()) stand_in_for_network_banner(Bannners_1, random_index(Bannners_1.size()));

@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(can_enable)
+VELKARO_COMPONENT(can_enable);
 
 void can_enable::on_start() { check(); }
 

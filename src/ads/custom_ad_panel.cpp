@@ -2,7 +2,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(custom_ad_panel)
+VELKARO_COMPONENT(custom_ad_panel);
 
 void custom_ad_panel::describe(Description<custom_ad_panel>& d) {
     using C = custom_ad_panel;

@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(custom_ad_static)
+VELKARO_COMPONENT(custom_ad_static);
 
 void custom_ad_static::describe(Description<custom_ad_static>& d) {
     using C = custom_ad_static;

@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(custom_banner)
+VELKARO_COMPONENT(custom_banner);
 
 void custom_banner::describe(Description<custom_banner>& d) {
     using C = custom_banner;

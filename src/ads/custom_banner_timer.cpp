@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(custom_banner_timer)
+VELKARO_COMPONENT(custom_banner_timer);
 
 void custom_banner_timer::describe(Description<custom_banner_timer>& d) {
     using C = custom_banner_timer;

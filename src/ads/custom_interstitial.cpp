@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Custom_Interstitial)
+VELKARO_COMPONENT(Custom_Interstitial);
 
 void Custom_Interstitial::describe(Description<Custom_Interstitial>& d) {
     using C = Custom_Interstitial;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/country_rule.hpp"
+#include "state/selection.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro {
@@ -18,7 +19,7 @@ Value registered(const std::string& name) {
 
 bool country_rule_applies() { return player_in_pakistan(registered("preloadingscene.ignore_country").as_bool()); }
 
-int chosen_level() { return registered("GameManager.level_no").as_int(); }
+int chosen_level() { return Selection::level(); }
 
 int average_frame_rate() {
     const double count = double(registered("HUDFPS.frame_counter").as_float());

@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(level_complete_analytics)
+VELKARO_COMPONENT(level_complete_analytics);
 
 void level_complete_analytics::on_enable() {
     analytics().custom_event("Level_Complete", {{"level_number", chosen_level()}});

@@ -6,18 +6,18 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(links)
+VELKARO_COMPONENT(links);
 
 std::string links::rate_us_link;
 std::string links::more_games_link;
 std::string links::more_games_link1;
 std::string links::privacy_link;
 std::string links::fb_link;
-VELKARO_STATIC(links, rate_us_link)
-VELKARO_STATIC(links, more_games_link)
-VELKARO_STATIC(links, more_games_link1)
-VELKARO_STATIC(links, privacy_link)
-VELKARO_STATIC(links, fb_link)
+VELKARO_STATIC(links, rate_us_link);
+VELKARO_STATIC(links, more_games_link);
+VELKARO_STATIC(links, more_games_link1);
+VELKARO_STATIC(links, privacy_link);
+VELKARO_STATIC(links, fb_link);
 
 void links::describe(Description<links>& d) {
     using L = links;

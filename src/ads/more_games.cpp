@@ -4,10 +4,10 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(more_games)
+VELKARO_COMPONENT(more_games);
 
 int more_games::counter = 0;
-VELKARO_STATIC(more_games, counter)
+VELKARO_STATIC(more_games, counter);
 
 void more_games::on_enable() {
     if (counter >= int(games_panels.size())) counter = 0;

@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(open_adv_games)
+VELKARO_COMPONENT(open_adv_games);
 
 void open_adv_games::open_link(std::string pkg_id) {
     if (engine().app().platform() == Application::Platform::IPhone)

@@ -9,7 +9,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(rate_us_check)
+VELKARO_COMPONENT(rate_us_check);
 
 std::function<std::string(const std::string&)> rate_us_check::translate;
 

@@ -10,10 +10,10 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(rate_us_panel)
+VELKARO_COMPONENT(rate_us_panel);
 
 bool rate_us_panel::is_rate_us = false;
-VELKARO_STATIC(rate_us_panel, is_rate_us)
+VELKARO_STATIC(rate_us_panel, is_rate_us);
 
 void rate_us_panel::on_enable() { is_rate_us = true; }
 

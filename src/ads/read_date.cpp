@@ -8,10 +8,10 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(read_date)
+VELKARO_COMPONENT(read_date);
 
 bool read_date::dev_release = false;
-VELKARO_STATIC(read_date, dev_release)
+VELKARO_STATIC(read_date, dev_release);
 
 void read_date::describe(Description<read_date>& d) {
     using R = read_date;

@@ -9,7 +9,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(remote_more_games)
+VELKARO_COMPONENT(remote_more_games);
 
 void remote_more_games::describe(Description<remote_more_games>& d) {
     using R = remote_more_games;

@@ -9,7 +9,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(remote_more_games_global)
+VELKARO_COMPONENT(remote_more_games_global);
 
 void remote_more_games_global::describe(Description<remote_more_games_global>& d) {
     using R = remote_more_games_global;

@@ -10,7 +10,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(reward_video_interface)
+VELKARO_COMPONENT(reward_video_interface);
 
 void reward_video_interface::describe(Description<reward_video_interface>& d) {
     using R = reward_video_interface;

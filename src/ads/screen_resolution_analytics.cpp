@@ -8,7 +8,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(screen_resolution_analytics)
+VELKARO_COMPONENT(screen_resolution_analytics);
 
 void screen_resolution_analytics::on_start() {
     const Screen& screen = engine().screen();

@@ -9,7 +9,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Share)
+VELKARO_COMPONENT(Share);
 
 void Share::describe(Description<Share>& d) {
     using S = Share;

@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(store_open_analytics)
+VELKARO_COMPONENT(store_open_analytics);
 
 void store_open_analytics::on_enable() {
     analytics().store_opened("soft_currency");

@@ -14,6 +14,7 @@
 #include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
 #include "scene/vehicle_level_script.hpp"
+#include "state/selection.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -51,7 +52,7 @@ T* component_at(Engine& engine, const char* path) {
 }  // namespace
 
 int play_headless_race(Engine& engine, std::ostream& out) {
-    GameManager::level_no = 1;
+    Selection::choose_level(1);
     if (!engine.scenes().load(kLevelScene)) {
         out << "velkaro: the level race could not be loaded\n";
         return 1;

@@ -16,6 +16,7 @@
 #include "app/console.hpp"
 #include "app/headless_race.hpp"
 #include "app/race_bench.hpp"
+#include "app/register_types.hpp"
 #include "platform/application.hpp"
 #include "platform/audio/openal_output.hpp"
 #include "platform/captions.hpp"
@@ -140,6 +141,7 @@ int run_game(int argc, char** argv) {
     std::filesystem::create_directories(user_dir, ec);
     log_to_file(user_dir / "velkaro.log");
 
+    register_game_types();
     Engine engine(find_game_data(argv[0], o.game_data));
     Settings& settings = engine.settings();
     settings.load(engine.assets().data_dir() / "settings.json");

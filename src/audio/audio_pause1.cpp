@@ -2,6 +2,6 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(AudioPause1)
+VELKARO_COMPONENT(AudioPause1);
 
 }  // namespace velkaro

@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(AudioSourcesCollector)
+VELKARO_COMPONENT(AudioSourcesCollector);
 
 namespace {
 

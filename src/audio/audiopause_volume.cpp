@@ -9,7 +9,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(audiopause_volume)
+VELKARO_COMPONENT(audiopause_volume);
 
 namespace {
 // The cars' engine, skid and nitro sounds follow the effects loudness.

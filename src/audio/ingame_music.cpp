@@ -6,8 +6,8 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(ingame_music)
-VELKARO_STATIC(ingame_music, is_alarm)
+VELKARO_COMPONENT(ingame_music);
+VELKARO_STATIC(ingame_music, is_alarm);
 
 void ingame_music::on_start() {
     if (auto* source = object().get_component<AudioSource>()) source->play();

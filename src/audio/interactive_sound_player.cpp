@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(interactive_sound_player)
+VELKARO_COMPONENT(interactive_sound_player);
 
 void interactive_sound_player::describe(Description<interactive_sound_player>& d) {
     using P = interactive_sound_player;

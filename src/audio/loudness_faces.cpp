@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(loudness_faces)
+VELKARO_COMPONENT(loudness_faces);
 
 void loudness_faces::describe(Description<loudness_faces>& d) {
     d.field("isMusic", &loudness_faces::isMusic)

@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(play_btn_Sound)
+VELKARO_COMPONENT(play_btn_Sound);
 
 void play_btn_Sound::on_start() {
     asource = object().get_component<AudioSource>();

@@ -2,6 +2,6 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(PlayFX)
+VELKARO_COMPONENT(PlayFX);
 
 }  // namespace velkaro

@@ -57,6 +57,6 @@ void accessibility_options::show_size() {
 
 void accessibility_options::store() { save_accessibility(prefs(), accessibility()); }
 
-VELKARO_COMPONENT(accessibility_options)
+VELKARO_COMPONENT(accessibility_options);
 
 }  // namespace velkaro

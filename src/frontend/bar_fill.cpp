@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(bar_fill)
+VELKARO_COMPONENT(bar_fill);
 
 void bar_fill::describe(Description<bar_fill>& d) {
     d.inherit<upgrade_stat_bar>();

@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(characer_selection_env)
+VELKARO_COMPONENT(characer_selection_env);
 
 void characer_selection_env::describe(Description<characer_selection_env>& d) {
     d.field("characters", &characer_selection_env::characters);

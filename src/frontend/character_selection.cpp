@@ -13,14 +13,14 @@
 #include "platform/ui.hpp"
 #include "presentation/components_by_name.hpp"
 #include "presentation/widget_switches.hpp"
-#include "state/game_data.hpp"
 #include "state/messages.hpp"
 #include "state/pref_keys.hpp"
+#include "state/selection.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(character_selection)
+VELKARO_COMPONENT(character_selection);
 
 void character_selection::describe(Description<character_selection>& d) {
     using C = character_selection;
@@ -242,7 +242,7 @@ void character_selection::buy_character(GameObject* coins_req) {
     if (price && coins >= *price) {
         store.set_int(pref_keys::characters_unlocked(current_character), 1);
         store.set_int(pref_keys::weapons_unlocked(current_character), 1);
-        game_data::Instance()->set_ist_weapon_no(current_character);
+        Selection::choose_driver(current_character);
         disable_all();
         activate_character();
         store.set_int(pref_keys::total_coins, coins - *price);
@@ -256,7 +256,7 @@ void character_selection::buy_character(GameObject* coins_req) {
     play_button_click();
 }
 
-void character_selection::set_game_data_values() { game_data::Instance()->set_ist_weapon_no(current_character); }
+void character_selection::set_game_data_values() { Selection::choose_driver(current_character); }
 
 void character_selection::leave_stage() {
     disable_all();
@@ -310,7 +310,7 @@ void character_selection::show_total_coins() { refresh_count_displays(); }
 void character_selection::activate_character() {
     disable_all();
     find_showroom();
-    const int selected = game_data::Instance()->get_ist_weapon_no();
+    const int selected = Selection::vehicle();
     for (int n = 1; n < int(guns.size()); ++n) show_entry(n, n == selected);
     current_character = selected;
     log_line("character " + std::to_string(selected));
@@ -342,7 +342,7 @@ void character_selection::Disable_EveryThing() {
 }
 
 void character_selection::Enable_EveryThing() {
-    const int selected = game_data::Instance()->get_ist_weapon_no();
+    const int selected = Selection::vehicle();
     show_entry(selected, true);
     set_shown(model(selected), true);
 }

@@ -8,7 +8,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(clip_size_controller)
+VELKARO_COMPONENT(clip_size_controller);
 
 void clip_size_controller::describe(Description<clip_size_controller>& d) {
     using C = clip_size_controller;

@@ -136,6 +136,6 @@ void controls_rebinding::show_bindings() {
 
 void controls_rebinding::say(const std::string& text) { set_text(status, text); }
 
-VELKARO_COMPONENT(controls_rebinding)
+VELKARO_COMPONENT(controls_rebinding);
 
 }  // namespace velkaro

@@ -5,12 +5,12 @@
 #include "frontend/weapon_selection.hpp"
 #include "platform/engine.hpp"
 #include "presentation/widget_switches.hpp"
-#include "state/game_data.hpp"
 #include "state/messages.hpp"
+#include "state/selection.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(equip_weapon_buttons)
+VELKARO_COMPONENT(equip_weapon_buttons);
 
 void equip_weapon_buttons::describe(Description<equip_weapon_buttons>& d) {
     using E = equip_weapon_buttons;
@@ -29,7 +29,7 @@ void equip_weapon_buttons::btn_equip() {
 }
 
 void equip_weapon_buttons::activate_equip_btn() {
-    weapon_no = game_data::Instance()->get_ist_weapon_no();
+    weapon_no = Selection::vehicle();
     if (const auto* entry = object().get_component<guns>()) my_weapon_no = entry->this_weapon_no;
     const bool equipped = weapon_no == my_weapon_no;
     set_shown(equiped_btn_obj, equipped);

@@ -9,7 +9,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(fake_loading)
+VELKARO_COMPONENT(fake_loading);
 
 void fake_loading::describe(Description<fake_loading>& d) {
     using F = fake_loading;

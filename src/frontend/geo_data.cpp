@@ -12,7 +12,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(GeoData)
+VELKARO_COMPONENT(GeoData);
 
 namespace {
 constexpr const char* unknown_country = "Pakistan";  // what a failed lookup stores

@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(guns)
+VELKARO_COMPONENT(guns);
 
 void guns::describe(Description<guns>& d) {
     d.field("this_weapon_no", &guns::this_weapon_no)

@@ -10,7 +10,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(inventory)
+VELKARO_COMPONENT(inventory);
 
 void inventory::describe(Description<inventory>& d) {
     d.inherit<upgrade_stat_bar>();

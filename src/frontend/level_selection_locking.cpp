@@ -6,13 +6,13 @@
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/store/prefs.hpp"
-#include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
+#include "state/selection.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(level_selection_locking)
+VELKARO_COMPONENT(level_selection_locking);
 
 namespace {
 
@@ -47,7 +47,7 @@ int level_selection_locking::open_levels_on_page(int unlocked, int per_mission, 
 }
 
 void level_selection_locking::on_enable() {
-    car_num = game_data::Instance()->get_ist_weapon_no();
+    car_num = Selection::vehicle();
     levels_unlocked = prefs().get_int(pref_keys::levels_unlocked);
     mission_selected = selected_mission();
 

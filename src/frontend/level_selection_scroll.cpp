@@ -11,7 +11,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(LevelSelectionScroll)
+VELKARO_COMPONENT(LevelSelectionScroll);
 
 namespace {
 constexpr int levels_on_page = 20;

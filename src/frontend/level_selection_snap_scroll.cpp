@@ -12,7 +12,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(levelSelection_Scroll)
+VELKARO_COMPONENT(levelSelection_Scroll);
 
 namespace {
 constexpr float slide_speed = 0.2f;

@@ -10,7 +10,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(loading_text)
+VELKARO_COMPONENT(loading_text);
 
 namespace {
 constexpr float ready_progress = 0.9f;  // where the platform waits for activation

@@ -14,21 +14,20 @@
 #include "presentation/components_by_name.hpp"
 #include "presentation/language_changer_manager.hpp"
 #include "presentation/widget_switches.hpp"
-#include "scene/game_manager.hpp"
 #include "state/country_rule.hpp"
 #include "state/game_data.hpp"
-#include "state/game_manager1.hpp"
 #include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/prefs_defaults.hpp"
+#include "state/selection.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(main_menu_1)
+VELKARO_COMPONENT(main_menu_1);
 
 int main_menu_1::mission_no = 0;
-VELKARO_STATIC(main_menu_1, mission_no)
+VELKARO_STATIC(main_menu_1, mission_no);
 
 namespace {
 
@@ -107,7 +106,7 @@ void main_menu_1::on_enable() {
     PrefsStore& store = prefs();
     store.set_string(pref_keys::like_game, "yes");
     levels_unlocked = store.get_int(pref_keys::levels_unlocked);
-    if (GameManager1::make_character_selection) {
+    if (Selection::menu_opens_on_levels()) {
         set_shown(main_menu_panel, false);
         set_shown(level_selection_panel, true);
     }
@@ -181,15 +180,15 @@ void main_menu_1::back() {
 // Back from a game's upgrade button: the garage on the selected vehicle's
 // upgrade page, whose start returns to that game.
 void main_menu_1::open_garage_upgrades() {
-    if (GameManager1::garage_return_scene.empty() || !vehicle_Selection) return;
-    const std::string scene = GameManager1::garage_return_scene;
-    GameManager1::garage_return_scene.clear();
+    if (!vehicle_Selection) return;
+    const std::string scene = Selection::take_garage_return();
+    if (scene.empty()) return;
     set_shown(main_menu_panel, false);
     set_shown(level_selection_panel, false);
     // Switched on first: a switched-off garage hears no message.
     vehicle_Selection->set_active(true);
     send_message(vehicle_Selection.get(), messages::set_next_scene, scene);
-    send_message(vehicle_Selection.get(), messages::upgrade_weapon, game_data::Instance()->get_ist_weapon_no());
+    send_message(vehicle_Selection.get(), messages::upgrade_weapon, Selection::vehicle());
 }
 
 void main_menu_1::write_menu_defaults() {
@@ -218,7 +217,7 @@ void main_menu_1::play_btn_presssed() {
 
 void main_menu_1::level_btn_pressed(int level_no_pressed) {
     level_no = level_no_pressed;
-    GameManager::level_no = level_no_pressed;
+    Selection::choose_level(level_no_pressed);
     set_shown(level_selection_panel, false);
     set_shown(character_Selection, true);
 }

@@ -11,8 +11,8 @@ namespace velkaro {
 
 int mission_sel_locking::levels_in_mission = 20;
 
-VELKARO_COMPONENT(mission_sel_locking)
-VELKARO_STATIC(mission_sel_locking, levels_in_mission)
+VELKARO_COMPONENT(mission_sel_locking);
+VELKARO_STATIC(mission_sel_locking, levels_in_mission);
 
 namespace {
 constexpr int missions = 2;

@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(nec_selection)
+VELKARO_COMPONENT(nec_selection);
 
 void nec_selection::describe(Description<nec_selection>& d) {
     using N = nec_selection;

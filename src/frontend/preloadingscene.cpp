@@ -12,10 +12,10 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(preloadingscene)
+VELKARO_COMPONENT(preloadingscene);
 
 bool preloadingscene::ignore_country = false;
-VELKARO_STATIC(preloadingscene, ignore_country)
+VELKARO_STATIC(preloadingscene, ignore_country);
 
 namespace {
 constexpr const char* main_menu_scene = "Main_Menu";

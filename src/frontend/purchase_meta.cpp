@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(purchase_meta)
+VELKARO_COMPONENT(purchase_meta);
 
 void purchase_meta::describe(Description<purchase_meta>& d) {
     using P = purchase_meta;

@@ -9,11 +9,11 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(sensitivity_value)
-VELKARO_COMPONENT(music_senstivity_value)
-VELKARO_COMPONENT(sound_senstivity_value)
-VELKARO_COMPONENT(music_value)
-VELKARO_COMPONENT(sound_value)
+VELKARO_COMPONENT(sensitivity_value);
+VELKARO_COMPONENT(music_senstivity_value);
+VELKARO_COMPONENT(sound_senstivity_value);
+VELKARO_COMPONENT(music_value);
+VELKARO_COMPONENT(sound_value);
 
 namespace {
 constexpr float absent_default = 0.5f;

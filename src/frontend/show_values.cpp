@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(show_values)
+VELKARO_COMPONENT(show_values);
 
 namespace {
 // Characters 1 to 30 of a star string hold one level's stars each.

@@ -15,7 +15,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(store_selection)
+VELKARO_COMPONENT(store_selection);
 
 void store_selection::describe(Description<store_selection>& d) {
     using S = store_selection;

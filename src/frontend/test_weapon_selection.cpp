@@ -13,7 +13,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(test_weapon_selection)
+VELKARO_COMPONENT(test_weapon_selection);
 
 void test_weapon_selection::describe(Description<test_weapon_selection>& d) {
     d.field("weapon_sel_menu", &test_weapon_selection::weapon_sel_menu);

@@ -13,11 +13,12 @@
 #include "state/game_data.hpp"
 #include "state/messages.hpp"
 #include "state/pref_keys.hpp"
+#include "state/selection.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(weapon_selection)
+VELKARO_COMPONENT(weapon_selection);
 
 void weapon_selection::describe(Description<weapon_selection>& d) {
     using W = weapon_selection;
@@ -94,7 +95,7 @@ void weapon_selection::buy_weapon(GameObject* coins_req) {
     if (!price) return;
     if (coins >= *price) {
         store.set_int(pref_keys::weapons_unlocked(current_weapon), 1);
-        game_data::Instance()->set_ist_weapon_no(current_weapon);
+        Selection::choose_vehicle(current_weapon);
         disable_all();
         activate_weapon();
         store.set_int(pref_keys::total_coins, coins - *price);
@@ -107,7 +108,7 @@ void weapon_selection::buy_weapon(GameObject* coins_req) {
 
 void weapon_selection::set_game_data_values() {
     game_data* record = game_data::Instance();
-    record->set_ist_weapon_no(current_weapon);
+    Selection::choose_vehicle(current_weapon);
     const PrefsStore& store = prefs();
     record->ist_clip_size = store.get_int(pref_keys::weapon_stat(current_weapon, pref_keys::stat_clipsize));
     record->ist_damage = store.get_int(pref_keys::weapon_stat(current_weapon, pref_keys::stat_damage));
@@ -143,7 +144,7 @@ void weapon_selection::rate_us_pressed() { open_setting_address("rate_us_url"); 
 void weapon_selection::show_total_coins() { refresh_count_displays(); }
 
 void weapon_selection::activate_weapon() {
-    const int id = game_data::Instance()->get_ist_weapon_no();
+    const int id = Selection::vehicle();
     for (int n = 1; n <= total_weapons; ++n) show_entry(n, n == id);
     current_weapon = id;
     if (id == 0) {

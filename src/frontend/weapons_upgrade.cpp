@@ -9,7 +9,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(weapons_upgrade)
+VELKARO_COMPONENT(weapons_upgrade);
 
 void weapons_upgrade::describe(Description<weapons_upgrade>& d) {
     d.field("guns", &weapons_upgrade::guns)

@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(car_repair)
+VELKARO_COMPONENT(car_repair);
 
 void car_repair::use_medic_kit() {
     GameObject* car = &object();

@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(grenade_mine)
+VELKARO_COMPONENT(grenade_mine);
 
 void grenade_mine::describe(Description<grenade_mine>& d) {
     d.field("slowed_share", &grenade_mine::slowed_share).field("lifetime", &grenade_mine::lifetime);

@@ -9,14 +9,14 @@
 #include "platform/engine.hpp"
 #include "platform/screen.hpp"
 #include "platform/store/prefs.hpp"
-#include "scene/game_manager.hpp"
 #include "state/country_rule.hpp"
 #include "state/messages.hpp"
 #include "state/pref_keys.hpp"
+#include "state/selection.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(InGameGUI)
+VELKARO_COMPONENT(InGameGUI);
 
 void InGameGUI::describe(Description<InGameGUI>& d) {
     using G = InGameGUI;
@@ -164,7 +164,7 @@ void InGameGUI::on_start() {
     if (!store_controller) store_controller = engine().find_object_of_type<store_item_controller>();
     Disable_Race_Components();
     enable_para_objs();
-    level_no = GameManager::level_no;
+    level_no = Selection::level();
     if (!prefs().has_key(pref_keys::video_watched)) prefs().set_int(pref_keys::video_watched, 0);
 }
 

@@ -11,10 +11,9 @@
 #include "platform/engine.hpp"
 #include "platform/scene_manager.hpp"
 #include "presentation/widget_switches.hpp"
-#include "scene/game_manager.hpp"
 #include "state/game_data.hpp"
-#include "state/game_manager1.hpp"
 #include "state/messages.hpp"
+#include "state/selection.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -64,7 +63,7 @@ void InGameGUI::home_btn_pressed() {
 void InGameGUI::next_button_pressed() {
     engine().set_time_scale(1.f);
     level_no += 1;
-    GameManager::level_no = level_no;
+    Selection::choose_level(level_no);
     leave_for_main_menu();
 }
 
@@ -73,13 +72,13 @@ void InGameGUI::next_button_pressed() {
 void InGameGUI::upgrade_button_pressed() {
     engine().set_time_scale(1.f);
     game_data::is_game_end = false;
-    GameManager1::garage_return_scene = engine().scenes().active_name();
+    Selection::leave_game_for_garage(engine().scenes().active_name());
     leave_for_main_menu();
 }
 
 void InGameGUI::leave_for_main_menu() {
     set_shown(loading_obj, true);
-    GameManager1::make_character_selection = true;
+    Selection::leave_game_for_menu();
     send_message(loading_obj.get(), messages::start_loading, kMainMenu);
 }
 

@@ -16,6 +16,7 @@
 #include "state/messages.hpp"
 #include "state/pref_keys.hpp"
 #include "state/progress.hpp"
+#include "state/selection.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
@@ -65,7 +66,7 @@ void InGameGUI::Begin_Next_Game() {
 void InGameGUI::Mission_Success() { send_message(&object(), messages::player_won); }
 
 void InGameGUI::calculate_scores() {
-    if (GameManager::level_no == 1) {
+    if (Selection::level() == 1) {
         // No sample yet stores NaN, which every frame-rate threshold then rejects.
         prefs().set_float(pref_keys::level_end_total_fps, float(measured_frame_rate()));
         prefs().set_int(pref_keys::ist_Time, 2);
@@ -81,7 +82,7 @@ void InGameGUI::calculate_scores() {
         engine().set_time_scale(1.f);
         set_shown(level_success_panel, true);
         write_text(game_end_total_coins, std::to_string(level_coins));
-        if (GameManager::level_no == 2) oprn_rate_check();
+        if (Selection::level() == 2) oprn_rate_check();
     } else {
         engine().set_time_scale(1.f);
         set_shown(pause_panel, false);
@@ -93,7 +94,7 @@ void InGameGUI::calculate_scores() {
 
 // The newest level opens the next one; a replay pays a little.
 void InGameGUI::pay_for_win() {
-    level_no = GameManager::level_no;
+    level_no = Selection::level();
     const Progress::Win win = Progress(prefs()).record_win(level_no);
     level_coins = win.coins;
     total_coins = win.balance;
@@ -164,7 +165,7 @@ void InGameGUI::yes_or_no(int temp) {
 // the player has rated.
 void InGameGUI::check_is_heyzap_avail() {
     const int pressed = prefs().get_int(pref_keys::rate_us_pressed);
-    const int level = GameManager::level_no;
+    const int level = Selection::level();
     if (pressed == 0 && level == 1) {
         set_shown(rate_us_panel, true);
     } else if (pressed != 0 || level % 4 != 0) {

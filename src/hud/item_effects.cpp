@@ -10,7 +10,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(item_effects)
+VELKARO_COMPONENT(item_effects);
 
 namespace {
 
@@ -35,8 +35,6 @@ private:
     }
 };
 
-VELKARO_COMPONENT(blast_ball)
-
 // The computer car nearest ahead of the player's car in the standings, or the nearest one.
 GameObject* car_ahead_of(const GameObject& player) {
     const auto* own = player.get_component<CarStatus>();
@@ -59,6 +57,8 @@ GameObject* car_ahead_of(const GameObject& player) {
 }
 
 }  // namespace
+
+VELKARO_COMPONENT(blast_ball);
 
 void item_effects::describe(Description<item_effects>& d) {
     d.field("slowed_share", &item_effects::slowed_share).field("grenade_behind", &item_effects::grenade_behind);

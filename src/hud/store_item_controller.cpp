@@ -9,7 +9,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(store_item_controller)
+VELKARO_COMPONENT(store_item_controller);
 
 void store_item_controller::describe(Description<store_item_controller>& d) {
     using C = store_item_controller;

@@ -1,5 +1,7 @@
 #include "platform/animation_curve.hpp"
 
+#include "platform/scene_json.hpp"
+
 #include <nlohmann/json.hpp>
 
 namespace velkaro {
@@ -35,7 +37,8 @@ float AnimationCurve::evaluate(float time) const {
            (s3 - s2) * span * slope(keys, i);
 }
 
-void FieldCodec<AnimationCurve>::read(const nlohmann::json& j, AnimationCurve& out, LoadContext& ctx) {
+void FieldCodec<AnimationCurve>::read(const SceneValue& scene, AnimationCurve& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_array()) ctx.fail("expected a list of [time, value] keys");
     std::vector<Vec2> keys;
     for (const auto& key : j) {

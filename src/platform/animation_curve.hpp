@@ -21,7 +21,7 @@ struct AnimationCurve {
 // Written as a list of [time, value] pairs with rising times.
 template <>
 struct FieldCodec<AnimationCurve> : PlainCopy<AnimationCurve> {
-    static void read(const nlohmann::json& j, AnimationCurve& out, LoadContext& ctx);
+    static void read(const SceneValue& j, AnimationCurve& out, LoadContext& ctx);
     static Value to_value(const AnimationCurve& curve);
     static bool from_value(const Value& v, AnimationCurve& out);
 };

@@ -99,7 +99,7 @@ void Animation::on_update() {
     if (playing_ && player_.advance(*this, delta_time())) playing_ = false;
 }
 
-VELKARO_COMPONENT(Animator)
-VELKARO_COMPONENT(Animation)
+VELKARO_COMPONENT(Animator);
+VELKARO_COMPONENT(Animation);
 
 }  // namespace velkaro

@@ -6,6 +6,7 @@
 
 #include "platform/field_codec.hpp"
 #include "platform/file_read.hpp"
+#include "platform/scene_json.hpp"
 #include "platform/log.hpp"
 
 namespace velkaro {
@@ -100,16 +101,16 @@ std::shared_ptr<Material> read_material(const std::filesystem::path& file, const
     m->name = name;
     for (auto& [key, value] : j.items()) {
         ctx.field = key;
-        if (key == "color") FieldCodec<Color>::read(value, m->color, ctx);
-        else if (key == "texture") FieldCodec<std::string>::read(value, m->texture, ctx);
-        else if (key == "transparent") FieldCodec<bool>::read(value, m->transparent, ctx);
+        if (key == "color") read_field(value, m->color, ctx);
+        else if (key == "texture") read_field(value, m->texture, ctx);
+        else if (key == "transparent") read_field(value, m->transparent, ctx);
         else if (key == "floats") {
             if (!value.is_object()) ctx.fail("expected {name: number}");
-            for (auto& [k, v] : value.items()) FieldCodec<float>::read(v, m->floats[k], ctx);
+            for (auto& [k, v] : value.items()) read_field(v, m->floats[k], ctx);
         } else if (key == "texture_offsets" || key == "texture_scales") {
             if (!value.is_object()) ctx.fail("expected {name: [x, y]}");
             auto& target = key == "texture_offsets" ? m->texture_offsets : m->texture_scales;
-            for (auto& [k, v] : value.items()) FieldCodec<Vec2>::read(v, target[k], ctx);
+            for (auto& [k, v] : value.items()) read_field(v, target[k], ctx);
         } else ctx.fail("unknown material field");
     }
     return m;
@@ -130,16 +131,16 @@ std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::p
     for (auto& c : clips) {
         AnimationClip clip;
         ctx.field = "clips";
-        FieldCodec<std::string>::read(c.at("name"), clip.name, ctx);
-        if (c.contains("length")) FieldCodec<float>::read(c["length"], clip.length, ctx);
-        if (c.contains("loop")) FieldCodec<bool>::read(c["loop"], clip.loop, ctx);
+        read_field(c.at("name"), clip.name, ctx);
+        if (c.contains("length")) read_field(c["length"], clip.length, ctx);
+        if (c.contains("loop")) read_field(c["loop"], clip.loop, ctx);
         const nlohmann::json events = c.value("events", nlohmann::json::array());
         for (auto& e : events) {
             AnimationEvent ev;
             ctx.field = "clips." + clip.name + ".events";
-            FieldCodec<float>::read(e.at("time"), ev.time, ctx);
-            FieldCodec<std::string>::read(e.at("call"), ev.operation, ctx);
-            if (e.contains("arg")) ev.argument = value_from_json(e["arg"], ctx);
+            read_field(e.at("time"), ev.time, ctx);
+            read_field(e.at("call"), ev.operation, ctx);
+            if (e.contains("arg")) ev.argument = value_from_scene(scene_value(e["arg"]), ctx);
             clip.events.push_back(ev);
         }
         std::sort(clip.events.begin(), clip.events.end(), [](auto& x, auto& y) { return x.time < y.time; });
@@ -149,13 +150,13 @@ std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::p
     for (auto& s : states) {
         AnimatorState state;
         ctx.field = "states";
-        FieldCodec<std::string>::read(s.at("name"), state.name, ctx);
-        if (s.contains("clip")) FieldCodec<std::string>::read(s["clip"], state.clip, ctx);
+        read_field(s.at("name"), state.name, ctx);
+        if (s.contains("clip")) read_field(s["clip"], state.clip, ctx);
         if (!state.clip.empty() && !a->clips.count(state.clip)) ctx.fail("no clip \"" + state.clip + "\"");
         const nlohmann::json triggers = s.value("triggers", nlohmann::json::object());
         for (auto& [trigger, next] : triggers.items())
-            FieldCodec<std::string>::read(next, state.on_trigger[trigger], ctx);
-        if (s.contains("next")) FieldCodec<std::string>::read(s["next"], state.on_end, ctx);
+            read_field(next, state.on_trigger[trigger], ctx);
+        if (s.contains("next")) read_field(s["next"], state.on_end, ctx);
         a->states.push_back(state);
     }
     for (auto& s : a->states) {
@@ -180,11 +181,11 @@ void read_root_placement(const nlohmann::json& doc, Template& t) {
     ctx.object_path = name != root.end() && name->is_string() ? name->get<std::string>() : "(top)";
     if (const auto p = root.find("position"); p != root.end()) {
         ctx.field = "position";
-        FieldCodec<Vec3>::read(*p, t.root_position, ctx);
+        read_field(*p, t.root_position, ctx);
     }
     if (const auto r = root.find("rotation"); r != root.end()) {
         ctx.field = "rotation";
-        FieldCodec<Quat>::read(*r, t.root_rotation, ctx);
+        read_field(*r, t.root_rotation, ctx);
     }
 }
 
@@ -200,7 +201,7 @@ std::shared_ptr<Material> AssetLibrary::material(const std::string& name) {
             auto m = std::make_shared<Material>();
             m->name = name;
             try {
-                FieldCodec<Color>::read(nlohmann::json(name), m->color, ctx);
+                read_field(nlohmann::json(name), m->color, ctx);
             } catch (const SceneError&) {
                 return nullptr;
             }
@@ -262,7 +263,7 @@ TemplateRef AssetLibrary::template_named(const std::string& name, std::string* e
             if (error) *error = e.what();
             return nullptr;
         }
-        t->document = std::make_shared<const nlohmann::json>(std::move(doc));
+        t->document = std::make_shared<const TemplateDocument>(TemplateDocument{std::move(doc)});
         return t;
     });
 }

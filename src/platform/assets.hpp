@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/audio_backend.hpp"
 #include "platform/math.hpp"
 #include "platform/value.hpp"
@@ -85,11 +83,13 @@ struct TextAsset {
     std::string text;
 };
 
+struct TemplateDocument;  // platform/scene_json.hpp
+
 // An object template of data/templates/, copied into scenes.
 struct Template {
     std::string name;
     std::filesystem::path file;
-    std::shared_ptr<const nlohmann::json> document;
+    std::shared_ptr<const TemplateDocument> document;
     // Where the root stands in its own file (levels are copied there).
     Vec3 root_position{0};
     Quat root_rotation{1, 0, 0, 0};

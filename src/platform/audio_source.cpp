@@ -121,6 +121,6 @@ void AudioSource::on_destroy() {
     one_shots_.clear();
 }
 
-VELKARO_COMPONENT(AudioSource)
+VELKARO_COMPONENT(AudioSource);
 
 }  // namespace velkaro

@@ -55,6 +55,6 @@ void BeatPulse::apply(float scale, float alpha) {
     for (std::size_t i = 0; i < colours.size() && i < own_alphas_.size(); ++i) colours[i]->a = own_alphas_[i] * alpha;
 }
 
-VELKARO_COMPONENT(BeatPulse)
+VELKARO_COMPONENT(BeatPulse);
 
 }  // namespace velkaro

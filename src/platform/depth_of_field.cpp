@@ -2,6 +2,6 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(DepthOfField)
+VELKARO_COMPONENT(DepthOfField);
 
 }  // namespace velkaro

@@ -8,6 +8,7 @@
 #include "platform/input.hpp"
 #include "platform/log.hpp"
 #include "platform/reflection.hpp"
+#include "platform/register_types.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/screen.hpp"
 #include "platform/web_requests.hpp"
@@ -32,6 +33,7 @@ Engine::Engine(std::filesystem::path data_dir)
       screen_(std::make_unique<Screen>()),
       app_(std::make_unique<Application>()),
       web_(std::make_unique<WebRequests>(settings_)) {
+    register_engine_types();
     g_current = this;
 }
 

@@ -12,7 +12,7 @@ Material& MeshRenderer::own_material() {
     return *material;
 }
 
-VELKARO_COMPONENT(Camera)
-VELKARO_COMPONENT(MeshRenderer)
+VELKARO_COMPONENT(Camera);
+VELKARO_COMPONENT(MeshRenderer);
 
 }  // namespace velkaro

@@ -9,8 +9,32 @@
 
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
+#include "platform/scene_json.hpp"
 
 namespace velkaro {
+
+bool SceneValue::is_null() const { return json_of(*this).is_null(); }
+bool SceneValue::is_boolean() const { return json_of(*this).is_boolean(); }
+bool SceneValue::is_number() const { return json_of(*this).is_number(); }
+bool SceneValue::is_number_integer() const { return json_of(*this).is_number_integer(); }
+bool SceneValue::is_string() const { return json_of(*this).is_string(); }
+bool SceneValue::is_array() const { return json_of(*this).is_array(); }
+bool SceneValue::is_object() const { return json_of(*this).is_object(); }
+bool SceneValue::as_bool() const { return json_of(*this).get<bool>(); }
+std::int64_t SceneValue::as_int64() const {
+    const auto& j = json_of(*this);
+    if (j.is_number_unsigned()) return std::int64_t(std::min<std::uint64_t>(j.get<std::uint64_t>(), INT64_MAX));
+    return j.get<std::int64_t>();
+}
+double SceneValue::as_double() const { return json_of(*this).get<double>(); }
+std::string SceneValue::as_string() const { return json_of(*this).get<std::string>(); }
+size_t SceneValue::size() const { return json_of(*this).size(); }
+SceneValue SceneValue::operator[](size_t i) const { return scene_value(json_of(*this)[i]); }
+std::vector<std::pair<std::string, SceneValue>> SceneValue::items() const {
+    std::vector<std::pair<std::string, SceneValue>> out;
+    for (const auto& [key, value] : json_of(*this).items()) out.emplace_back(key, scene_value(value));
+    return out;
+}
 
 std::string LoadContext::message(const std::string& what) const {
     std::string out = file + ": object \"" + object_path + "\"";
@@ -43,7 +67,8 @@ Component* RemapContext::remap(Component* c) const {
     return it == components.end() ? c : it->second;
 }
 
-void FieldCodec<bool>::read(const nlohmann::json& j, bool& out, LoadContext& ctx) {
+void FieldCodec<bool>::read(const SceneValue& scene, bool& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_boolean()) ctx.fail("expected true or false");
     out = j.get<bool>();
 }
@@ -53,7 +78,8 @@ bool FieldCodec<bool>::from_value(const Value& v, bool& out) {
     return true;
 }
 
-void FieldCodec<int>::read(const nlohmann::json& j, int& out, LoadContext& ctx) {
+void FieldCodec<int>::read(const SceneValue& scene, int& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_number_integer()) ctx.fail("expected a whole number");
     const auto wide = j.is_number_unsigned() ? std::int64_t(std::min<std::uint64_t>(j.get<std::uint64_t>(), INT64_MAX))
                                              : j.get<std::int64_t>();
@@ -68,7 +94,8 @@ bool FieldCodec<int>::from_value(const Value& v, int& out) {
     return true;
 }
 
-void FieldCodec<float>::read(const nlohmann::json& j, float& out, LoadContext& ctx) {
+void FieldCodec<float>::read(const SceneValue& scene, float& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_number()) ctx.fail("expected a number");
     out = finite_float(j, ctx);
 }
@@ -78,7 +105,8 @@ bool FieldCodec<float>::from_value(const Value& v, float& out) {
     return true;
 }
 
-void FieldCodec<double>::read(const nlohmann::json& j, double& out, LoadContext& ctx) {
+void FieldCodec<double>::read(const SceneValue& scene, double& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_number()) ctx.fail("expected a number");
     out = j.get<double>();
 }
@@ -88,7 +116,8 @@ bool FieldCodec<double>::from_value(const Value& v, double& out) {
     return true;
 }
 
-void FieldCodec<std::string>::read(const nlohmann::json& j, std::string& out, LoadContext& ctx) {
+void FieldCodec<std::string>::read(const SceneValue& scene, std::string& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_string()) ctx.fail("expected a string");
     out = j.get<std::string>();
 }
@@ -114,7 +143,8 @@ std::vector<float> read_numbers(const nlohmann::json& j, size_t low, size_t high
 
 }  // namespace
 
-void FieldCodec<Vec2>::read(const nlohmann::json& j, Vec2& out, LoadContext& ctx) {
+void FieldCodec<Vec2>::read(const SceneValue& scene, Vec2& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     auto n = read_numbers(j, 2, 2, ctx);
     out = {n[0], n[1]};
 }
@@ -124,7 +154,8 @@ bool FieldCodec<Vec2>::from_value(const Value& v, Vec2& out) {
     return true;
 }
 
-void FieldCodec<Vec3>::read(const nlohmann::json& j, Vec3& out, LoadContext& ctx) {
+void FieldCodec<Vec3>::read(const SceneValue& scene, Vec3& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     auto n = read_numbers(j, 3, 3, ctx);
     out = {n[0], n[1], n[2]};
 }
@@ -134,7 +165,8 @@ bool FieldCodec<Vec3>::from_value(const Value& v, Vec3& out) {
     return true;
 }
 
-void FieldCodec<Quat>::read(const nlohmann::json& j, Quat& out, LoadContext& ctx) {
+void FieldCodec<Quat>::read(const SceneValue& scene, Quat& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     auto n = read_numbers(j, 3, 3, ctx);
     out = quat_from_euler_degrees({n[0], n[1], n[2]});
 }
@@ -145,7 +177,8 @@ bool FieldCodec<Quat>::from_value(const Value& v, Quat& out) {
     return true;
 }
 
-void FieldCodec<Color>::read(const nlohmann::json& j, Color& out, LoadContext& ctx) {
+void FieldCodec<Color>::read(const SceneValue& scene, Color& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (j.is_string()) {
         // "#rrggbb" or "#rrggbbaa"
         const std::string s = j.get<std::string>();
@@ -168,7 +201,8 @@ bool FieldCodec<Color>::from_value(const Value& v, Color& out) {
     return true;
 }
 
-void FieldCodec<Ref<GameObject>>::read(const nlohmann::json& j, Ref<GameObject>& out, LoadContext& ctx) {
+void FieldCodec<Ref<GameObject>>::read(const SceneValue& scene, Ref<GameObject>& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (j.is_null()) {
         out = nullptr;
         return;
@@ -257,8 +291,8 @@ AssetLibrary& library() { return Engine::current().assets(); }
 // `getter` is a member name, which parentheses would break.
 // NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELKARO_ASSET_CODEC(Type, kind, getter)                                                     \
-    void FieldCodec<Type>::read(const nlohmann::json& j, Type& out, LoadContext& ctx) {             \
-        read_asset(j, out, ctx, kind, [&](const std::string& n) { return ctx.assets->getter(n); }); \
+    void FieldCodec<Type>::read(const SceneValue& j, Type& out, LoadContext& ctx) {                 \
+        read_asset(json_of(j), out, ctx, kind, [&](const std::string& n) { return ctx.assets->getter(n); }); \
     }                                                                                               \
     bool FieldCodec<Type>::from_value(const Value& v, Type& out) {                                  \
         return asset_from_value(v, out, [](const std::string& n) { return library().getter(n); });  \
@@ -270,7 +304,8 @@ VELKARO_ASSET_CODEC(std::shared_ptr<Material>, "material", material)
 VELKARO_ASSET_CODEC(std::shared_ptr<const AnimatorController>, "animator", animator)
 VELKARO_ASSET_CODEC(std::shared_ptr<const TextAsset>, "text asset", text)
 // A template that cannot be read refuses the file naming it, with the reason.
-void FieldCodec<TemplateRef>::read(const nlohmann::json& j, TemplateRef& out, LoadContext& ctx) {
+void FieldCodec<TemplateRef>::read(const SceneValue& scene, TemplateRef& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (j.is_null()) {
         out = nullptr;
         return;
@@ -288,7 +323,8 @@ bool FieldCodec<TemplateRef>::from_value(const Value& v, TemplateRef& out) {
 #undef VELKARO_ASSET_CODEC
 // NOLINTEND(bugprone-macro-parentheses)
 
-Value value_from_json(const nlohmann::json& j, LoadContext& ctx) {
+Value value_from_scene(const SceneValue& scene, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (j.is_null()) return {};
     if (j.is_boolean()) return j.get<bool>();
     if (j.is_number_integer()) return j.get<int>();
@@ -296,12 +332,12 @@ Value value_from_json(const nlohmann::json& j, LoadContext& ctx) {
     if (j.is_string()) return j.get<std::string>();
     if (j.is_array() && j.size() == 3 && j[0].is_number()) {
         Vec3 v;
-        FieldCodec<Vec3>::read(j, v, ctx);
+        read_field(j, v, ctx);
         return v;
     }
     if (j.is_object() && j.contains("object") && j.size() == 1) {
         Ref<GameObject> o;
-        FieldCodec<Ref<GameObject>>::read(j["object"], o, ctx);
+        read_field(j["object"], o, ctx);
         return o.get();
     }
     ctx.fail("an argument is a number, true/false, a string, [x, y, z] or {\"object\": path}");

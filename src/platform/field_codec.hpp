@@ -1,15 +1,18 @@
 // How each kind of field is read from a scene file, shown and set by the
 // console, and copied when an object is cloned. One FieldCodec<T> per kind.
+// Readers see a file's values through SceneValue, so this header stays free
+// of the JSON library; platform/scene_json.hpp joins the two.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/assets.hpp"
 #include "platform/component.hpp"
@@ -25,6 +28,36 @@ class GameObject;
 // the object and the field.
 struct SceneError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// One value of a scene or template file, as a field reader sees it: a view
+// into the parsed file, valid while the file is.
+class SceneValue {
+public:
+    explicit SceneValue(const void* node) : node_(node) {}
+
+    bool is_null() const;
+    bool is_boolean() const;
+    bool is_number() const;
+    bool is_number_integer() const;
+    bool is_string() const;
+    bool is_array() const;
+    bool is_object() const;
+
+    bool as_bool() const;
+    std::int64_t as_int64() const;  // whole numbers past its range read as its ends
+    double as_double() const;
+    std::string as_string() const;
+
+    // A list's length or an object's count of members.
+    size_t size() const;
+    SceneValue operator[](size_t i) const;
+    std::vector<std::pair<std::string, SceneValue>> items() const;
+
+    const void* node() const { return node_; }
+
+private:
+    const void* node_;
 };
 
 // What a field reader needs: where it is (for messages), how to find objects
@@ -74,21 +107,21 @@ struct PlainCopy {
 
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {
-    static void read(const nlohmann::json& j, bool& out, LoadContext& ctx);
+    static void read(const SceneValue& j, bool& out, LoadContext& ctx);
     static Value to_value(bool b) { return b; }
     static bool from_value(const Value& v, bool& out);
 };
 
 template <>
 struct FieldCodec<int> : PlainCopy<int> {
-    static void read(const nlohmann::json& j, int& out, LoadContext& ctx);
+    static void read(const SceneValue& j, int& out, LoadContext& ctx);
     static Value to_value(int i) { return i; }
     static bool from_value(const Value& v, int& out);
 };
 
 template <>
 struct FieldCodec<float> : PlainCopy<float> {
-    static void read(const nlohmann::json& j, float& out, LoadContext& ctx);
+    static void read(const SceneValue& j, float& out, LoadContext& ctx);
     static Value to_value(float f) { return f; }
     static bool from_value(const Value& v, float& out);
 };
@@ -96,28 +129,28 @@ struct FieldCodec<float> : PlainCopy<float> {
 // Doubles travel as floats (the console and messages carry floats).
 template <>
 struct FieldCodec<double> : PlainCopy<double> {
-    static void read(const nlohmann::json& j, double& out, LoadContext& ctx);
+    static void read(const SceneValue& j, double& out, LoadContext& ctx);
     static Value to_value(double d) { return d; }
     static bool from_value(const Value& v, double& out);
 };
 
 template <>
 struct FieldCodec<std::string> : PlainCopy<std::string> {
-    static void read(const nlohmann::json& j, std::string& out, LoadContext& ctx);
+    static void read(const SceneValue& j, std::string& out, LoadContext& ctx);
     static Value to_value(const std::string& s) { return s; }
     static bool from_value(const Value& v, std::string& out);
 };
 
 template <>
 struct FieldCodec<Vec2> : PlainCopy<Vec2> {
-    static void read(const nlohmann::json& j, Vec2& out, LoadContext& ctx);
+    static void read(const SceneValue& j, Vec2& out, LoadContext& ctx);
     static Value to_value(const Vec2& x) { return Vec3(x, 0.f); }
     static bool from_value(const Value& v, Vec2& out);
 };
 
 template <>
 struct FieldCodec<Vec3> : PlainCopy<Vec3> {
-    static void read(const nlohmann::json& j, Vec3& out, LoadContext& ctx);
+    static void read(const SceneValue& j, Vec3& out, LoadContext& ctx);
     static Value to_value(const Vec3& x) { return x; }
     static bool from_value(const Value& v, Vec3& out);
 };
@@ -125,14 +158,14 @@ struct FieldCodec<Vec3> : PlainCopy<Vec3> {
 // Rotations are written as angles in degrees.
 template <>
 struct FieldCodec<Quat> : PlainCopy<Quat> {
-    static void read(const nlohmann::json& j, Quat& out, LoadContext& ctx);
+    static void read(const SceneValue& j, Quat& out, LoadContext& ctx);
     static Value to_value(const Quat& q);
     static bool from_value(const Value& v, Quat& out);
 };
 
 template <>
 struct FieldCodec<Color> : PlainCopy<Color> {
-    static void read(const nlohmann::json& j, Color& out, LoadContext& ctx);
+    static void read(const SceneValue& j, Color& out, LoadContext& ctx);
     static Value to_value(const Color& c) { return c; }
     static bool from_value(const Value& v, Color& out);
 };
@@ -140,15 +173,15 @@ struct FieldCodec<Color> : PlainCopy<Color> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
     static constexpr auto& names = EnumNames<E>::names;
-    static void read(const nlohmann::json& j, E& out, LoadContext& ctx) {
+    static void read(const SceneValue& j, E& out, LoadContext& ctx) {
         if (j.is_number_integer()) {
-            const int i = j.get<int>();
-            if (i < 0 || i >= int(names.size())) ctx.fail("no enum value " + std::to_string(i));
+            const std::int64_t i = j.as_int64();
+            if (i < 0 || i >= std::int64_t(names.size())) ctx.fail("no enum value " + std::to_string(i));
             out = E(i);
             return;
         }
         if (!j.is_string()) ctx.fail("expected an enum name");
-        if (!from_name(j.get<std::string>(), out)) ctx.fail("unknown enum value \"" + j.get<std::string>() + "\"");
+        if (!from_name(j.as_string(), out)) ctx.fail("unknown enum value \"" + j.as_string() + "\"");
     }
     static bool from_name(const std::string& s, E& out) {
         for (size_t i = 0; i < names.size(); ++i)
@@ -173,7 +206,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
 // An object reference by path inside the same scene or template.
 template <>
 struct FieldCodec<Ref<GameObject>> {
-    static void read(const nlohmann::json& j, Ref<GameObject>& out, LoadContext& ctx);
+    static void read(const SceneValue& j, Ref<GameObject>& out, LoadContext& ctx);
     static Value to_value(const Ref<GameObject>& r);
     static bool from_value(const Value& v, Ref<GameObject>& out);
     static void copy(const Ref<GameObject>& from, Ref<GameObject>& to, const RemapContext& remap);
@@ -193,7 +226,7 @@ T* first_component_of(GameObject* o) {
 // A component reference: the path of its object; the component is the first of the type.
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>> {
-    static void read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
+    static void read(const SceneValue& j, Ref<T>& out, LoadContext& ctx) {
         Ref<GameObject> o;
         FieldCodec<Ref<GameObject>>::read(j, o, ctx);
         if (!o) {
@@ -201,7 +234,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>> {
             return;
         }
         T* c = first_component_of<T>(o.get());
-        if (!c) ctx.fail("object \"" + j.get<std::string>() + "\" has no component of the field's type");
+        if (!c) ctx.fail("object \"" + j.as_string() + "\" has no component of the field's type");
         out = c;
     }
     static Value to_value(const Ref<T>& r) { return r ? object_of(r.get()) : static_cast<GameObject*>(nullptr); }
@@ -233,39 +266,39 @@ struct AssetCodec {
 
 template <>
 struct FieldCodec<std::shared_ptr<AudioClip>> : AssetCodec<AudioClip> {
-    static void read(const nlohmann::json& j, std::shared_ptr<AudioClip>& out, LoadContext& ctx);
+    static void read(const SceneValue& j, std::shared_ptr<AudioClip>& out, LoadContext& ctx);
     static bool from_value(const Value& v, std::shared_ptr<AudioClip>& out);
 };
 template <>
 struct FieldCodec<std::shared_ptr<Picture>> : AssetCodec<Picture> {
-    static void read(const nlohmann::json& j, std::shared_ptr<Picture>& out, LoadContext& ctx);
+    static void read(const SceneValue& j, std::shared_ptr<Picture>& out, LoadContext& ctx);
     static bool from_value(const Value& v, std::shared_ptr<Picture>& out);
 };
 template <>
 struct FieldCodec<std::shared_ptr<Material>> : AssetCodec<Material> {
-    static void read(const nlohmann::json& j, std::shared_ptr<Material>& out, LoadContext& ctx);
+    static void read(const SceneValue& j, std::shared_ptr<Material>& out, LoadContext& ctx);
     static bool from_value(const Value& v, std::shared_ptr<Material>& out);
 };
 template <>
 struct FieldCodec<std::shared_ptr<const AnimatorController>> : AssetCodec<const AnimatorController> {
-    static void read(const nlohmann::json& j, std::shared_ptr<const AnimatorController>& out,
+    static void read(const SceneValue& j, std::shared_ptr<const AnimatorController>& out,
                      LoadContext& ctx);
     static bool from_value(const Value& v, std::shared_ptr<const AnimatorController>& out);
 };
 template <>
 struct FieldCodec<std::shared_ptr<const TextAsset>> : AssetCodec<const TextAsset> {
-    static void read(const nlohmann::json& j, std::shared_ptr<const TextAsset>& out, LoadContext& ctx);
+    static void read(const SceneValue& j, std::shared_ptr<const TextAsset>& out, LoadContext& ctx);
     static bool from_value(const Value& v, std::shared_ptr<const TextAsset>& out);
 };
 template <>
 struct FieldCodec<TemplateRef> : AssetCodec<const Template> {
-    static void read(const nlohmann::json& j, TemplateRef& out, LoadContext& ctx);
+    static void read(const SceneValue& j, TemplateRef& out, LoadContext& ctx);
     static bool from_value(const Value& v, TemplateRef& out);
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
-    static void read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
+    static void read(const SceneValue& j, std::vector<T>& out, LoadContext& ctx) {
         if (!j.is_array()) ctx.fail("expected a list");
         std::vector<T> items(j.size());
         for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::read(j[i], items[i], ctx);
@@ -292,6 +325,6 @@ struct FieldCodec<std::vector<T>> {
 };
 
 // A value as a scene file writes it (for wiring and animation arguments).
-Value value_from_json(const nlohmann::json& j, LoadContext& ctx);
+Value value_from_scene(const SceneValue& j, LoadContext& ctx);
 
 }  // namespace velkaro

@@ -6,7 +6,7 @@
 //       d.field("Id", &WayPoint::Id);
 //       d.operation("reset", &WayPoint::reset);
 //   }
-//   VELKARO_COMPONENT(WayPoint)   // once, in the .cpp
+//   VELKARO_COMPONENT(WayPoint);   // once, in the .cpp; listed in the folder's register_types.cpp
 #pragma once
 #include <functional>
 #include <memory>
@@ -24,7 +24,7 @@ class Component;
 
 struct FieldInfo {
     std::string name;
-    std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+    std::function<void(Component&, const SceneValue&, LoadContext&)> read;
     std::function<Value(const Component&)> get;
     std::function<bool(Component&, const Value&)> set;  // false: the value does not fit
     std::function<void(const Component& from, Component& to, const RemapContext&)> copy;
@@ -82,7 +82,7 @@ public:
     Description& field(const std::string& name, F T::*member) {
         FieldInfo f;
         f.name = name;
-        f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+        f.read = [member](Component& c, const SceneValue& j, LoadContext& ctx) {
             FieldCodec<F>::read(j, static_cast<T&>(c).*member, ctx);
         };
         f.get = [member](const Component& c) {
@@ -140,6 +140,13 @@ bool register_component(const char* name) {
 
 }  // namespace velkaro
 
-#define VELKARO_COMPONENT(Type) \
-    [[maybe_unused]] static const bool velkaro_registered_##Type = \
-        ::velkaro::register_component<Type>(#Type);
+// Beside a component's definitions, once: defines register_<Type>_type(),
+// which its folder's register_types.cpp calls. VELKARO_COMPONENT(Type);
+#define VELKARO_COMPONENT(Type)                                                      \
+    void register_##Type##_type() { ::velkaro::register_component<Type>(#Type); } \
+    static_assert(true)
+
+// A test program's own component types register as the program starts.
+// VELKARO_TEST_COMPONENT(Type);
+#define VELKARO_TEST_COMPONENT(Type) \
+    [[maybe_unused]] static const bool velkaro_registered_##Type = ::velkaro::register_component<Type>(#Type)

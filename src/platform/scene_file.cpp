@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/file_read.hpp"
+#include "platform/scene_json.hpp"
 #include "platform/reflection.hpp"
 
 namespace velkaro {
@@ -56,28 +57,28 @@ struct Builder {
             if (key == "name") continue;
             if (key == "tag") {
                 std::string tag;
-                FieldCodec<std::string>::read(value, tag, ctx);
+                read_field(value, tag, ctx);
                 object->set_tag(tag);
             } else if (key == "layer") {
                 int layer = 0;
-                FieldCodec<int>::read(value, layer, ctx);
+                read_field(value, layer, ctx);
                 if (layer < 0 || layer > 31) ctx.fail("layers are 0 to 31");
                 object->set_layer(layer);
             } else if (key == "active") {
                 bool active = true;
-                FieldCodec<bool>::read(value, active, ctx);
+                read_field(value, active, ctx);
                 object->set_active(active);
             } else if (key == "position") {
                 Vec3 p;
-                FieldCodec<Vec3>::read(value, p, ctx);
+                read_field(value, p, ctx);
                 object->set_local_position(p);
             } else if (key == "rotation") {
                 Quat q;
-                FieldCodec<Quat>::read(value, q, ctx);
+                read_field(value, q, ctx);
                 object->set_local_rotation(q);
             } else if (key == "scale") {
                 Vec3 s;
-                FieldCodec<Vec3>::read(value, s, ctx);
+                read_field(value, s, ctx);
                 object->set_local_scale(s);
             } else if (key == "components") {
                 if (!value.is_array()) ctx.fail("expected a list of components");
@@ -102,7 +103,7 @@ struct Builder {
         for (auto& [key, value] : entry.items()) {
             if (key == "enabled") {
                 ctx.field = "enabled";
-                FieldCodec<bool>::read(value, enabled, ctx);
+                read_field(value, enabled, ctx);
                 continue;
             }
             if (!type_name.empty()) ctx.fail("one component per entry (found " + type_name + " and " + key + ")");
@@ -127,7 +128,7 @@ struct Builder {
                 LoadContext ctx = context(p.object_path, type.name + "." + key);
                 const FieldInfo* field = type.find_field(key);
                 if (!field) ctx.fail("unknown field");
-                field->read(*p.component, value, ctx);
+                field->read(*p.component, scene_value(value), ctx);
             }
             if (progress && i % 64 == 0) progress(0.5f + 0.5f * float(i) / float(pending.size()));
         }
@@ -144,16 +145,16 @@ RenderSettings read_render_settings(const nlohmann::json& j, const std::string& 
     if (!j.is_object()) ctx.fail("render_settings must be a JSON object");
     for (auto& [key, value] : j.items()) {
         ctx.field = key;
-        if (key == "fog") FieldCodec<bool>::read(value, rs.fog, ctx);
-        else if (key == "fog_mode") FieldCodec<FogMode>::read(value, rs.fog_mode, ctx);
-        else if (key == "fog_start") FieldCodec<float>::read(value, rs.fog_start, ctx);
-        else if (key == "fog_end") FieldCodec<float>::read(value, rs.fog_end, ctx);
-        else if (key == "fog_density") FieldCodec<float>::read(value, rs.fog_density, ctx);
-        else if (key == "fog_color") FieldCodec<Color>::read(value, rs.fog_color, ctx);
-        else if (key == "skybox") FieldCodec<std::shared_ptr<Material>>::read(value, rs.skybox, ctx);
-        else if (key == "ambient_light") FieldCodec<Color>::read(value, rs.ambient_light, ctx);
-        else if (key == "sun_direction") FieldCodec<Vec3>::read(value, rs.sun_direction, ctx);
-        else if (key == "sun_color") FieldCodec<Color>::read(value, rs.sun_color, ctx);
+        if (key == "fog") read_field(value, rs.fog, ctx);
+        else if (key == "fog_mode") read_field(value, rs.fog_mode, ctx);
+        else if (key == "fog_start") read_field(value, rs.fog_start, ctx);
+        else if (key == "fog_end") read_field(value, rs.fog_end, ctx);
+        else if (key == "fog_density") read_field(value, rs.fog_density, ctx);
+        else if (key == "fog_color") read_field(value, rs.fog_color, ctx);
+        else if (key == "skybox") read_field(value, rs.skybox, ctx);
+        else if (key == "ambient_light") read_field(value, rs.ambient_light, ctx);
+        else if (key == "sun_direction") read_field(value, rs.sun_direction, ctx);
+        else if (key == "sun_color") read_field(value, rs.sun_color, ctx);
         else ctx.fail("unknown render setting");
     }
     return rs;

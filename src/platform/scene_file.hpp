@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/assets.hpp"
 #include "platform/field_codec.hpp"
 #include "platform/game_object.hpp"
@@ -23,16 +21,6 @@ struct BuiltScene {
     std::vector<std::unique_ptr<GameObject>> roots;
     RenderSettings render_settings;
 };
-
-// Reads a JSON file; throws SceneError naming the file when it is not JSON.
-nlohmann::json read_json_file(const std::filesystem::path& file);
-
-// Builds the objects of a document's "objects" list, detached from the
-// world. Throws SceneError (file, object, field) on anything unknown, and
-// then nothing of the document is kept. `progress` is told 0..1 as it goes.
-std::vector<std::unique_ptr<GameObject>> build_objects(
-    const nlohmann::json& document, const std::string& file, AssetLibrary& assets,
-    const std::function<void(float)>& progress = {});
 
 // A whole scene file: its objects and render settings.
 BuiltScene build_scene(const std::filesystem::path& file, const std::string& name,

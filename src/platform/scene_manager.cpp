@@ -5,6 +5,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "platform/scene_json.hpp"
 
 namespace velkaro {
 namespace {
@@ -195,7 +196,7 @@ GameObject* SceneManager::instantiate(const TemplateRef& t, const Vec3& position
     if (!t || !t->document) return nullptr;
     std::vector<std::unique_ptr<GameObject>> roots;
     try {
-        roots = build_objects(*t->document, t->file.string(), engine_.assets());
+        roots = build_objects(t->document->json, t->file.string(), engine_.assets());
     } catch (const SceneError& error) {
         log_line(error.what());
         return nullptr;

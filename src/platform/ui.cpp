@@ -87,15 +87,15 @@ void Toggle::describe(Description<Toggle>& d) {
         .field("on_value_changed", &Toggle::on_value_changed);
 }
 
-VELKARO_COMPONENT(Canvas)
-VELKARO_COMPONENT(UiRect)
-VELKARO_COMPONENT(TextLabel)
-VELKARO_COMPONENT(Image)
-VELKARO_COMPONENT(RawImage)
-VELKARO_COMPONENT(Button)
-VELKARO_COMPONENT(Slider)
-VELKARO_COMPONENT(Toggle)
-VELKARO_COMPONENT(PanelStyle)
-VELKARO_COMPONENT(ModalPanel)
+VELKARO_COMPONENT(Canvas);
+VELKARO_COMPONENT(UiRect);
+VELKARO_COMPONENT(TextLabel);
+VELKARO_COMPONENT(Image);
+VELKARO_COMPONENT(RawImage);
+VELKARO_COMPONENT(Button);
+VELKARO_COMPONENT(Slider);
+VELKARO_COMPONENT(Toggle);
+VELKARO_COMPONENT(PanelStyle);
+VELKARO_COMPONENT(ModalPanel);
 
 }  // namespace velkaro

@@ -1,5 +1,7 @@
 #include "platform/wiring.hpp"
 
+#include "platform/scene_json.hpp"
+
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/reflection.hpp"
@@ -40,14 +42,15 @@ void run_all(const std::vector<Wiring>& wiring, const Value& dynamic_argument) {
     for (auto& w : calls) w.run(dynamic_argument);
 }
 
-void FieldCodec<Wiring>::read(const nlohmann::json& j, Wiring& out, LoadContext& ctx) {
+void FieldCodec<Wiring>::read(const SceneValue& scene, Wiring& out, LoadContext& ctx) {
+    const nlohmann::json& j = json_of(scene);
     if (!j.is_object() || !j.contains("target") || !j.contains("call"))
         ctx.fail("a wiring is {\"target\": path, \"call\": \"Type.operation\", \"arg\": value}");
-    for (auto& [key, value] : j.items())
+    for (auto& [key, entry] : j.items())
         if (key != "target" && key != "call" && key != "arg") ctx.fail("unknown wiring entry \"" + key + "\"");
-    FieldCodec<Ref<GameObject>>::read(j["target"], out.target, ctx);
-    FieldCodec<std::string>::read(j["call"], out.call, ctx);
-    out.argument = j.contains("arg") ? value_from_json(j["arg"], ctx) : Value();
+    read_field(j["target"], out.target, ctx);
+    read_field(j["call"], out.call, ctx);
+    out.argument = j.contains("arg") ? value_from_scene(scene_value(j["arg"]), ctx) : Value();
     if (out.call == "SetActive") return;
     // The target's components exist by now: refuse a call nobody answers.
     const auto dot = out.call.find('.');

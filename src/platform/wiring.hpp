@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/field_codec.hpp"
+#include "platform/game_object.hpp"
 #include "platform/handle.hpp"
 #include "platform/value.hpp"
 
@@ -28,7 +29,7 @@ bool call_operation(GameObject& target, const std::string& call, const Value& ar
 
 template <>
 struct FieldCodec<Wiring> {
-    static void read(const nlohmann::json& j, Wiring& out, LoadContext& ctx);
+    static void read(const SceneValue& j, Wiring& out, LoadContext& ctx);
     static Value to_value(const Wiring& w);
     static bool from_value(const Value&, Wiring&) { return false; }
     static void copy(const Wiring& from, Wiring& to, const RemapContext& remap) {

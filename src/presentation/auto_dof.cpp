@@ -9,8 +9,8 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(AutoDOF)
-VELKARO_COMPONENT(lerpDOF)
+VELKARO_COMPONENT(AutoDOF);
+VELKARO_COMPONENT(lerpDOF);
 
 namespace {
 constexpr float kFocusReach = 1000.f;

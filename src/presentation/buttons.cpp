@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Buttons)
+VELKARO_COMPONENT(Buttons);
 
 void Buttons::on_start() {
     if (Button* button = object().get_component<Button>()) {

@@ -2,6 +2,6 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(change_textures)
+VELKARO_COMPONENT(change_textures);
 
 }  // namespace velkaro

@@ -2,6 +2,6 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(class_of_trans)
+VELKARO_COMPONENT(class_of_trans);
 
 }  // namespace velkaro

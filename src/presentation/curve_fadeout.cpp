@@ -7,8 +7,8 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(curve_fadeout)
-VELKARO_COMPONENT(curve_fadeout_image)
+VELKARO_COMPONENT(curve_fadeout);
+VELKARO_COMPONENT(curve_fadeout_image);
 
 namespace {
 constexpr CurveMotion::Pace kFadePace{0.1f, 0.03f, false};

@@ -7,8 +7,8 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(curveMove)
-VELKARO_COMPONENT(curve_move_disable)
+VELKARO_COMPONENT(curveMove);
+VELKARO_COMPONENT(curve_move_disable);
 
 namespace {
 constexpr CurveMotion::Pace kSlidePace{0.1f, 0.025f, false};

@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(disbale_parent)
+VELKARO_COMPONENT(disbale_parent);
 
 void disbale_parent::on_start() { object().set_parent(nullptr, true); }
 

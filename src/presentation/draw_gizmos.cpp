@@ -2,6 +2,6 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(draw_gizmos)
+VELKARO_COMPONENT(draw_gizmos);
 
 }  // namespace velkaro

@@ -10,7 +10,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(DynamicResolutionTest)
+VELKARO_COMPONENT(DynamicResolutionTest);
 
 void DynamicResolutionTest::describe(Description<DynamicResolutionTest>& d) {
     using D = DynamicResolutionTest;

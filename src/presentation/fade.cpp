@@ -4,6 +4,6 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(fade)
+VELKARO_COMPONENT(fade);
 
 }  // namespace velkaro

@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(FadeManager)
+VELKARO_COMPONENT(FadeManager);
 
 namespace {
 constexpr float kDarkenSpeed = 2.f;

@@ -13,7 +13,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(GroundShadow)
+VELKARO_COMPONENT(GroundShadow);
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(HUDFPS)
-VELKARO_STATIC(HUDFPS, frame_rates)
-VELKARO_STATIC(HUDFPS, frame_counter)
+VELKARO_COMPONENT(HUDFPS);
+VELKARO_STATIC(HUDFPS, frame_rates);
+VELKARO_STATIC(HUDFPS, frame_counter);
 
 namespace {
 const Color kSlow{1.f, 0.92f, 0.016f, 1.f};  // yellow

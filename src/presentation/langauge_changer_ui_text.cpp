@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Langauge_Changer_UI_Text)
+VELKARO_COMPONENT(Langauge_Changer_UI_Text);
 
 void Langauge_Changer_UI_Text::refresh_text() {
     TextLabel* label = object().get_component<TextLabel>();

@@ -13,7 +13,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Language_Changer_Manager)
+VELKARO_COMPONENT(Language_Changer_Manager);
 
 namespace {
 
@@ -35,7 +35,7 @@ bool all_text(const pugi::xml_node& node, std::string& text, int depth = 0) {
 }  // namespace
 
 bool Language_Changer_Manager::objCreated = false;
-VELKARO_STATIC(Language_Changer_Manager, objCreated)
+VELKARO_STATIC(Language_Changer_Manager, objCreated);
 Language_Changer_Manager* Language_Changer_Manager::instance = nullptr;
 
 void Language_Changer_Manager::describe(Description<Language_Changer_Manager>& d) {

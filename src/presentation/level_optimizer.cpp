@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(level_optimizer)
+VELKARO_COMPONENT(level_optimizer);
 
 void level_optimizer::describe(Description<level_optimizer>& d) {
     using L = level_optimizer;

@@ -13,7 +13,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(MyCamera)
+VELKARO_COMPONENT(MyCamera);
 
 namespace {
 // Pointer pixels per unit of drag that the sensitivities are tuned for.

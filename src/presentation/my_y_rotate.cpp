@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(my_y_rotate)
+VELKARO_COMPONENT(my_y_rotate);
 
 void my_y_rotate::on_start() {
     char text[32];

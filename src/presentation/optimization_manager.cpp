@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Optimization_Manager)
+VELKARO_COMPONENT(Optimization_Manager);
 
 void Optimization_Manager::describe(Description<Optimization_Manager>& d) {
     using O = Optimization_Manager;

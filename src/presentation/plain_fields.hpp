@@ -14,7 +14,7 @@ struct PlainFields;  // static constexpr auto list = std::make_tuple(std::pair{"
 
 template <class S>
 struct FieldCodec<S, std::void_t<decltype(PlainFields<S>::list)>> {
-    static void read(const nlohmann::json& j, S& out, LoadContext& ctx) {
+    static void read(const SceneValue& j, S& out, LoadContext& ctx) {
         if (!j.is_object()) ctx.fail("expected an object of fields");
         for (const auto& [key, value] : j.items()) {
             bool known = false;
@@ -32,7 +32,7 @@ struct FieldCodec<S, std::void_t<decltype(PlainFields<S>::list)>> {
 private:
     template <class F>
     static bool read_one(const std::pair<const char*, F S::*>& field, const std::string& key,
-                         const nlohmann::json& value, S& out, LoadContext& ctx) {
+                         const SceneValue& value, S& out, LoadContext& ctx) {
         if (key != field.first) return false;
         FieldCodec<F>::read(value, out.*(field.second), ctx);
         return true;

@@ -2,6 +2,6 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(points)
+VELKARO_COMPONENT(points);
 
 }  // namespace velkaro

@@ -9,8 +9,8 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(popup_scaling)
-VELKARO_COMPONENT(popup_scaling_disable)
+VELKARO_COMPONENT(popup_scaling);
+VELKARO_COMPONENT(popup_scaling_disable);
 
 namespace {
 constexpr CurveMotion::Pace kPopPace{0.1f, 0.03f, true};

@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(recursive_call)
+VELKARO_COMPONENT(recursive_call);
 
 namespace {
 constexpr float kBlinkSeconds = 1.5f;  // real time

@@ -8,7 +8,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(rotate)
+VELKARO_COMPONENT(rotate);
 
 namespace {
 void turn(GameObject& o, const Vec3& axis, float degrees) {

@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(scroll_texture)
+VELKARO_COMPONENT(scroll_texture);
 
 void scroll_texture::on_update() { set_texture_offset(object(), "_MainTex", {scenery_time() * scrollSpeed, 0.f}); }
 

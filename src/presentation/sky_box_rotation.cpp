@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(sky_box_rotation)
+VELKARO_COMPONENT(sky_box_rotation);
 
 namespace {
 constexpr float kFastest = 3.5f;  // degrees a second either way

@@ -7,9 +7,9 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(SlowMotion)
-VELKARO_STATIC(SlowMotion, is_slowmo)
-VELKARO_STATIC(SlowMotion, is_slowmo_in_process)
+VELKARO_COMPONENT(SlowMotion);
+VELKARO_STATIC(SlowMotion, is_slowmo);
+VELKARO_STATIC(SlowMotion, is_slowmo_in_process);
 
 namespace {
 constexpr float kSlowScale = 0.3f;

@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(sprite_switch)
+VELKARO_COMPONENT(sprite_switch);
 
 void sprite_switch::describe(Description<sprite_switch>& d) {
     using S = sprite_switch;

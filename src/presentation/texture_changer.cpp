@@ -8,7 +8,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Texture_changer)
+VELKARO_COMPONENT(Texture_changer);
 
 void Texture_changer::on_update() {
     MeshRenderer* mr = object().get_component<MeshRenderer>();

@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(texture_no)
+VELKARO_COMPONENT(texture_no);
 
 void texture_no::texture_is(int no) { send_message(obj.get(), messages::change_tex, no); }
 

@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(UVScroller_C)
+VELKARO_COMPONENT(UVScroller_C);
 
 void UVScroller_C::on_update() {
     const float t = scenery_time() * scrollSpeed;

@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(UVScroller_water)
+VELKARO_COMPONENT(UVScroller_water);
 
 void UVScroller_water::on_update() {
     const float t = scenery_time() * scrollSpeed;

@@ -13,11 +13,12 @@
 #include "state/game_data.hpp"
 #include "state/messages.hpp"
 #include "state/progress.hpp"
+#include "state/selection.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(CareerMode_Manager)
+VELKARO_COMPONENT(CareerMode_Manager);
 
 void CareerMode_Manager::describe(Description<CareerMode_Manager>& d) {
     using C = CareerMode_Manager;
@@ -90,11 +91,11 @@ void CareerMode_Manager::Enable_Level_Point() {
     level_Point_Num = Progress(prefs()).levels_unlocked();
     if (level_Point_Num == 0) {
         level_Point_Num = 1;
-        GameManager::level_no = 1;
+        Selection::choose_level(1);
     }
     if (level_Point_Num >= int(Level_Points.size())) {
         level_Point_Num = int(Level_Points.size()) - 1;
-        GameManager::level_no = level_Point_Num;
+        Selection::choose_level(level_Point_Num);
     }
     for (int i = 1; i <= level_Point_Num; ++i) set_active(Level_Points[i], true);
 }

@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(carsPositionBars)
+VELKARO_COMPONENT(carsPositionBars);
 
 void carsPositionBars::Enable_Bars() {
     auto* starter = game_Starter ? game_Starter->get_component<game_starter>() : nullptr;

@@ -10,13 +10,13 @@
 #include "racing/player_pos_gui.hpp"
 #include "racing/storage.hpp"
 #include "scene/car_status.hpp"
-#include "scene/game_manager.hpp"
 #include "scene/game_starter.hpp"
+#include "state/selection.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Classic_Race_Manager)
+VELKARO_COMPONENT(Classic_Race_Manager);
 
 void Classic_Race_Manager::describe(Description<Classic_Race_Manager>& d) {
     using C = Classic_Race_Manager;
@@ -30,7 +30,7 @@ void Classic_Race_Manager::describe(Description<Classic_Race_Manager>& d) {
 
 // Before the scene controller reads the level: the race's one level record
 // is entry 1 of its list, and the results pay level 0's replay coins.
-void Classic_Race_Manager::on_create() { GameManager::level_no = 0; }
+void Classic_Race_Manager::on_create() { Selection::start_classic_race(); }
 
 // The scene controller has put the cars on the grid while the scene was created.
 void Classic_Race_Manager::on_start() { put_trackers_on_cars(); }

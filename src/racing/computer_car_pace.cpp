@@ -4,11 +4,11 @@
 
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/game_object.hpp"
-#include "scene/game_manager.hpp"
+#include "state/selection.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(computer_car_pace)
+VELKARO_COMPONENT(computer_car_pace);
 
 void computer_car_pace::describe(Description<computer_car_pace>& d) {
     using P = computer_car_pace;
@@ -24,7 +24,7 @@ float computer_car_pace::pace_on(int level) const {
 }
 
 void computer_car_pace::on_start() {
-    if (auto* driver = object().get_component<AiDriverComponent>()) driver->pace = pace_on(GameManager::level_no);
+    if (auto* driver = object().get_component<AiDriverComponent>()) driver->pace = pace_on(Selection::level());
 }
 
 }  // namespace velkaro

@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Computer_Car_Script)
+VELKARO_COMPONENT(Computer_Car_Script);
 
 void Computer_Car_Script::describe(Description<Computer_Car_Script>& d) {
     using C = Computer_Car_Script;

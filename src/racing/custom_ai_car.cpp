@@ -9,7 +9,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Custom_AI_Car)
+VELKARO_COMPONENT(Custom_AI_Car);
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(GeneralEndOfRace)
+VELKARO_COMPONENT(GeneralEndOfRace);
 
 void GeneralEndOfRace::describe(Description<GeneralEndOfRace>& d) {
     using G = GeneralEndOfRace;

@@ -11,7 +11,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(lap_script)
+VELKARO_COMPONENT(lap_script);
 
 void lap_script::describe(Description<lap_script>& d) {
     using L = lap_script;

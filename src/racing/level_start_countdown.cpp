@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Level_Start_Countdown)
+VELKARO_COMPONENT(Level_Start_Countdown);
 
 void Level_Start_Countdown::describe(Description<Level_Start_Countdown>& d) {
     using L = Level_Start_Countdown;

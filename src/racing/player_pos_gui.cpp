@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(player_pos_gui)
+VELKARO_COMPONENT(player_pos_gui);
 
 void player_pos_gui::describe(Description<player_pos_gui>& d) {
     using P = player_pos_gui;

@@ -2,6 +2,6 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(position_sensor)
+VELKARO_COMPONENT(position_sensor);
 
 }  // namespace velkaro

@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(storage)
+VELKARO_COMPONENT(storage);
 
 void storage::describe(Description<storage>& d) {
     using S = storage;

@@ -13,7 +13,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(WayPointManager)
+VELKARO_COMPONENT(WayPointManager);
 
 void WayPointManager::describe(Description<WayPointManager>& d) {
     using W = WayPointManager;

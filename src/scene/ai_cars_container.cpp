@@ -2,6 +2,6 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(AI_Cars_Container)
+VELKARO_COMPONENT(AI_Cars_Container);
 
 }  // namespace velkaro

@@ -8,7 +8,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(array_start_pos)
+VELKARO_COMPONENT(array_start_pos);
 
 void array_start_pos::describe(Description<array_start_pos>& d) {
     using A = array_start_pos;

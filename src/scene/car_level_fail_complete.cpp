@@ -9,7 +9,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Car_Level_Fail_Complete)
+VELKARO_COMPONENT(Car_Level_Fail_Complete);
 
 void Car_Level_Fail_Complete::on_start() {
     if (GameObject* gui = find_with_tag(tags::ingamegui)) game_manager = gui->get_component<GameManager>();

@@ -16,11 +16,12 @@
 #include "scene/way_point.hpp"
 #include "state/messages.hpp"
 #include "state/progress.hpp"
+#include "state/selection.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(CarStatus)
+VELKARO_COMPONENT(CarStatus);
 
 namespace {
 // The engine's cameras, controls and dashboard ask this which car the player drives.
@@ -122,7 +123,7 @@ void CarStatus::on_trigger_enter(Collider& other) {
     }
     if (zone.compare_tag(tags::level_point)) {
         fade_in();
-        GameManager::level_no = point_number;
+        Selection::choose_level(point_number);
         send_message(find_with_tag(tags::career_manager), messages::start_race, point_number);
     }
     if (zone.compare_tag(tags::garage_point)) {

@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(env_start_meta)
+VELKARO_COMPONENT(env_start_meta);
 
 void env_start_meta::describe(Description<env_start_meta>& d) {
     using M = env_start_meta;

@@ -7,16 +7,15 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(GameManager)
-VELKARO_STATIC(GameManager, sound_volume)
-VELKARO_STATIC(GameManager, music_volume)
-VELKARO_STATIC(GameManager, weapon_upgrade_no)
-VELKARO_STATIC(GameManager, level_no)
-VELKARO_STATIC(GameManager, car_control_type)
-VELKARO_STATIC(GameManager, humvee_destroyed)
-VELKARO_STATIC(GameManager, heli_destroyed)
-VELKARO_STATIC(GameManager, soldier_killed)
-VELKARO_STATIC(GameManager, waves_completed)
+VELKARO_COMPONENT(GameManager);
+VELKARO_STATIC(GameManager, sound_volume);
+VELKARO_STATIC(GameManager, music_volume);
+VELKARO_STATIC(GameManager, weapon_upgrade_no);
+VELKARO_STATIC(GameManager, car_control_type);
+VELKARO_STATIC(GameManager, humvee_destroyed);
+VELKARO_STATIC(GameManager, heli_destroyed);
+VELKARO_STATIC(GameManager, soldier_killed);
+VELKARO_STATIC(GameManager, waves_completed);
 
 void GameManager::describe(Description<GameManager>& d) {
     using G = GameManager;

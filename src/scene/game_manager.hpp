@@ -1,10 +1,11 @@
 // The game-end arbiter on the interface object (tag "ingamegui"): whoever
 // ends the game sets the outcome and asks here; the outcome is reported
-// once per scene, later requests are ignored. Also holds the level number
-// chosen in the menus, which every gameplay scene reads.
+// once per scene, later requests are ignored. Its level_no is the chosen
+// level's old name (state/selection.hpp).
 #pragma once
 #include "platform/component.hpp"
 #include "platform/reflection.hpp"
+#include "state/selection.hpp"
 
 namespace velkaro {
 
@@ -17,7 +18,7 @@ public:
     static inline float sound_volume = 0.f;
     static inline float music_volume = 0.f;
     static inline int weapon_upgrade_no = 0;
-    static inline int level_no = 0;  // 0 until a level is chosen
+    static inline int& level_no = Selection::level_;  // the selection's level, by its old name
     static inline int car_control_type = 0;
     static inline int humvee_destroyed = 0;
     static inline int heli_destroyed = 0;

@@ -10,20 +10,19 @@
 #include "platform/store/prefs.hpp"
 #include "platform/vehicle/car_file.hpp"
 #include "scene/car_status.hpp"
-#include "scene/game_manager.hpp"
 #include "scene/race_display.hpp"
 #include "scene/template_placement.hpp"
 #include "scene/vehicle_level_script.hpp"
-#include "state/game_data.hpp"
 #include "state/messages.hpp"
 #include "state/pref_keys.hpp"
+#include "state/selection.hpp"
 #include "state/statics.hpp"
 #include "state/tags.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(game_starter)
-VELKARO_STATIC(game_starter, is_Race_Begin)
+VELKARO_COMPONENT(game_starter);
+VELKARO_STATIC(game_starter, is_Race_Begin);
 
 void game_starter::describe(Description<game_starter>& d) {
     using G = game_starter;
@@ -98,13 +97,12 @@ void game_starter::on_create() {
 
     if (GameObject* gui = find_with_tag(tags::ingamegui)) gui_script = gui->get_component<RaceDisplay>();
     if (gui_script) gui_script->set_up_by_scene_controller();
-    level_no = GameManager::level_no == 0 ? 1 : GameManager::level_no;
+    level_no = Selection::level_to_play();
 
-    game_data* selection = game_data::Instance();
-    playerCarNum = selection->get_ist_weapon_no();
+    playerCarNum = Selection::vehicle();
     const bool level_race = !_is_Career_Game && !_is_Taxi_Game;
     if (playerCarNum < 1) {
-        selection->set_ist_weapon_no(1);
+        Selection::choose_vehicle(1);
         playerCarNum = 1;
     } else if (level_race) {
         Instantiate_Level_And_Env(level_no);
@@ -183,7 +181,7 @@ void game_starter::place_player_on_grid(const Vehicle_LevelScript& record) {
 }
 
 int game_starter::computer_car_count(int listed) {
-    if (GameManager::level_no < 1 || prefs().get_int(pref_keys::ist_Time) != 2) return listed;
+    if (Selection::level() < 1 || prefs().get_int(pref_keys::ist_Time) != 2) return listed;
     const float fps = prefs().get_float(pref_keys::level_end_total_fps, 0.f);
     int for_this_device = listed;
     if (fps < 45.f && fps > 35.f) for_this_device = 2;

@@ -2,7 +2,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(GeneralEndOfRaceListener)
+VELKARO_COMPONENT(GeneralEndOfRaceListener);
 
 void GeneralEndOfRaceListener::RaceFinished(int /*positionFinished*/) {}
 

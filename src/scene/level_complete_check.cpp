@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(level_complete_check)
+VELKARO_COMPONENT(level_complete_check);
 
 void level_complete_check::hide_while_locked() {
     if (after_which_level_enable_it >= Progress(prefs()).levels_unlocked())

@@ -2,6 +2,6 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Level_PointScript)
+VELKARO_COMPONENT(Level_PointScript);
 
 }  // namespace velkaro

@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Level_Start_Position)
+VELKARO_COMPONENT(Level_Start_Position);
 
 void Level_Start_Position::start_Fireworks() {
     if (Fireworks) Fireworks->set_active(true);

@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Vehicle_ENV_Script)
+VELKARO_COMPONENT(Vehicle_ENV_Script);
 
 void Vehicle_ENV_Script::describe(Description<Vehicle_ENV_Script>& d) {
     using E = Vehicle_ENV_Script;

@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Vehicle_LevelScript)
+VELKARO_COMPONENT(Vehicle_LevelScript);
 
 void Vehicle_LevelScript::describe(Description<Vehicle_LevelScript>& d) {
     using L = Vehicle_LevelScript;

@@ -8,7 +8,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(WayPoint)
+VELKARO_COMPONENT(WayPoint);
 
 int WayPoint::add_onStatusChange(CarStatusDelegate listener) {
     onStatusChange.push_back({++last_subscription, std::move(listener)});

@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(wayPoints_Container)
+VELKARO_COMPONENT(wayPoints_Container);
 
 void wayPoints_Container::AssignIdsToPoints() { WayPoint::number_in_order(wayPoints); }
 

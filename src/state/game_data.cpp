@@ -2,22 +2,17 @@
 
 #include "platform/store/prefs.hpp"
 #include "state/pref_keys.hpp"
-#include "state/prefs_defaults.hpp"
+#include "state/selection.hpp"
 #include "state/statics.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(game_data)
-VELKARO_STATIC(game_data, is_game_end)
+VELKARO_COMPONENT(game_data);
+VELKARO_STATIC(game_data, is_game_end);
 
-int game_data::get_ist_weapon_no() {
-    write_default_int(pref_keys::weapon_sel_1, 1);
-    return prefs().get_int(pref_keys::weapon_sel_1);
-}
+int game_data::get_ist_weapon_no() { return Selection::vehicle(); }
 
-void game_data::set_ist_weapon_no(int weapon_number) {
-    prefs().set_int(pref_keys::weapon_sel_1, weapon_number);
-}
+void game_data::set_ist_weapon_no(int weapon_number) { Selection::choose_vehicle(weapon_number); }
 
 int game_data::get_ist_clipsize() {
     return prefs().get_int(pref_keys::weapon_stat(get_ist_weapon_no(), pref_keys::stat_clipsize), 1);

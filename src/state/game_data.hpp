@@ -20,7 +20,8 @@ public:
     static game_data* Instance() { return mInstance(); }
     static void Instance(game_data* instance) { mInstance(instance); }
 
-    // The selected vehicle number (1-based); a first read stores 1.
+    // The selected vehicle number (1-based), kept by the selection
+    // (state/selection.hpp); a first read stores 1.
     int get_ist_weapon_no();
     void set_ist_weapon_no(int weapon_number);
     // Upgrade levels of the selected vehicle, 1 until one was bought.

@@ -4,9 +4,7 @@
 
 namespace velkaro {
 
-VELKARO_STATIC(GameManager1, sound_volume)
-VELKARO_STATIC(GameManager1, music_volume)
-VELKARO_STATIC(GameManager1, make_character_selection)
-VELKARO_STATIC(GameManager1, garage_return_scene)
+VELKARO_STATIC(GameManager1, sound_volume);
+VELKARO_STATIC(GameManager1, music_volume);
 
 }  // namespace velkaro

@@ -1,19 +1,20 @@
-// Loudness settings and the main menu's arrival flag, shared by every scene
-// of a run.
+// Loudness settings, and the old names of the menu choices the selection
+// holds, shared by every scene of a run.
 #pragma once
 #include <string>
+
+#include "state/selection.hpp"
 
 namespace velkaro {
 
 struct GameManager1 {
     static inline float sound_volume = 0.f;  // effects, 0 to 1; 0 or less is sound off
     static inline float music_volume = 0.f;  // 0 to 1
-    // Set by the in-game "next" and "upgrade" buttons: the main menu opens on
-    // the level selection. Stays set for the rest of the run.
-    static inline bool make_character_selection = false;
-    // Set by the in-game upgrade buttons to the scene they leave: the main
-    // menu opens on the garage's upgrade page, whose start returns there.
-    static inline std::string garage_return_scene;
+    // The old names of the selection's menu choices (state/selection.hpp):
+    // the main menu opens on the level selection; the game the garage's
+    // upgrade page goes back to.
+    static inline bool& make_character_selection = Selection::menu_opens_on_levels_;
+    static inline std::string& garage_return_scene = Selection::garage_return_;
 };
 
 }  // namespace velkaro

@@ -1,9 +1,9 @@
 // The game's cross-scene static fields, each known by "Class.field": a fresh
 // run (and every test) resets them to their initial values, and the console
 // reads and writes them by name. Each class registers its own statics in its
-// .cpp, after their definitions:
+// .cpp, after their definitions, and its folder's register_types.cpp lists them:
 //
-//   VELKARO_STATIC(GameManager1, sound_volume)
+//   VELKARO_STATIC(GameManager1, sound_volume);
 #pragma once
 #include <functional>
 #include <map>
@@ -58,6 +58,15 @@ private:
 
 }  // namespace velkaro
 
-#define VELKARO_STATIC(Class, field)                                      \
+// Beside a static's definition, once: defines register_<Class>_<field>_static(),
+// which its folder's register_types.cpp calls. VELKARO_STATIC(Class, field);
+#define VELKARO_STATIC(Class, field)                                                         \
+    void register_##Class##_##field##_static() {                                             \
+        ::velkaro::StaticsRegistry::instance().add(#Class "." #field, Class::field);         \
+    }                                                                                        \
+    static_assert(true)
+
+// A test program's own statics register as the program starts.
+#define VELKARO_TEST_STATIC(Class, field)                                      \
     [[maybe_unused]] static const bool velkaro_static_##Class##_##field = \
-        ::velkaro::StaticsRegistry::instance().add(#Class "." #field, Class::field);
+        ::velkaro::StaticsRegistry::instance().add(#Class "." #field, Class::field)

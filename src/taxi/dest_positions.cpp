@@ -2,7 +2,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(dest_positions)
+VELKARO_COMPONENT(dest_positions);
 
 void dest_positions::describe(Description<dest_positions>& d) {
     d.field("dest_pos", &dest_positions::dest_pos)

@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Minimap_Cam_Script)
+VELKARO_COMPONENT(Minimap_Cam_Script);
 
 void Minimap_Cam_Script::on_start() {
     doWeHaveFogInScene = render_settings().fog;

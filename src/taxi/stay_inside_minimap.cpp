@@ -7,7 +7,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Stay_Inside_Minimap)
+VELKARO_COMPONENT(Stay_Inside_Minimap);
 
 void Stay_Inside_Minimap::on_start() { MinimapCam = find_with_tag(tags::minimap_cam); }
 

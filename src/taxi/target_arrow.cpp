@@ -8,7 +8,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Target_Arrow)
+VELKARO_COMPONENT(Target_Arrow);
 
 void Target_Arrow::describe(Description<Target_Arrow>& d) {
     d.field("target", &Target_Arrow::target).field("height", &Target_Arrow::height);

@@ -11,14 +11,15 @@
 #include "scene/level_point_script.hpp"
 #include "scene/template_placement.hpp"
 #include "state/progress.hpp"
+#include "state/selection.hpp"
 #include "state/statics.hpp"
 #include "state/tags.hpp"
 #include "taxi/target_arrow.hpp"
 
 namespace velkaro {
 
-VELKARO_COMPONENT(Taxi_Manager)
-VELKARO_STATIC(Taxi_Manager, psngr_picked)
+VELKARO_COMPONENT(Taxi_Manager);
+VELKARO_STATIC(Taxi_Manager, psngr_picked);
 
 void Taxi_Manager::describe(Description<Taxi_Manager>& d) {
     using T = Taxi_Manager;
@@ -77,7 +78,7 @@ void Taxi_Manager::Enable_Passenger_Point() {
         log_line("taxi needs two passenger points and two passengers at least");
         return;
     }
-    int n = GameManager::level_no == 0 ? 1 : GameManager::level_no;
+    int n = Selection::level_to_play();
     // Levels beyond the city's points get a random point; [low, high) ints.
     if (n > points - 1 || n < 1) n = engine().random().range(1, points);
     passenger_Point_Num = n;

@@ -8,7 +8,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(time_controller)
+VELKARO_COMPONENT(time_controller);
 
 void time_controller::describe(Description<time_controller>& d) {
     using T = time_controller;

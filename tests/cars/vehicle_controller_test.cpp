@@ -26,7 +26,7 @@ public:
         d.operation("Reset_In_Middle", &MessageLog::Reset_In_Middle);
     }
 };
-VELKARO_COMPONENT(MessageLog)
+VELKARO_TEST_COMPONENT(MessageLog);
 
 class VehicleControllerTest : public ::testing::Test {
 protected:

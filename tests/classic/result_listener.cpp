@@ -2,6 +2,6 @@
 
 namespace velkaro::test {
 
-VELKARO_COMPONENT(ResultListener)
+VELKARO_TEST_COMPONENT(ResultListener);
 
 }  // namespace velkaro::test

@@ -26,7 +26,7 @@ public:
     }
     static void describe(Description<ContactCounter>&) {}
 };
-VELKARO_COMPONENT(ContactCounter)
+VELKARO_TEST_COMPONENT(ContactCounter);
 
 class PhysicsSystemTest : public ::testing::Test {
 protected:

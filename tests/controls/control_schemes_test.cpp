@@ -24,7 +24,7 @@ public:
         d.operation("enable_Controls_Tick", &TickRecorder::enable_Controls_Tick);
     }
 };
-VELKARO_COMPONENT(TickRecorder)
+VELKARO_TEST_COMPONENT(TickRecorder);
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/animation_curve.hpp"
+#include "platform/scene_json.hpp"
 
 namespace velkaro {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 AnimationCurve read(const char* text) {
     AnimationCurve curve;
     LoadContext ctx;
-    FieldCodec<AnimationCurve>::read(nlohmann::json::parse(text), curve, ctx);
+    read_field(nlohmann::json::parse(text), curve, ctx);
     return curve;
 }
 

@@ -35,7 +35,7 @@ private:
     }
 };
 
-VELKARO_COMPONENT(TestTimer)
+VELKARO_TEST_COMPONENT(TestTimer);
 
 namespace {
 

@@ -33,7 +33,7 @@ private:
     void note(const std::string& what) { Journal::add(label + "." + what); }
 };
 
-VELKARO_COMPONENT(TestListener)
+VELKARO_TEST_COMPONENT(TestListener);
 
 namespace {
 

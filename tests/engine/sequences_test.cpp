@@ -116,7 +116,7 @@ public:
     }
     static void describe(Description<TestCountdown>& d) { d.inherit<TestProbe>(); }
 };
-VELKARO_COMPONENT(TestCountdown)
+VELKARO_TEST_COMPONENT(TestCountdown);
 
 TEST_F(Sequences, ASequenceRunsBetweenUpdatesAndLateUpdates) {
     auto draft = std::make_unique<GameObject>("Lights");
@@ -171,7 +171,7 @@ public:
     }
     static void describe(Description<TestSelfStopper>& d) { d.inherit<TestProbe>(); }
 };
-VELKARO_COMPONENT(TestSelfStopper)
+VELKARO_TEST_COMPONENT(TestSelfStopper);
 
 TEST_F(Sequences, ASequenceStopsItselfAfterAWait) {
     auto* s = engine.create_object("Runner")->add_component<TestSelfStopper>();
@@ -262,7 +262,7 @@ public:
     }
     static void describe(Description<TestNester>& d) { d.inherit<TestProbe>(); }
 };
-VELKARO_COMPONENT(TestNester)
+VELKARO_TEST_COMPONENT(TestNester);
 
 TEST_F(Sequences, SequencesStartedInsideSequences) {
     auto* n = engine.create_object("Nester")->add_component<TestNester>();

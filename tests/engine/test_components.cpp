@@ -2,8 +2,8 @@
 
 namespace velkaro::test {
 
-VELKARO_COMPONENT(TestProbe)
-VELKARO_COMPONENT(TestFields)
-VELKARO_COMPONENT(TestSeeker)
+VELKARO_TEST_COMPONENT(TestProbe);
+VELKARO_TEST_COMPONENT(TestFields);
+VELKARO_TEST_COMPONENT(TestSeeker);
 
 }  // namespace velkaro::test

@@ -21,7 +21,7 @@
 
 namespace velkaro::test {
 
-VELKARO_COMPONENT(LoadingRecorder)
+VELKARO_TEST_COMPONENT(LoadingRecorder);
 
 namespace {
 

@@ -20,7 +20,7 @@ public:
     void Click() { ++clicks; }
     static void describe(Description<LevelPageClicks>& d) { d.operation("Click", &LevelPageClicks::Click); }
 };
-VELKARO_COMPONENT(LevelPageClicks)
+VELKARO_TEST_COMPONENT(LevelPageClicks);
 
 namespace {
 

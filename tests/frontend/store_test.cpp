@@ -36,7 +36,7 @@ public:
         d.operation("Click", &StoreListener::Click).operation("screen_change", &StoreListener::screen_change);
     }
 };
-VELKARO_COMPONENT(StoreListener)
+VELKARO_TEST_COMPONENT(StoreListener);
 
 namespace {
 

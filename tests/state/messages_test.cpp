@@ -28,8 +28,10 @@ std::set<std::string> names_in_messages_header() {
 
 std::set<std::string> answered_by_some_component() {
     std::set<std::string> answered;
-    for (const TypeInfo* type : TypeRegistry::instance().all())
+    for (const TypeInfo* type : TypeRegistry::instance().all()) {
+        if (type->name == "MessageSpy") continue;  // the tests' stand-in answers every name
         for (const OperationInfo& operation : type->operations) answered.insert(operation.name);
+    }
     return answered;
 }
 

@@ -14,7 +14,7 @@ class garage_radio final : public Singleton<garage_radio> {
 public:
     static void describe(Description<garage_radio>&) {}
 };
-VELKARO_COMPONENT(garage_radio)
+VELKARO_TEST_COMPONENT(garage_radio);
 
 namespace {
 

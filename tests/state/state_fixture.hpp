@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/engine.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
+#include "state/statics.hpp"
 #include "support/fresh_run.hpp"
 #include "support/temp_dir.hpp"
 
@@ -31,5 +33,13 @@ protected:
     TempDir dir;
     Engine engine;
 };
+
+// A registered static by its "Class.field" name; a name nobody registered
+// fails the test that asks.
+inline const StaticField& static_field(const std::string& name) {
+    const StaticField* f = StaticsRegistry::instance().find(name);
+    if (!f) throw std::runtime_error("no static " + name);
+    return *f;
+}
 
 }  // namespace velkaro::test

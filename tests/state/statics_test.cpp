@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "state/game_data.hpp"
 #include "state/game_manager1.hpp"
 #include "state_fixture.hpp"
@@ -16,18 +14,14 @@ struct mission_board {
     static inline int levels_per_page = 20;
     static inline std::string last_route = "harbour";
 };
-VELKARO_STATIC(mission_board, levels_per_page)
-VELKARO_STATIC(mission_board, last_route)
+VELKARO_TEST_STATIC(mission_board, levels_per_page);
+VELKARO_TEST_STATIC(mission_board, last_route);
 
 namespace {
 
-using StaticsTest = test::StateTest;
+using test::static_field;
 
-const StaticField& field(const std::string& name) {
-    const StaticField* f = StaticsRegistry::instance().find(name);
-    if (!f) throw std::runtime_error("no static " + name);
-    return *f;
-}
+using StaticsTest = test::StateTest;
 
 TEST_F(StaticsTest, ResetPutsEveryStaticBackToItsInitialValue) {
     GameManager1::sound_volume = 0.7f;
@@ -51,16 +45,16 @@ TEST_F(StaticsTest, ReadsTheLiveValueWithItsType) {
     GameManager1::music_volume = 0.25f;
     game_data::is_game_end = true;
 
-    EXPECT_EQ(field("GameManager1.music_volume").type, "float");
-    EXPECT_EQ(field("GameManager1.music_volume").get().as_float(), 0.25f);
-    EXPECT_TRUE(field("GameManager1.music_volume").get().is<float>());
-    EXPECT_EQ(field("game_data.is_game_end").type, "bool");
-    EXPECT_TRUE(field("game_data.is_game_end").get().as_bool());
-    EXPECT_EQ(field("GameManager1.make_character_selection").type, "bool");
-    EXPECT_EQ(field("mission_board.levels_per_page").type, "int");
-    EXPECT_EQ(field("mission_board.levels_per_page").get().as_int(), 20);
-    EXPECT_EQ(field("mission_board.last_route").type, "string");
-    EXPECT_EQ(field("mission_board.last_route").get().as_string(), "harbour");
+    EXPECT_EQ(static_field("GameManager1.music_volume").type, "float");
+    EXPECT_EQ(static_field("GameManager1.music_volume").get().as_float(), 0.25f);
+    EXPECT_TRUE(static_field("GameManager1.music_volume").get().is<float>());
+    EXPECT_EQ(static_field("game_data.is_game_end").type, "bool");
+    EXPECT_TRUE(static_field("game_data.is_game_end").get().as_bool());
+    EXPECT_EQ(static_field("GameManager1.make_character_selection").type, "bool");
+    EXPECT_EQ(static_field("mission_board.levels_per_page").type, "int");
+    EXPECT_EQ(static_field("mission_board.levels_per_page").get().as_int(), 20);
+    EXPECT_EQ(static_field("mission_board.last_route").type, "string");
+    EXPECT_EQ(static_field("mission_board.last_route").get().as_string(), "harbour");
 }
 
 struct WriteCase {
@@ -74,7 +68,7 @@ struct WriteCase {
 class StaticsWriteTest : public test::StateTest, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(StaticsWriteTest, WritesOnlyValuesThatFit) {
-    const StaticField& f = field(GetParam().field);
+    const StaticField& f = static_field(GetParam().field);
     EXPECT_EQ(f.set(GetParam().written), GetParam().accepted);
     EXPECT_EQ(format_value(f.get()), format_value(GetParam().read_back));
 }
@@ -96,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(StaticsTest, WriteByNameReachesTheField) {
-    ASSERT_TRUE(field("GameManager1.music_volume").set(0.75f));
-    ASSERT_TRUE(field("GameManager1.make_character_selection").set(true));
+    ASSERT_TRUE(static_field("GameManager1.music_volume").set(0.75f));
+    ASSERT_TRUE(static_field("GameManager1.make_character_selection").set(true));
     EXPECT_EQ(GameManager1::music_volume, 0.75f);
     EXPECT_TRUE(GameManager1::make_character_selection);
     EXPECT_EQ(GameManager1::sound_volume, 0.f);

@@ -1,8 +1,8 @@
 // A stand-in for whatever a component under test talks to by message: it
 // answers every message the game sends by name and writes each down in
 // order, as "name" or "name argument" (a bool as true or false, an object by
-// its name). Switching it on and off goes to a list of its own. Each test
-// program that uses it registers it once (VELKARO_COMPONENT(MessageSpy)).
+// its name). Switching it on and off goes to a list of its own. Every test
+// program registers it, through register_support_types().
 #pragma once
 #include <string>
 #include <vector>
@@ -86,5 +86,8 @@ private:
     static std::string text(const std::string& s) { return s; }
     static std::string text(GameObject* o) { return o ? o->name() : "none"; }
 };
+
+// Puts the test programs' shared components into the type registry, once.
+void register_support_types();
 
 }  // namespace velkaro::test

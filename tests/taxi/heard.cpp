@@ -2,7 +2,6 @@
 
 namespace velkaro::test {
 
-VELKARO_COMPONENT(MessageSpy)
-VELKARO_COMPONENT(FogProbe)
+VELKARO_TEST_COMPONENT(FogProbe);
 
 }  // namespace velkaro::test

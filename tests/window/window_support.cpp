@@ -9,7 +9,7 @@
 
 namespace velkaro::window_test {
 
-VELKARO_COMPONENT(FogOffWhileRendering)
+VELKARO_TEST_COMPONENT(FogOffWhileRendering);
 
 std::filesystem::path fixture_data() {
     return std::filesystem::path(VELKARO_SOURCE_DIR) / "tests" / "window" / "fixtures" / "data";

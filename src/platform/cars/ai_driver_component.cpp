@@ -49,6 +49,6 @@ void AiDriverComponent::on_fixed_update() {
 
 void AiDriverComponent::on_destroy() { driver_.reset(); }
 
-VELKARO_COMPONENT(AiDriverComponent)
+VELKARO_COMPONENT(AiDriverComponent);
 
 }  // namespace velkaro

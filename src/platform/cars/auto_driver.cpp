@@ -85,6 +85,6 @@ void AutoDriver::on_disable() {
 
 void AutoDriver::on_destroy() { driver_.reset(); }
 
-VELKARO_COMPONENT(AutoDriver)
+VELKARO_COMPONENT(AutoDriver);
 
 }  // namespace velkaro

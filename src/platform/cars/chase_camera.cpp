@@ -61,6 +61,6 @@ void ChaseCamera::on_late_update() {
     look_at(aim_point(*car));
 }
 
-VELKARO_COMPONENT(ChaseCamera)
+VELKARO_COMPONENT(ChaseCamera);
 
 }  // namespace velkaro

@@ -29,6 +29,6 @@ void Dashboard::on_late_update() {
         bar->fill_amount = total_Speed > 0 ? std::clamp(float(speed) / total_Speed, 0.f, 1.f) : 0.f;
 }
 
-VELKARO_COMPONENT(Dashboard)
+VELKARO_COMPONENT(Dashboard);
 
 }  // namespace velkaro

@@ -228,6 +228,6 @@ void TouchControls::on_update() {
     handbrake_held_ = r.handbrake;
 }
 
-VELKARO_COMPONENT(TouchControls)
+VELKARO_COMPONENT(TouchControls);
 
 }  // namespace velkaro

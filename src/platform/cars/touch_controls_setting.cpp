@@ -19,6 +19,6 @@ void TouchControlsSetting::mark(int visibility) {
         if (GameObject* m = marks[i].get()) m->set_active(int(i) == visibility);
 }
 
-VELKARO_COMPONENT(TouchControlsSetting)
+VELKARO_COMPONENT(TouchControlsSetting);
 
 }  // namespace velkaro

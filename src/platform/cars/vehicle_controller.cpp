@@ -222,6 +222,6 @@ void VehicleController::on_collision_enter(Collider&) {
     if (kmh > crash_rumble_from_kmh && is_player_car(object())) request_rumble(kmh / crash_rumble_full_kmh, 0.3f);
 }
 
-VELKARO_COMPONENT(VehicleController)
+VELKARO_COMPONENT(VehicleController);
 
 }  // namespace velkaro

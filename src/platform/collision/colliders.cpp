@@ -154,10 +154,10 @@ void Rigidbody::on_destroy() {
     if (auto* physics = PhysicsSystem::current()) physics->forget(*this);
 }
 
-VELKARO_COMPONENT(BoxCollider)
-VELKARO_COMPONENT(SphereCollider)
-VELKARO_COMPONENT(CapsuleCollider)
-VELKARO_COMPONENT(MeshCollider)
-VELKARO_COMPONENT(Rigidbody)
+VELKARO_COMPONENT(BoxCollider);
+VELKARO_COMPONENT(SphereCollider);
+VELKARO_COMPONENT(CapsuleCollider);
+VELKARO_COMPONENT(MeshCollider);
+VELKARO_COMPONENT(Rigidbody);
 
 }  // namespace velkaro

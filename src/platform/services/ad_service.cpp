@@ -6,7 +6,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(AdService)
+VELKARO_COMPONENT(AdService);
 
 bool AdService::has_consent_answer() const { return consent_answered(); }
 

@@ -8,7 +8,7 @@
 
 namespace velkaro {
 
-VELKARO_COMPONENT(TestAdScreen)
+VELKARO_COMPONENT(TestAdScreen);
 
 void TestAdScreen::describe(Description<TestAdScreen>& d) {
     using S = TestAdScreen;

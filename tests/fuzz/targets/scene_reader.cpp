@@ -10,6 +10,7 @@
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_file.hpp"
+#include "platform/scene_json.hpp"
 
 using namespace velkaro;
 
