@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: play test build bench data screens deps configure clean
+.PHONY: play test build bench data screens deps configure clean install package
 
 play: build
 	./$(BUILD)/velkaro
@@ -25,6 +25,18 @@ screens: build
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target velkaro_bench
 	./$(BUILD)/velkaro_bench
+
+# The game, its data, desktop entry, icons, metainfo and manual page under
+# PREFIX (/usr/local unless given: `make install PREFIX=~/.local`).
+PREFIX ?= /usr/local
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target velkaro velkaro_manual
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same, in $(BUILD)/.
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target velkaro velkaro_manual
+	cd $(BUILD) && cpack -G DEB
 
 # The game alone; `make test` builds the suites too.
 build: configure

@@ -35,6 +35,8 @@ velkaro_fuzz_target(language_reader
 velkaro_fuzz_target(country_reply
   SOURCES src/frontend/geo_data.cpp src/state/pref_keys.cpp
   LIBS velkaro_platform velkaro_store)
+velkaro_fuzz_target(car_file LIBS velkaro_physics)
+velkaro_fuzz_target(picture_reader SOURCES src/platform/render/image_files.cpp LIBS velkaro_platform)
 
 # `make fuzz` builds these alone.
 get_property(velkaro_fuzz_targets GLOBAL PROPERTY VELKARO_FUZZ_TARGETS)

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "app/console.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
@@ -81,12 +79,8 @@ void add_ad_commands(Console& console) {
         if (args.size() != 2) return {"error: usage: event NAME"};
         const std::string name = args[1].size() >= 2 && args[1].front() == '"' ? args[1].substr(1, args[1].size() - 2)
                                                                                 : args[1];
-        const AnalyticsService& service = analytics();
-        const Lines lines = service.file().empty() ? service.lines() : service.file_lines();
-        const std::string marker = "{\"event\":" + nlohmann::json(name).dump() + ",";
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-            if (it->rfind(marker, 0) == 0) return {*it};
-        return {"none"};
+        const auto line = analytics().last_event(name);
+        return {line ? *line : "none"};
     });
     console.add_command("clipboard", [](const std::vector<std::string>&) -> Lines {
         const auto& shared = share_sheet().shared();

@@ -69,8 +69,14 @@ Answer load(Console& console, const Args& args) {
 
 Answer scene(Console& console, const Args&) { return {console.engine().scenes().active_name()}; }
 
+constexpr float max_frame_seconds = 1.f;
+
+// The most frames one command runs, as `seconds` allows.
+constexpr int max_frames = 10'000'000;
+
 Answer frames(Console& console, const Args& args) {
     const int n = parse_int(args[1]);
+    if (n < 0 || n > max_frames) throw CommandError("frames run from 0 to " + std::to_string(max_frames));
     for (int i = 0; i < n && !console.quit_requested(); ++i) console.step();
     return ok();
 }
@@ -82,7 +88,7 @@ Answer seconds(Console& console, const Args& args) {
     const float s = parse_float(args[1]);
     if (s < 0.f || s > max_seconds) throw CommandError("seconds run from 0 to " + format_number(max_seconds));
     const double frames = std::ceil(static_cast<double>(s) / console.frame_length() - 1e-4);
-    if (frames > 1e7) throw CommandError("more than ten million frames: make the frames longer (dt)");
+    if (frames > max_frames) throw CommandError("more than ten million frames: make the frames longer (dt)");
     const int n = static_cast<int>(frames);
     for (int i = 0; i < n && !console.quit_requested(); ++i) console.step();
     return ok();
@@ -90,7 +96,9 @@ Answer seconds(Console& console, const Args& args) {
 
 Answer set_dt(Console& console, const Args& args) {
     const float dt = parse_float(args[1]);
-    if (!(dt > 0.f)) throw CommandError("a frame lasts more than 0 s");
+    // Past a second the game caps a frame's time anyway; 1e30 would only make
+    // `seconds` count nonsense.
+    if (!(dt > 0.f) || dt > max_frame_seconds) throw CommandError("a frame lasts more than 0 s and at most 1 s");
     console.set_frame_length(dt);
     return ok();
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -13,21 +14,25 @@
 #include "audio/voice_line_words.hpp"
 #include "app/ad_console.hpp"
 #include "app/input_console.hpp"
+#include "app/record_console.hpp"
 #include "app/console.hpp"
 #include "app/headless_race.hpp"
 #include "app/race_bench.hpp"
 #include "app/register_types.hpp"
 #include "platform/application.hpp"
+#include "platform/audio/camera_listener.hpp"
 #include "platform/audio/openal_output.hpp"
 #include "platform/captions.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/focus_navigator.hpp"
+#include "platform/key_value_file.hpp"
+#include "platform/log.hpp"
 #include "platform/render/window.hpp"
 #include "platform/render/windowed_game.hpp"
-#include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
+#include "platform/services/ad_consent.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/services/utc_clock.hpp"
 #include "platform/accessibility.hpp"
@@ -35,6 +40,9 @@
 #include "platform/store/prefs.hpp"
 #include "platform/store/stored_accessibility.hpp"
 #include "platform/store/stored_bindings.hpp"
+#include "platform/store/store_lock.hpp"
+#include "platform/web_requests.hpp"
+#include "platform/xdg_folders.hpp"
 #include "presentation/language_changer_manager.hpp"
 #include "state/statics.hpp"
 
@@ -56,25 +64,75 @@ struct Options {
     bool race_bench = false;
     int bench_cars = 4;
     int bench_laps = 3;
+    bool offline = false;
+    bool fullscreen = false;
+    bool windowed = false;
 };
 
-// The game's own data/ folder: beside the build folder, or in the working folder.
-std::filesystem::path find_game_data(const char* argv0, const std::string& given) {
+constexpr int another_copy_runs = 4;  // exit status: the store is in use
+
+// The game's own data: where the install put it beside the program, in the
+// source tree of a build folder, or in the working folder.
+std::filesystem::path find_game_data(const std::string& given) {
     if (!given.empty()) return given;
     std::error_code ec;
-    const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    for (auto dir : {exe.parent_path().parent_path() / "data", std::filesystem::path("data")})
-        if (std::filesystem::exists(dir / "scenes")) return dir;
-    (void)argv0;
+    const auto program_folder = std::filesystem::canonical("/proc/self/exe", ec).parent_path();
+    for (auto dir : {program_folder / VELKARO_DATA_FROM_PROGRAM, program_folder.parent_path() / "data",
+                     std::filesystem::path("data")})
+        if (std::filesystem::exists(dir / "scenes")) return dir.lexically_normal();
     return "data";
 }
 
-// Sound advances with the frame and pauses with the game.
+// The player's settings file: the same keys as --set, one "key = value" a line.
+void apply_settings_file(Settings& settings, const std::filesystem::path& file) {
+    for (const auto& [key, value] : read_key_values(file)) settings.set(key, value);
+}
+
+// Nothing goes out before the player has answered the first-run question,
+// nothing after a "no", and nothing at all offline.
+void ask_before_sending(WebRequests& web, bool offline) {
+    web.set_gate([offline]() -> std::string {
+        if (offline) return "offline";
+        if (!consent_answered()) return "the first-run question is not answered yet";
+        if (!consent_given()) return "the player said no";
+        return "";
+    });
+}
+
+// The game's icon: installed beside its data, or in the source tree.
+std::filesystem::path window_icon(const std::filesystem::path& game_data) {
+    const auto icon = std::filesystem::path("hicolor/64x64/apps/io.velkaro.Velkaro.png");
+    for (auto dir : {game_data / ".." / "icons", game_data / ".." / "desktop" / "icons"})
+        if (std::filesystem::exists(dir / icon)) return (dir / icon).lexically_normal();
+    return {};
+}
+
+render::WindowedOptions player_window(const Options& o, const Settings& settings, const UserFolders& folders,
+                                      const std::filesystem::path& game_data) {
+    render::WindowedOptions w;
+    w.start_scene = o.scene;
+    w.screenshot = o.screenshot;
+    w.screenshot_after = o.after;
+    w.layout.vsync = settings.get_bool("vsync", true);
+    w.layout.icon = window_icon(game_data);
+    w.frame_cap = std::max(0, settings.get_int("frame_cap", 0));
+    if (o.fullscreen || o.windowed) w.fullscreen = o.fullscreen;
+    else if (settings.has("fullscreen")) w.fullscreen = settings.get_bool("fullscreen");
+    // A picture is always of the same window; only the player's runs keep their place.
+    if (o.screenshot.empty()) {
+        w.layout.place.reset();
+        w.window_file = folders.state / "window.conf";
+    }
+    return w;
+}
+
+// Sound advances with the frame, is heard from the camera and pauses with the game.
 class SoundSystem final : public EngineSystem {
 public:
     SoundSystem(Engine& engine, AudioBackend& output) : engine_(engine), output_(output) {}
     void frame_end(float real_dt) override {
         output_.set_paused(engine_.time().time_scale == 0.f || engine_.time().held);
+        listen_from_main_camera(engine_, output_);
         output_.advance(real_dt);
     }
 
@@ -129,22 +187,32 @@ int run_game(int argc, char** argv) {
     cli.add_flag("--race-bench", o.race_bench, "computer cars race the test track at full speed");
     cli.add_option("--cars", o.bench_cars, "race bench: cars on the grid")->check(CLI::Range(1, 64));
     cli.add_option("--laps", o.bench_laps, "race bench: laps to drive")->check(CLI::Range(1, 50));
+    cli.add_flag("--offline", o.offline, "make no request to any outside address");
+    auto* fullscreen = cli.add_flag("--fullscreen", o.fullscreen, "open on the full screen");
+    cli.add_flag("--windowed", o.windowed, "open in a window")->excludes(fullscreen);
+    cli.set_version_flag("--version", "velkaro " VELKARO_VERSION);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
 
-    const std::filesystem::path user_dir =
-        o.data_dir.empty() ? default_data_dir() : std::filesystem::path(o.data_dir);
-    std::error_code ec;
-    std::filesystem::create_directories(user_dir, ec);
-    log_to_file(user_dir / "velkaro.log");
+    const UserFolders folders = o.data_dir.empty() ? xdg_user_folders() : UserFolders::all_in(o.data_dir);
+    folders.create();  // a folder that cannot be made shows when its file is opened
+    const std::unique_ptr<StoreLock> store_lock = StoreLock::take(folders.data);
+    if (!store_lock) {
+        std::cerr << "velkaro: another copy of the game is playing on the store in " << folders.data.string()
+                  << "; close it first\n";
+        return another_copy_runs;
+    }
+    const std::filesystem::path log_file = folders.state / "velkaro.log";
+    log_to_file(log_file);
 
     register_game_types();
-    Engine engine(find_game_data(argv[0], o.game_data));
+    Engine engine(find_game_data(o.game_data));
     Settings& settings = engine.settings();
     settings.load(engine.assets().data_dir() / "settings.json");
+    apply_settings_file(settings, folders.config / "settings.conf");
     for (auto& assignment : o.overrides)
         if (!settings.apply_override(assignment)) {
             std::cerr << "--set expects key=value, got \"" << assignment << "\"\n";
@@ -165,14 +233,16 @@ int run_game(int argc, char** argv) {
         return language ? language->GetText(english) : english;
     });
     VehicleController::auto_reset_enabled = settings.get_bool("auto_reset_overturned_cars", true);
-    install_prefs(std::make_unique<PrefsStore>(user_dir / "prefs.sqlite"));
+    install_prefs(std::make_unique<PrefsStore>(folders.data / "prefs.sqlite"));
     load_bindings(prefs(), control_bindings());
     load_accessibility(prefs(), accessibility());
-    install_analytics(user_dir / "analytics.jsonl");
+    install_analytics(folders.data / "analytics.jsonl");
     if (auto day = parse_utc_date(settings.get("utc_date"))) set_utc_today(day);
+    const bool offline = o.offline || settings.get_bool("offline");
+    if (offline) settings.set("ads_online", "false");
+    ask_before_sending(engine.web(), offline);
 
     // Headless runs mix into OpenAL's loopback device, so play state is the same.
-    const std::filesystem::path log_file = user_dir / "velkaro.log";
     const bool windowed = !o.headless && !o.race_bench && !o.console && o.script.empty();
     // A player's run with no display plays a race on its own instead.
     bool has_display = false;
@@ -208,6 +278,7 @@ int run_game(int argc, char** argv) {
         Console console(engine);
         add_ad_commands(console);
         add_input_commands(console);
+        add_record_command(console, sound.get());
         // A console run with a display can take screenshots of what it plays.
         std::unique_ptr<render::WindowedGame> window;
         if (!o.headless) window = render::WindowedGame::open(engine);
@@ -232,10 +303,7 @@ int run_game(int argc, char** argv) {
         std::cout << "velkaro: scene \"" << engine.scenes().active_name() << "\" ran "
                   << engine.time().frame << " frames\n";
     } else {
-        render::WindowedOptions w;
-        w.start_scene = o.scene;
-        w.screenshot = o.screenshot;
-        w.screenshot_after = o.after;
+        const render::WindowedOptions w = player_window(o, settings, folders, engine.assets().data_dir());
         status = has_display ? render::WindowedGame::run(engine, w) : render::WindowedGame::no_display;
         if (status == render::WindowedGame::no_display && o.screenshot.empty()) {
             std::cout << "velkaro: no display here; the computer drives a race for you (--headless --console to "

@@ -1,5 +1,6 @@
 #include "audio/interactive_sound_player.hpp"
 
+#include "audio/spoken_language.hpp"
 #include "platform/engine.hpp"
 #include "state/game_manager1.hpp"
 #include "state/tags.hpp"
@@ -107,7 +108,7 @@ bool interactive_sound_player::sound_on() const {
 }
 
 void interactive_sound_player::play(const Clip& clip, float volume_scale) {
-    if (audio_player) audio_player->play_one_shot(clip, volume_scale);
+    if (audio_player) audio_player->play_one_shot(in_players_language(clip), volume_scale);
 }
 
 interactive_sound_player::Clip interactive_sound_player::pick(const Clips& list, int end) {

@@ -94,6 +94,7 @@ void InGameGUI::describe(Description<InGameGUI>& d) {
         .operation("enable_Controls_Tick", &G::enable_Controls_Tick)
         .operation("paused_btn_pressed", &G::paused_btn_pressed)
         .operation("resume_pressed", &G::resume_pressed)
+        .operation("OnApplicationPause", &G::OnApplicationPause)
         .operation("restart_btn_pressed", &G::restart_btn_pressed)
         .operation("home_btn_pressed", &G::home_btn_pressed)
         .operation("next_button_pressed", &G::next_button_pressed)

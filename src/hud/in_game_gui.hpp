@@ -124,6 +124,8 @@ public:
     // Pause and leaving play.
     void paused_btn_pressed();
     void resume_pressed();
+    // The player turned away from the window: a race under way pauses.
+    void OnApplicationPause(bool paused);
     void restart_btn_pressed();
     void home_btn_pressed();
     void next_button_pressed();

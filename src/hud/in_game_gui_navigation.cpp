@@ -38,6 +38,11 @@ void InGameGUI::paused_btn_pressed() {
     Mode = 1;
 }
 
+void InGameGUI::OnApplicationPause(bool paused) {
+    const bool in_the_store = store_panel && store_panel->active_in_hierarchy();
+    if (paused && Mode == 0 && !in_the_store) paused_btn_pressed();
+}
+
 void InGameGUI::resume_pressed() {
     if (audio_Collector) audio_Collector->UnMute_em_all();
     Hide_Banner();

@@ -84,6 +84,7 @@ void InGameGUI::calculate_scores() {
         write_text(game_end_total_coins, std::to_string(level_coins));
         if (Selection::level() == 2) oprn_rate_check();
     } else {
+        if (find_with_tag(tags::ingame_music)) send_message(find_with_tag(tags::ingame_music), messages::lose_music);
         engine().set_time_scale(1.f);
         set_shown(pause_panel, false);
         set_shown(level_fail_panel, true);

@@ -26,7 +26,8 @@ public:
     void open_url(const std::string& address);
     const std::vector<std::string>& opened_urls() const { return opened_; }
     // Web and store addresses, and mail addresses with no more than a subject,
-    // a body and receivers; nothing holding spaces or control characters.
+    // a body and receivers; nothing holding spaces, controls or direction
+    // marks (outside_address.hpp).
     static bool allowed_address(std::string_view address);
     // Tests and headless runs replace the opener (the default starts
     // xdg-open directly, without a shell).

@@ -6,8 +6,9 @@
 
 #include "platform/field_codec.hpp"
 #include "platform/file_read.hpp"
-#include "platform/scene_json.hpp"
+#include "platform/json_text.hpp"
 #include "platform/log.hpp"
+#include "platform/scene_json.hpp"
 
 namespace velkaro {
 
@@ -59,7 +60,9 @@ void AssetLibrary::report_once(const std::string& key, const std::string& line) 
 
 std::shared_ptr<AudioClip> AssetLibrary::audio_clip(const std::string& name) {
     return cached(clips_, name, [&]() -> std::shared_ptr<AudioClip> {
-        const auto file = data_dir_ / "audio" / (name + ".wav");
+        // Loops stay WAV so they join sample-exact; music and one-shots are Ogg Vorbis.
+        auto file = data_dir_ / "audio" / (name + ".wav");
+        if (!std::filesystem::is_regular_file(file)) file.replace_extension(".ogg");
         if (!std::filesystem::is_regular_file(file)) return nullptr;
         auto clip = std::make_shared<AudioClip>();
         clip->name = name;
@@ -83,20 +86,12 @@ namespace {
 // A material file: {"color": [r,g,b,a], "texture": "", "transparent": false,
 // "floats": {"_Transparency": 1}, "texture_offsets": {"_MainTex": [0, 0]},
 // "texture_scales": {"_MainTex": [1, 1]}}
-// A JSON file's document, or a SceneError naming the file.
-nlohmann::json read_json_document(const std::filesystem::path& file) {
-    std::string error;
-    const auto text = read_file(file, &error);
-    if (!text) throw SceneError(error);
-    return nlohmann::json::parse(*text, nullptr, false);
-}
-
 std::shared_ptr<Material> read_material(const std::filesystem::path& file, const std::string& name) {
-    const nlohmann::json j = read_json_document(file);
+    const nlohmann::json j = read_json_file(file);
     LoadContext ctx;
     ctx.file = file.string();
     ctx.object_path = name;
-    if (j.is_discarded() || !j.is_object()) ctx.fail("not a JSON object");
+    if (!j.is_object()) ctx.fail("not a JSON object");
     auto m = std::make_shared<Material>();
     m->name = name;
     for (auto& [key, value] : j.items()) {
@@ -119,12 +114,12 @@ std::shared_ptr<Material> read_material(const std::filesystem::path& file, const
 // An animator file: {"clips": [{"name", "length", "loop", "events": [{"time",
 // "call", "arg"}]}], "states": [{"name", "clip", "triggers": {t: state}, "next": state}]}
 std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::path& file, const std::string& name) {
-    const nlohmann::json j = read_json_document(file);
+    const nlohmann::json j = read_json_file(file);
     LoadContext ctx;
     ctx.file = file.string();
     ctx.object_path = name;
     ctx.find_object = [](const std::string&) -> GameObject* { return nullptr; };
-    if (j.is_discarded() || !j.is_object()) ctx.fail("not a JSON object");
+    if (!j.is_object()) ctx.fail("not a JSON object");
     auto a = std::make_shared<AnimatorController>();
     a->name = name;
     const nlohmann::json clips = j.value("clips", nlohmann::json::array());
@@ -169,14 +164,17 @@ std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::p
 }
 
 // The root object's position and rotation, read as the scene reader reads
-// them: a template whose root stands nowhere readable is refused whole.
+// them: a template that is no JSON object, or whose root stands nowhere
+// readable, is refused whole.
 void read_root_placement(const nlohmann::json& doc, Template& t) {
-    if (!doc.is_object()) return;  // the scene reader says what is wrong when it is copied
-    const auto objects = doc.find("objects");
-    if (objects == doc.end() || !objects->is_array() || objects->empty() || !objects->front().is_object()) return;
-    const nlohmann::json& root = objects->front();
     LoadContext ctx;
     ctx.file = t.file.string();
+    ctx.object_path = "(top)";
+    if (!doc.is_object()) ctx.fail("a template must be a JSON object, not " + json_kind(doc));
+    const auto objects = doc.find("objects");
+    // Any other shape is told when the template is built.
+    if (objects == doc.end() || !objects->is_array() || objects->empty() || !objects->front().is_object()) return;
+    const nlohmann::json& root = objects->front();
     const auto name = root.find("name");
     ctx.object_path = name != root.end() && name->is_string() ? name->get<std::string>() : "(top)";
     if (const auto p = root.find("position"); p != root.end()) {
@@ -249,21 +247,21 @@ TemplateRef AssetLibrary::template_named(const std::string& name, std::string* e
             if (error) *error = std::filesystem::exists(file) ? why : "no template file " + file.string();
             return nullptr;
         }
-        auto doc = nlohmann::json::parse(*contents, nullptr, false);
-        if (doc.is_discarded()) {
-            if (error) *error = file.string() + ": not valid JSON";
+        auto doc = parse_json(*contents, why);
+        if (!doc) {
+            if (error) *error = file.string() + ": " + why;
             return nullptr;
         }
         auto t = std::make_shared<Template>();
         t->name = name;
         t->file = file;
         try {
-            read_root_placement(doc, *t);
+            read_root_placement(*doc, *t);
         } catch (const SceneError& e) {
             if (error) *error = e.what();
             return nullptr;
         }
-        t->document = std::make_shared<const TemplateDocument>(TemplateDocument{std::move(doc)});
+        t->document = std::make_shared<const TemplateDocument>(TemplateDocument{std::move(*doc)});
         return t;
     });
 }

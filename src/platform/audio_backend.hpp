@@ -43,6 +43,13 @@ public:
     virtual void set_position(Voice v, const glm::vec3& position) = 0;
     virtual void set_listener(const glm::vec3& position, const glm::vec3& forward,
                               const glm::vec3& up) = 0;
+    // Lowers the voice to silence over `seconds`, then destroys it: the voice is
+    // the output's from then on (music handing over to the next track). An
+    // output that cannot fade stops it at once.
+    virtual void fade_out(Voice v, float /*seconds*/) {
+        stop(v);
+        destroy_voice(v);
+    }
     // A paused game pauses every voice; resuming goes on where they stood.
     virtual void set_paused(bool paused) = 0;
     // Called once a frame with the real length of the frame; a loopback

@@ -9,6 +9,7 @@ namespace velkaro {
 
 void AudioSource::start(Playback& p, bool looping) {
     p.elapsed = 0.f;
+    p.since_start = 0.f;
     p.active = p.clip && p.clip->data && p.clip->length() > 0.f;
     p.paused = false;
     if (p.active) voice_clip_started(p.clip->name, p.clip->length(), engine().time().real_time);
@@ -29,6 +30,27 @@ void AudioSource::push_state(Playback& p, bool looping) {
     if (spatial) out->set_position(p.voice, object().position());
 }
 
+float AudioSource::gain(const Playback& p) const {
+    if (mute) return 0.f;
+    float fade_in = 1.f;
+    if (&p == &main_ && crossfade_seconds > 0.f) fade_in = std::min(1.f, p.since_start / crossfade_seconds);
+    return volume * level * p.scale * fade_in;
+}
+
+bool AudioSource::fade_main_out() {
+    AudioBackend* out = engine().audio();
+    if (!(crossfade_seconds > 0.f) || !out || !main_.voice || !main_.active) return false;
+    out->fade_out(main_.voice, crossfade_seconds);
+    main_ = Playback{};
+    return true;
+}
+
+void AudioSource::crossfade_to(const std::shared_ptr<AudioClip>& next) {
+    if (!fade_main_out()) stop();
+    clip = next;
+    play();
+}
+
 void AudioSource::finish(Playback& p) {
     if (AudioBackend* out = engine().audio(); out && p.voice) {
         out->stop(p.voice);
@@ -40,6 +62,7 @@ void AudioSource::finish(Playback& p) {
 void AudioSource::advance(Playback& p, float dt, bool looping) {
     if (!p.active || p.paused) return;
     p.elapsed += dt * std::max(pitch, 0.f);
+    p.since_start += dt;
     const float length = p.clip->length();
     if (looping) {
         if (length > 0.f)
@@ -110,13 +133,13 @@ void AudioSource::on_update() {
 }
 
 void AudioSource::on_disable() {
-    stop();
+    if (!fade_main_out()) stop();
     for (auto& p : one_shots_) finish(p);
     one_shots_.clear();
 }
 
 void AudioSource::on_destroy() {
-    finish(main_);
+    if (!fade_main_out()) finish(main_);
     for (auto& p : one_shots_) finish(p);
     one_shots_.clear();
 }

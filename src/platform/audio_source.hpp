@@ -22,12 +22,21 @@ public:
     bool loop = false;
     bool play_on_awake = false;
     bool spatial = false;  // heard from where the object stands
+    // Music: above 0 the main clip rises from silence over this many seconds
+    // when it starts, and fades out over as many when it is changed, switched
+    // off or its scene ends, under the clip that follows.
+    float crossfade_seconds = 0.f;
+    // The game's own mix on top of `volume` (which follows the player's
+    // loudness setting): a car's engine layers, its skid by the slip.
+    float level = 1.f;
 
     void play();
     void stop();
     void pause();
     void un_pause();
     void play_one_shot(const std::shared_ptr<AudioClip>& one_shot, float volume_scale = 1.f);
+    // Plays `next` as the main clip; what played before fades out beneath it.
+    void crossfade_to(const std::shared_ptr<AudioClip>& next);
     // The main clip or any one-shot is still sounding (a paused game counts as playing).
     bool is_playing() const;
     bool main_playing() const { return main_.active; }
@@ -55,6 +64,7 @@ private:
         std::shared_ptr<AudioClip> clip;
         float scale = 1.f;
         float elapsed = 0.f;
+        float since_start = 0.f;  // like elapsed, but never wrapped by a loop
         bool active = false;
         bool paused = false;
         AudioBackend::Voice voice = 0;
@@ -62,7 +72,9 @@ private:
     void start(Playback& p, bool looping);
     void finish(Playback& p);
     void advance(Playback& p, float dt, bool looping);
-    float gain(const Playback& p) const { return mute ? 0.f : volume * p.scale; }
+    float gain(const Playback& p) const;
+    // Hands the main voice to the output to fade (crossfade_seconds above 0).
+    bool fade_main_out();
     void push_state(Playback& p, bool looping);
 
     Playback main_;

@@ -34,7 +34,9 @@ void set_caption_translation(std::function<std::string(const std::string&)> tran
 
 void voice_clip_started(const std::string& clip, float length, double now) {
     CaptionBoard& b = board();
-    const auto it = b.words.find(clip);
+    auto it = b.words.find(clip);
+    // A voice spoken in the player's language ("three.es") has the words of its English line.
+    if (it == b.words.end()) it = b.words.find(clip.substr(0, clip.find('.')));
     if (it == b.words.end()) return;
     b.english = it->second;
     b.until = now + std::max(double(length) + caption_lingers, double(shortest_caption));

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/file_read.hpp"
+#include "platform/json_text.hpp"
 #include "platform/scene_json.hpp"
 #include "platform/reflection.hpp"
 
@@ -166,11 +167,9 @@ nlohmann::json read_json_file(const std::filesystem::path& file) {
     std::string error;
     const auto text = read_file(file, &error);
     if (!text) throw SceneError(error);
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneError(file.string() + ": not valid JSON: " + e.what());
-    }
+    auto doc = parse_json(*text, error);
+    if (!doc) throw SceneError(file.string() + ": " + error);
+    return std::move(*doc);
 }
 
 std::vector<std::unique_ptr<GameObject>> build_objects(const nlohmann::json& document,

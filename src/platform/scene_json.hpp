@@ -22,7 +22,8 @@ void read_field(const nlohmann::json& j, T& out, LoadContext& ctx) {
     FieldCodec<T>::read(scene_value(j), out, ctx);
 }
 
-// Reads a JSON file; throws SceneError naming the file when it is not JSON.
+// Reads a JSON file; throws SceneError naming the file when it cannot be
+// read, is not JSON or nests deeper than max_json_depth.
 nlohmann::json read_json_file(const std::filesystem::path& file);
 
 // Builds the objects of a document's "objects" list, detached from the

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/engine.hpp"
+#include "platform/json_text.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_json.hpp"
 
@@ -37,9 +38,12 @@ void SceneManager::scan(const std::filesystem::path& scenes_dir) {
     try {
         const auto doc = read_json_file(order_file);
         if (!doc.is_array()) throw SceneError(order_file.string() + ": expected a list of scene names");
-        for (auto& n : doc) {
-            if (!n.is_string()) throw SceneError(order_file.string() + ": " + n.dump() + " is not a scene name");
-            order.push_back(n.get<std::string>());
+        for (size_t i = 0; i < doc.size(); ++i) {
+            // Named by its place: printing a value whole could take a line without end.
+            if (!doc[i].is_string())
+                throw SceneError(order_file.string() + ": entry " + std::to_string(i + 1) + " is " +
+                                 json_kind(doc[i]) + ", not a scene name");
+            order.push_back(doc[i].get<std::string>());
         }
     } catch (const SceneError& e) {
         order.clear();  // a damaged order is no order: the scenes go by name

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include "platform/log.hpp"
 #include "platform/settings.hpp"
 
 namespace velkaro {
@@ -47,6 +48,12 @@ WebRequests::~WebRequests() {
 std::shared_ptr<WebRequest> WebRequests::get(const std::string& url) {
     auto request = std::make_shared<WebRequest>();
     request->url_ = url;
+    if (const std::string refused = gate_ ? gate_() : ""; !refused.empty()) {
+        log_line("web: not sent (" + refused + "): " + url);
+        request->error_ = "not sent: " + refused;
+        request->done_ = true;
+        return request;
+    }
     CURL* easy = curl_easy_init();
     if (!easy || !multi_) {
         request->error_ = "web requests are not available";

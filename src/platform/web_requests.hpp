@@ -5,6 +5,7 @@
 // times the longest reply the game asks for).
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ public:
     WebRequests(const WebRequests&) = delete;
     WebRequests& operator=(const WebRequests&) = delete;
 
+    // Why no request may go out now ("" when they may): the game asks the
+    // player first. A refused request is done at once and failed, its error
+    // "not sent: <why>", and never leaves the machine. None is set by default.
+    using Gate = std::function<std::string()>;
+    void set_gate(Gate gate) { gate_ = std::move(gate); }
+
     // Starts a GET; the answer arrives in later frames.
     std::shared_ptr<WebRequest> get(const std::string& url);
     // Moves every request on without waiting; the engine calls it once a frame.
@@ -54,6 +61,7 @@ private:
     static size_t keep_text(char* data, size_t size, size_t count, void* request);
 
     const Settings& settings_;
+    Gate gate_;
     void* multi_ = nullptr;
     std::vector<std::shared_ptr<WebRequest>> running_;
 };

@@ -77,7 +77,12 @@ void Language_Changer_Manager::load() {
     set_interface_mirrored(Current_Language_Number == arabic);
     key_text_dictionary.clear();
     lang_dictionary.clear();
-    if (Current_Language_Number < 0 || Current_Language_Number >= int(languageFiles.size())) return;
+    if (Current_Language_Number < 0 || Current_Language_Number >= int(languageFiles.size())) {
+        log_line(std::string(pref_keys::language_selected) + " is " + std::to_string(Current_Language_Number) +
+                 ", which names no language (0 to " + std::to_string(int(languageFiles.size()) - 1) +
+                 "); the texts stay in English");
+        return;
+    }
     const auto& file = languageFiles[size_t(Current_Language_Number)];
     if (!file) return;
     LanguageFile read = read_language_file(file->text);

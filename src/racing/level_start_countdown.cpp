@@ -1,5 +1,6 @@
 #include "racing/level_start_countdown.hpp"
 
+#include "audio/spoken_language.hpp"
 #include "platform/engine.hpp"
 #include "scene/car_status.hpp"
 #include "state/messages.hpp"
@@ -23,7 +24,7 @@ void Level_Start_Countdown::describe(Description<Level_Start_Countdown>& d) {
 void Level_Start_Countdown::on_start() { audio_player = object().get_component<AudioSource>(); }
 
 void Level_Start_Countdown::play(const std::shared_ptr<AudioClip>& line) {
-    if (audio_player && line) audio_player->play_one_shot(line);
+    if (audio_player && line) audio_player->play_one_shot(in_players_language(line));
 }
 
 void Level_Start_Countdown::PlaySFX(int num) {

@@ -144,6 +144,7 @@ void game_starter::Instantiate_Level_And_Env(int level_Num) {
     level = instantiate_in_place(levels[static_cast<size_t>(level_Num)]);
     if (!level) return;
     if (auto* record = level->get_component<Vehicle_LevelScript>()) env_Number = record->env_Num;
+    if (GameObject* music = find_with_tag(tags::ingame_music)) send_message(music, messages::play_environment, env_Number);
     for (int i = 1; i < int(environments.size()); ++i)
         if (i != env_Number && environments[i]) environments[i]->set_active(false);
 }

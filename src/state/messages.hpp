@@ -46,6 +46,8 @@ inline constexpr char show_total_coins[] = "show_total_coins";
 // Sound and music.
 inline constexpr char click[] = "Click";
 inline constexpr char change_music[] = "change_music";
+inline constexpr char lose_music[] = "lose_music";
+inline constexpr char play_environment[] = "play_environment";
 inline constexpr char play_mission_accomplished[] = "play_mission_accomplished";
 inline constexpr char show_stored_loudness[] = "show_stored_loudness";
 

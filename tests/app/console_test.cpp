@@ -87,6 +87,11 @@ TEST_F(ConsoleTest, ClockValuesOutOfRangeAreRefused) {
         {"seconds inf", "error: not a finite number: inf"},
         {"seconds -1", "error: seconds run from 0 to 86400"},
         {"dt nan", "error: not a finite number: nan"},
+        {"dt 1e30", "error: a frame lasts more than 0 s and at most 1 s"},
+        {"dt 1.5", "error: a frame lasts more than 0 s and at most 1 s"},
+        {"dt 0", "error: a frame lasts more than 0 s and at most 1 s"},
+        {"frames -1", "error: frames run from 0 to 10000000"},
+        {"frames 10000001", "error: frames run from 0 to 10000000"},
         {"move Crate 1 nan 3", "error: not a finite number: nan"},
     };
     for (const auto& c : cases) EXPECT_EQ(run(c.line), std::vector<std::string>{c.answer}) << c.line;
@@ -97,6 +102,8 @@ TEST_F(ConsoleTest, ClockValuesOutOfRangeAreRefused) {
               std::vector<std::string>{"error: more than ten million frames: make the frames longer (dt)"});
     EXPECT_EQ(run("dt 0.02"), std::vector<std::string>{"ok"});
     EXPECT_EQ(run("frames 1"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(run("frames 0"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(run("dt 1"), std::vector<std::string>{"ok"});
     EXPECT_TRUE(std::isfinite(engine.time().time));
 }
 

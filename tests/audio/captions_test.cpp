@@ -40,8 +40,10 @@ TEST_F(Captions, ANewLineTakesThePlaceOfTheLastAndOtherClipsShowNothing) {
     voice_clip_started("three", 0.5f, 1.0);
     voice_clip_started("two", 0.5f, 2.0);
     EXPECT_EQ(caption_at(2.1), "Two!");
+    voice_clip_started("one.de", 0.5f, 2.15);
+    EXPECT_EQ(caption_at(2.2), "One!") << "the German voice of a line has its words";
     voice_clip_started("engine_loop", 3.f, 2.2);
-    EXPECT_EQ(caption_at(2.3), "Two!") << "an engine's sound is no voice";
+    EXPECT_EQ(caption_at(2.3), "One!") << "an engine's sound is no voice";
 }
 
 TEST_F(Captions, SwitchedOffNoneShow) {

@@ -176,11 +176,11 @@ TEST_F(CuePlayerTest, GoldenShotWaitsForASilentSource) {
     cue("play_golden_shot");
     EXPECT_THAT(played.take_clips(), ElementsAre("head_shot"));
 
-    run_seconds(0.5f);
+    run_seconds(0.3f);
     cue("play_golden_shot");
     EXPECT_THAT(played.take(), IsEmpty());
 
-    run_seconds(0.35f);  // the head shot (0.738 s) is over
+    run_seconds(0.35f);  // the head shot (0.462 s) is over
     cue("play_golden_shot");
     auto plays = played.take();
     ASSERT_EQ(plays.size(), 1u);
@@ -241,9 +241,9 @@ TEST_F(CuePlayerTest, EndOfGameWithSoundOffLeavesTheMusicAsItWas) {
 
 TEST_F(CuePlayerTest, MusicComesBackAfterTheGivenClip) {
     cue("play_mission_accomplished");
-    cue("play_music_again", "looser");  // 0.671 s
+    cue("play_music_again", "looser");  // 0.65 s
 
-    run_seconds(0.65f);
+    run_seconds(0.62f);
     EXPECT_EQ(music().volume, 0.f);
     run_seconds(0.05f);
     EXPECT_EQ(music().volume, 1.f);

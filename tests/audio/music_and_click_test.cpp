@@ -29,7 +29,7 @@ TEST_F(MusicTest, FirstTrackStartsWithTheScene) {
     run_frames(1);
     auto plays = played.take();
     ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0].clip, "music_race");
+    EXPECT_EQ(plays[0].clip, "music_riverside");
     EXPECT_TRUE(music().main_playing());
     EXPECT_FALSE(ingame_music::is_alarm);
 }
@@ -70,9 +70,47 @@ TEST_F(MusicTest, SwitchIsRememberedAcrossScenesButEachMusicObjectSwitchesOnce) 
 
     EXPECT_TRUE(ingame_music::is_alarm);
     EXPECT_FALSE(player().flag_alarm);
-    EXPECT_EQ(music().clip->name, "music_race");
+    EXPECT_EQ(music().clip->name, "music_riverside");
     engine.send_message(music_object(), "change_music");
     EXPECT_THAT(played.take_clips(), ElementsAre("music_win"));
+}
+
+TEST_F(MusicTest, EachTrackRisesFromSilenceAndTheOneBeforeFadesBeneathIt) {
+    run_frames(1);
+    auto plays = played.take();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].gain, 0.f);  // it starts silent and rises
+    const size_t voices = mixer->voice_count();
+    run_seconds(2.f);
+
+    engine.send_message(music_object(), "play_environment", 2);
+    EXPECT_THAT(played.take_clips(), ElementsAre("music_canyon"));
+    EXPECT_EQ(music().clip->name, "music_canyon");
+    // The first track still sounds, fading, beside the new one.
+    EXPECT_EQ(mixer->voice_count(), voices + 1);
+    run_seconds(0.75f);
+    EXPECT_EQ(mixer->voice_count(), voices + 1);
+    run_seconds(1.f);
+    EXPECT_EQ(mixer->voice_count(), voices);
+    EXPECT_TRUE(music().main_playing());
+}
+
+TEST_F(MusicTest, AnEnvironmentWithoutATrackOrTheSameTrackChangesNothing) {
+    run_frames(1);
+    played.take();
+    for (int number : {0, 1, 3, -1, 99}) engine.send_message(music_object(), "play_environment", number);
+    EXPECT_THAT(played.take(), IsEmpty());
+    EXPECT_EQ(music().clip->name, "music_riverside");
+}
+
+TEST_F(MusicTest, ALostGamePlaysTheLoseStingOnce) {
+    run_frames(1);
+    played.take();
+    engine.send_message(music_object(), "lose_music");
+    EXPECT_THAT(played.take_clips(), ElementsAre("music_lose"));
+    engine.send_message(music_object(), "lose_music");
+    engine.send_message(music_object(), "change_music");
+    EXPECT_THAT(played.take(), IsEmpty());
 }
 
 TEST_F(MusicTest, SwitchFlagIsARegisteredStatic) {

@@ -52,6 +52,7 @@ public:
         out_.set_listener(position, forward, up);
     }
     void set_paused(bool paused) override { out_.set_paused(paused); }
+    void fade_out(Voice v, float seconds) override { out_.fade_out(v, seconds); }
     void advance(float real_seconds) override { out_.advance(real_seconds); }
 
 private:

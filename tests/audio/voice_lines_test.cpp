@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "cue_room.hpp"
+#include "platform/store/prefs.hpp"
 #include "state/game_manager1.hpp"
+#include "state/pref_keys.hpp"
 
 namespace velkaro {
 namespace {
@@ -123,24 +125,24 @@ TEST_F(VoiceLineTest, WaitingLinePlaysEvenIfSoundWentOffMeanwhile) {
 }
 
 TEST_F(VoiceLineTest, PauseHoldsTheWait) {
-    cue("play_open_fire");  // 0.791 s
+    cue("play_open_fire");  // 0.955 s
     cue("play_try_again");
     run_seconds(0.5f);
     engine.set_time_scale(0.f);
     EXPECT_EQ(run_until_started("try_again", 2.f), -1.0);
 
     engine.set_time_scale(1.f);
-    run_seconds(0.25f);
+    run_seconds(0.4f);
     EXPECT_THAT(played.take(), IsEmpty());
     EXPECT_GT(run_until_started("try_again", 0.1f), 0.0);
 }
 
 TEST_F(VoiceLineTest, SlowMotionStretchesTheWait) {
     engine.set_time_scale(0.5f);
-    cue("play_open_fire");  // 0.791 s of game time: 1.582 s of real time
+    cue("play_open_fire");  // 0.955 s of game time: 1.91 s of real time
     cue("play_try_again");
     EXPECT_THAT(played.take_clips(), ElementsAre("open_fire"));
-    run_seconds(1.5f);
+    run_seconds(1.85f);
     EXPECT_THAT(played.take(), IsEmpty());
     EXPECT_GT(run_until_started("try_again", 0.2f), 0.0);
 }
@@ -259,6 +261,42 @@ TEST_F(AnnouncementTest, SwitchingThePlayerOffEndsTheCycle) {
     cue("start_random_sounds");
     EXPECT_THAT(announcements_during(7.f), IsEmpty());
 }
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+struct SpokenCase {
+    int language;          // as the language files number them
+    const char* operation;
+    const char* heard;
+};
+
+void PrintTo(const SpokenCase& c, std::ostream* os) { *os << c.heard; }
+
+class SpokenLanguageTest : public test::CueRoomTest, public ::testing::WithParamInterface<SpokenCase> {};
+
+TEST_P(SpokenLanguageTest, ALineIsHeardInThePlayersLanguageOrElseInEnglish) {
+    const SpokenCase& c = GetParam();
+    prefs().set_int(pref_keys::language_selected, c.language);
+    cue(c.operation);
+    EXPECT_THAT(played.take_clips(), ElementsAre(c.heard));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpokenLanguageTest,
+                         ::testing::Values(SpokenCase{1, "play_try_again", "try_again"},
+                                           SpokenCase{0, "play_try_again", "try_again"},
+                                           SpokenCase{2, "play_try_again", "try_again.es"},
+                                           SpokenCase{3, "play_try_again", "try_again.fr"},
+                                           SpokenCase{4, "play_try_again", "try_again.de"},
+                                           SpokenCase{5, "play_try_again", "try_again.ar"},
+                                           // No Arabic for this line: English it is.
+                                           SpokenCase{5, "play_youare_notgood", "you_are_notgood"},
+                                           // Nor in any language for this one.
+                                           SpokenCase{2, "play_under_heavyfire", "under_heavy_fire"},
+                                           SpokenCase{17, "play_try_again", "try_again"}));
 
 }  // namespace
 }  // namespace velkaro

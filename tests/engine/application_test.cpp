@@ -41,6 +41,55 @@ TEST(OpenAddress, OnlyPlainWebStoreAndMailAddressesLeaveTheGame) {
     for (const auto& c : cases) EXPECT_EQ(Application::allowed_address(c.address), c.allowed) << c.address;
 }
 
+// Beyond ASCII: every control, space, separator and invisible format
+// character, the direction marks and overrides that make an address read
+// other than it goes, and every byte that is not well-formed UTF-8.
+TEST(OpenAddress, UnicodeControlsSpacesAndDirectionMarksAreRefused) {
+    const AddressCase cases[] = {
+        {"https://velkaro.example/caf\u00e9", true},
+        {"https://velkaro.example/\u0645\u0631\u062d\u0628\u0627", true},
+        {"https://velkaro.example/\U0001F697", true},
+        {"https://velkaro.example/\u202Egnp.exe", false},  // right-to-left override
+        {"https://velkaro.example/\u0085", false},         // next line, a C1 control
+        {"https://velkaro.example/\u200F", false},         // right-to-left mark
+        {"https://velkaro.example/\u2066x\u2069", false},  // isolates
+        {"https://velkaro.example/\u061C", false},         // Arabic letter mark
+        {"https://velkaro.example/\u200B", false},         // zero width space
+        {"https://velkaro.example/\uFEFF", false},
+        {"https://velkaro.example/\u00A0", false},         // no-break space
+        {"https://velkaro.example/\u3000", false},
+        {"https://velkaro.example/\u2028", false},         // line separator
+        {"https://velkaro.example/\U000E0041", false},     // a tag character
+        {"https://velkaro.example/\xff", false},
+        {"https://velkaro.example/\xc0\xaf", false},       // an overlong '/'
+        {"https://velkaro.example/\xed\xa0\x80", false},   // a surrogate
+        {"https://velkaro.example/\xe2\x80", false},       // cut short
+    };
+    for (const auto& c : cases) EXPECT_EQ(Application::allowed_address(c.address), c.allowed) << c.address;
+}
+
+// Every '?' of a mail address starts a field a mailer may read: each one is checked.
+TEST(OpenAddress, EveryQuestionMarkPartOfAMailAddressIsChecked) {
+    const AddressCase cases[] = {
+        {"mailto:a@b.example?subject=hi?attach=/etc/passwd", false},
+        {"mailto:a@b.example?subject=hi&body=x?Attach=/etc/passwd", false},
+        {"mailto:a@b.example??attach=x", false},
+        {"mailto:a@b.example?subject=hi?body=there", true},
+        {"mailto:a@b.example?body=a?cc=c@d.example&bcc=e@f.example", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Application::allowed_address(c.address), c.allowed) << c.address;
+}
+
+TEST(OpenAddress, ARefusedAddressIsLoggedWithoutItsHiddenCharacters) {
+    LogCapture log;
+    Application app;
+    app.set_url_opener([](const std::string&) { FAIL() << "a refused address reached the opener"; });
+    app.open_url("https://velkaro.example/\u202Egnp.exe\u0085\xff");
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("velkaro.example/?gnp.exe??\""), std::string::npos) << lines[0];
+}
+
 TEST(OpenAddress, ARefusedLongAddressLogsAShortLine) {
     LogCapture log;
     Application app;

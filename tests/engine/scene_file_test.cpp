@@ -292,6 +292,30 @@ TEST_F(SceneFileMistakes, ATemplateRootOfTheWrongKindRefusesTheScene) {
     }
 }
 
+// A template that reads as JSON but is no object refuses the scene naming it,
+// as a truncated one does, instead of the scene loading without it.
+TEST_F(SceneFileMistakes, ATemplateThatIsNoObjectRefusesTheScene) {
+    int n = 0;
+    for (const char* text : {"[]", R"("Level")", "3", "null", R"([{"name": "Level"}])"}) {
+        SCOPED_TRACE(text);
+        const std::string name = "Shape_" + std::to_string(n++);
+        dir.write("templates/" + name + ".json", text);
+        expect_refused({"template of the wrong shape", car_scene(R"("spawn": ")" + name + R"(")"), "Car", "spawn"});
+        std::string why;
+        EXPECT_EQ(engine.assets().template_named(name, &why), nullptr);
+        EXPECT_THAT(why, HasSubstr("a template must be a JSON object"));
+    }
+}
+
+// A scene nested past any file of ours is refused before it is walked; a
+// number past a double is refused as JSON it is not, not thrown past the reader.
+TEST_F(SceneFileMistakes, AFileNestedTooDeepOrWithANumberPastADoubleIsRefused) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    expect_refused({"nested lists", car_scene(R"("lanes": )" + deep), "", "nested more than 1024 deep"});
+    expect_refused({"a number past a double", R"({"objects": [{"name": "Car", "position": [1e400, 0, 0]}]})", "",
+                    "not valid JSON"});
+}
+
 TEST_F(SceneFileMistakes, AFolderWhereTheSceneBelongsIsRefused) {
     std::filesystem::remove(dir / "scenes/Bad.json");
     std::filesystem::create_directories(dir / "scenes/Bad.json");

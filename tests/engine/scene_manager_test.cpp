@@ -311,5 +311,40 @@ TEST(BuildOrder, AnEntryThatIsNoNameIsRefusedNamingTheFile) {
     }
 }
 
+// A list nested inside the order: named by its place in one short line, never
+// printed whole, however deep it goes.
+TEST(BuildOrder, ANestedEntryIsNamedByItsPlaceNotPrinted) {
+    const std::string deep = std::string(500, '[') + R"("B")" + std::string(500, ']');
+    TempDir dir;
+    dir.write("scenes/A.json", R"({"objects": []})");
+    dir.write("scenes/B.json", R"({"objects": []})");
+    dir.write("scenes/build_order.json", R"(["B", )" + deep + "]");
+    Engine engine(dir.path());
+    LogCapture log;
+    engine.scenes().scan(dir / "scenes");
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr("build_order.json: entry 2 is a list, not a scene name"));
+    EXPECT_LT(lines[0].size(), 200u);
+    EXPECT_EQ(engine.scenes().scene_name(0), "A");
+}
+
+// Nested past any file of ours, the order is refused before anything walks
+// it; run apart, so that a stack overflow fails this test alone.
+TEST(BuildOrder, AnOrderNestedFiftyThousandDeepIsRefusedAndTheScenesGoByName) {
+    in_child_process([] {
+        TempDir dir;
+        dir.write("scenes/A.json", R"({"objects": []})");
+        dir.write("scenes/build_order.json", std::string(50000, '[') + std::string(50000, ']'));
+        Engine engine(dir.path());
+        LogCapture log;
+        engine.scenes().scan(dir / "scenes");
+        const auto lines = log.take();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_THAT(lines[0], HasSubstr("build_order.json: nested more than 1024 deep"));
+        EXPECT_EQ(engine.scenes().scene_count(), 1);
+    });
+}
+
 }  // namespace
 }  // namespace velkaro::test

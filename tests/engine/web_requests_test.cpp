@@ -50,6 +50,26 @@ TEST(WebRequests, AnswersAndErrorsArriveInLaterFrames) {
     EXPECT_EQ(engine.web().in_flight(), 0);
 }
 
+TEST(WebRequests, AClosedGateSendsNothingAndFailsAtOnce) {
+    WebServer server({{"/json/", {200, "{}"}}});
+    Engine engine(fixture_data());
+    std::string why = "offline";
+    engine.web().set_gate([&why] { return why; });
+    auto refused = engine.web().get(server.address() + "/json/");
+    ASSERT_TRUE(refused->is_done()) << "no frame is waited for";
+    EXPECT_TRUE(refused->failed());
+    EXPECT_EQ(refused->error(), "not sent: offline");
+    EXPECT_EQ(engine.web().in_flight(), 0);
+    for (int i = 0; i < 20; ++i) engine.tick(1.f / 60);
+    EXPECT_EQ(server.served(), 0);
+
+    why.clear();  // the gate opens: the next request goes out
+    auto sent = engine.web().get(server.address() + "/json/");
+    frames_until_done(engine, *sent);
+    EXPECT_FALSE(sent->failed()) << sent->error();
+    EXPECT_EQ(server.served(), 1);
+}
+
 TEST(WebRequests, AnUnreachableServerIsANetworkError) {
     std::string address;
     {

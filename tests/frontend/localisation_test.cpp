@@ -118,6 +118,26 @@ TEST_F(Localisation, ABrokenFileLeavesTheTextsInEnglish) {
 
 // A text nested past the reader's limit refuses the file with one message
 // (tens of thousands deep once ran the stack out).
+// A stored number that names no language says so once a load, and the
+// texts stay in English.
+TEST_F(Localisation, AStoredLanguageOutOfRangeIsSaidAndTheTextsStayInEnglish) {
+    start(1);
+    const int past_the_end = int(manager->languageFiles.size());
+    for (int language : {past_the_end, -1, 1000000}) {
+        SCOPED_TRACE(language);
+        take_log_lines();
+        choose(language);
+        const auto lines = take_log_lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], "language_selected is " + std::to_string(language) + ", which names no language (0 to " +
+                                std::to_string(past_the_end - 1) + "); the texts stay in English");
+        EXPECT_EQ(manager->GetText("PLAY"), "PLAY");
+    }
+    choose(2);
+    EXPECT_EQ(manager->GetText("PLAY"), "JOUER");
+    EXPECT_TRUE(take_log_lines().empty());
+}
+
 TEST(LanguageFile, NestingPastTheLimitIsRefused) {
     const auto nested = [](int depth) {
         std::string text = R"(<Language ID="1" LANG="Spanish"><PLAY key="PLAY">)";

@@ -207,16 +207,22 @@ TEST_F(PrefsStoreTest, CreatesTheFolderOfTheFile) {
     EXPECT_TRUE(take_log_lines().empty());
 }
 
-TEST_F(PrefsStoreTest, AnEmptyFileBecomesAFreshStoreWithoutComplaint) {
+// A store is never empty once opened, so an empty file is one that lost its
+// contents: set aside with a line, as a damaged one is, not reset in silence.
+TEST_F(PrefsStoreTest, AnEmptyFileIsSetAsideAsDamagedWithALine) {
     { std::ofstream(file, std::ios::binary); }
     ASSERT_EQ(std::filesystem::file_size(file), 0u);
     {
         PrefsStore s(file);
-        s.set_int("x", 4);
+        const auto lines = take_log_lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("empty (0 bytes)"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(file.string() + ".damaged"), std::string::npos) << lines[0];
+        EXPECT_TRUE(s.set_int("x", 4));
     }
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), 0u);
     EXPECT_EQ(PrefsStore(file).get_int("x"), 4);
-    EXPECT_TRUE(take_log_lines().empty());
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    EXPECT_TRUE(take_log_lines().empty()) << "the fresh store opens quietly";
 }
 
 TEST_F(PrefsStoreTest, KeysWithQuotesAndSqlAreStoredLiterally) {

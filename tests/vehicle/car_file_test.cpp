@@ -72,6 +72,7 @@ TEST(CarFile, AFaultyFileIsRefusedWithItsReason) {
     dir.write("base.json", R"({"tuning": {"mass_kg": 900}})");
     dir.write("loop_a.json", R"({"based_on": "loop_b"})");
     dir.write("loop_b.json", R"({"based_on": "loop_a"})");
+    const std::string deep(5000, '[');
     const BadFile cases[] = {
         {"not json", "{mass", "parse error"},
         {"unknown value", R"({"tuning": {"horsepower": 300}})", "horsepower"},
@@ -82,12 +83,19 @@ TEST(CarFile, AFaultyFileIsRefusedWithItsReason) {
         {"upgrade of an unknown value", R"({"upgrades": {"engine": {"wings": [1, 2]}}})", "wings"},
         {"upgrade without factors", R"({"upgrades": {"engine": {"torque": []}}})", "no factors"},
         {"bad wheels", R"({"tuning": {"driven": "middle"}})", "driven"},
+        {"torque of a rocket", R"({"tuning": {"torque_curve": [[1000, 1e20], [4000, 150]]}})",
+         "\"torque_curve\" point 1 torque is 1e+20"},
+        {"mass past a float", R"({"tuning": {"mass_kg": 1e300}})", "\"mass_kg\" is inf"},
+        {"gear past a float", R"({"tuning": {"gear_ratios": [1e39, 2]}})", "\"gear_ratios\" gear 1 is inf"},
+        {"upgrade to a rocket", R"({"upgrades": {"engine": {"torque": [1, 1e20]}}})", "factor outside 0.1 to 10"},
+        {"nested without end", deep.c_str(), "nested more than"},
     };
     for (const BadFile& c : cases) {
         dir.write("bad.json", c.text);
         std::string error;
         EXPECT_EQ(read_car_file(dir.path(), "bad", error), std::nullopt) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("bad.json"), std::string::npos) << c.what << ": the file is named: " << error;
     }
     std::filesystem::create_directories(dir / "folder.json");  // a folder where the file belongs
     std::string folder_error;

@@ -77,5 +77,38 @@ TEST(CarInput, ACarWhoseBodyIsSwitchedOffStandsIdle) {
     EXPECT_GT(car.model.speed_kmh(), 10) << "back in the world, it drives";
 }
 
+// A car whose body the physics left at NaN is put back where it last stood,
+// with one line, instead of driving on NaN for good.
+TEST(CarInput, ACarWhoseStateTurnsToNaNIsResetWhereItLastStood) {
+    PhysicsWorld world;
+    test::add_ground(world);
+    TestCar car(world, CarTuning::preset("hatchback"), {0, 0, 0});
+    car.model.set_throttle(1);
+    for (int i = 0; i < 60; ++i) step(world, {&car.model});
+    const Vec3 before = car.model.position();
+    ASSERT_GT(before.z, 1) << "drove off";
+    take_log_lines();
+
+    world.bullet_body(car.body)->setLinearVelocity(btVector3(std::nanf(""), 0, 0));
+    world.step(test::step_seconds);
+    ASSERT_TRUE(std::isnan(car.model.position().x)) << "the fault took hold";
+    step(world, {&car.model});
+    const auto lines = take_log_lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("reset where it last stood"), std::string::npos) << lines[0];
+    EXPECT_LT(glm::length(car.model.position() - before), 2.f);
+
+    for (int i = 0; i < 120; ++i) step(world, {&car.model});
+    EXPECT_TRUE(std::isfinite(car.model.position().z));
+    EXPECT_GT(car.model.position().z, before.z + 1) << "drives on";
+    EXPECT_TRUE(std::isfinite(car.model.rpm()));
+
+    world.bullet_body(car.body)->setAngularVelocity(btVector3(0, INFINITY, 0));
+    world.step(test::step_seconds);
+    step(world, {&car.model});
+    EXPECT_TRUE(std::isfinite(car.model.position().x)) << "reset again";
+    EXPECT_TRUE(take_log_lines().empty()) << "said once a car";
+}
+
 }  // namespace
 }  // namespace velkaro

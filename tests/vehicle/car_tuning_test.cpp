@@ -71,5 +71,45 @@ TEST(CarTuning, ProblemsAreNamed) {
     }
 }
 
+struct FarFigure {
+    const char* what;
+    std::function<void(CarTuning&)> spoil;
+    const char* named;  // the field, its value and its range
+};
+
+// Figures no car has, though finite, are refused naming field, value and
+// range: they would leave the car at NaN or stuck on the grid.
+TEST(CarTuning, FiguresPastTheirPhysicalRangeAreNamedWithValueAndRange) {
+    const FarFigure cases[] = {
+        {"torque of a rocket", [](CarTuning& t) { t.torque_curve[1].torque_nm = 1e20f; },
+         "\"torque_curve\" point 2 torque is 1e+20, outside 0 to 20000 N m"},
+        {"torque past a float", [](CarTuning& t) { t.torque_curve[0].torque_nm = INFINITY; },
+         "\"torque_curve\" point 1 torque is inf"},
+        {"mass of a ship", [](CarTuning& t) { t.mass_kg = 1e9f; }, "\"mass_kg\" is 1e+09, outside 50 to 100000 kg"},
+        {"gear of a clock", [](CarTuning& t) { t.gear_ratios[0] = 1e30f; }, "\"gear_ratios\" gear 1 is 1e+30"},
+        {"body of a building", [](CarTuning& t) { t.half_extents.z = 500; }, "\"half_extents\" is 500"},
+        {"brakes of a train", [](CarTuning& t) { t.brake_force = 1e12f; }, "\"brake_force\" is 1e+12, outside 0 to"},
+        {"nan grip", [](CarTuning& t) { t.rear_grip = std::nanf(""); }, "\"rear_grip\" is nan"},
+    };
+    for (const FarFigure& c : cases) {
+        CarTuning t = CarTuning::preset("hatchback");
+        c.spoil(t);
+        EXPECT_EQ(t.problem().value_or("none").find(c.named), 0u) << c.what << ": " << t.problem().value_or("none");
+    }
+}
+
+// Every figure of a car file has a range, and the cars we ship lie within.
+TEST(CarTuning, EveryFigureHasARangeThatHoldsThePresets) {
+    for (const TuningFigure& f : tuning_figures()) {
+        EXPECT_LT(f.least, f.most) << f.name;
+        for (const CarTuning& t : presets()) {
+            EXPECT_GE(t.*f.member, f.least) << t.name << " " << f.name;
+            EXPECT_LE(t.*f.member, f.most) << t.name << " " << f.name;
+        }
+    }
+    EXPECT_EQ(tuning_figure("mass_kg")->member, &CarTuning::mass_kg);
+    EXPECT_EQ(tuning_figure("horsepower"), nullptr);
+}
+
 }  // namespace
 }  // namespace velkaro

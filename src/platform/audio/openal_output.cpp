@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "platform/log.hpp"
 
 namespace velkaro {
@@ -15,6 +17,12 @@ constexpr float rolloff = 1.f;
 // OpenAL refuses a pitch of 0 or less; a stalled engine crawls at this instead.
 constexpr float lowest_pitch = 0.01f;
 constexpr int discard_chunk_frames = 4096;
+// Metres a second; a car put back on the road jumps, and is not heard as
+// moving faster than this.
+constexpr float speed_of_sound = 343.3f;
+constexpr float fastest_heard = 120.f;
+// A speed is taken over at least this much of the output's clock.
+constexpr double shortest_move = 1.0 / 240.0;
 
 template <typename Function>
 Function alc_function(const char* name) {
@@ -74,6 +82,8 @@ OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context,
       sample_rate_(sample_rate) {
     make_current();
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    alSpeedOfSound(speed_of_sound);
+    alDopplerFactor(1.f);
 }
 
 OpenAlOutput::~OpenAlOutput() {
@@ -113,20 +123,85 @@ void OpenAlOutput::render(float* out, int frames) {
         std::fill(out, out + 2 * size_t(frames), 0.f);
         return;
     }
+    mix(out, frames);
+}
+
+// A loopback device's time is the sound it has mixed.
+void OpenAlOutput::mix(float* out, int frames) {
     render_samples_(device_, out, frames);
+    recorder_.write(out, frames);
+    const float seconds = float(frames) / float(sample_rate_);
+    clock_ += seconds;
+    step_fades(seconds);
 }
 
 void OpenAlOutput::advance(float real_seconds) {
-    if (!is_loopback() || !(real_seconds > 0.f)) return;
+    if (!(real_seconds > 0.f)) return;
+    if (!is_loopback()) {
+        clock_ += real_seconds;
+        step_fades(real_seconds);
+        return;
+    }
     frames_owed_ += double(real_seconds) * sample_rate_;
     auto frames = long(frames_owed_);
     frames_owed_ -= double(frames);
     discarded_.resize(2 * size_t(std::min<long>(frames, discard_chunk_frames)));
     while (frames > 0) {
         int chunk = int(std::min<long>(frames, discard_chunk_frames));
-        render_samples_(device_, discarded_.data(), chunk);
+        mix(discarded_.data(), chunk);
         frames -= chunk;
     }
+}
+
+bool OpenAlOutput::record(const std::filesystem::path& file, float seconds, std::string& error) {
+    if (!is_loopback()) {
+        error = "recording needs the loopback output; this game plays to a sound card";
+        return false;
+    }
+    return recorder_.start(file, seconds, sample_rate_, error);
+}
+
+void OpenAlOutput::fade_out(Voice v, float seconds) {
+    VoiceState* voice = find(v);
+    if (!voice) return;
+    if (!(seconds > 0.f)) {
+        destroy_voice(v);
+        return;
+    }
+    make_current();
+    ALfloat gain = 0.f;
+    alGetSourcef(voice->source, AL_GAIN, &gain);
+    std::erase_if(fades_, [v](const Fade& f) { return f.voice == v; });
+    fades_.push_back(Fade{v, gain, seconds, seconds});
+}
+
+void OpenAlOutput::step_fades(float seconds) {
+    if (fades_.empty()) return;
+    make_current();
+    for (Fade& fade : fades_) {
+        fade.left -= seconds;
+        if (const VoiceState* voice = find(fade.voice); voice && fade.left > 0.f)
+            alSourcef(voice->source, AL_GAIN, fade.from_gain * fade.left / fade.seconds);
+    }
+    for (const Fade& fade : fades_)
+        if (fade.left <= 0.f) destroy_voice(fade.voice);
+    std::erase_if(fades_, [](const Fade& f) { return f.left <= 0.f; });
+}
+
+glm::vec3 OpenAlOutput::moved(Motion& motion, const glm::vec3& position) const {
+    const double since = clock_ - motion.at;
+    if (motion.at < 0.0) {
+        motion.at = clock_;
+    } else if (since >= shortest_move) {
+        glm::vec3 velocity = (position - motion.position) / float(since);
+        const float speed = glm::length(velocity);
+        motion.velocity = speed > fastest_heard ? glm::vec3(0.f) : velocity;
+        motion.at = clock_;
+    } else {
+        return motion.velocity;  // moved twice in one frame: the next frame measures it
+    }
+    motion.position = position;
+    return motion.velocity;
 }
 
 AudioBackend::Voice OpenAlOutput::create_voice() {
@@ -144,13 +219,14 @@ AudioBackend::Voice OpenAlOutput::create_voice() {
     alSourcef(source, AL_REFERENCE_DISTANCE, reference_distance);
     alSourcef(source, AL_ROLLOFF_FACTOR, rolloff);
     Voice id = next_voice_++;
-    voices_[id] = VoiceState{source, nullptr};
+    voices_[id] = VoiceState{source, nullptr, Motion{}};
     return id;
 }
 
 void OpenAlOutput::destroy_voice(Voice v) {
     VoiceState* voice = find(v);
     if (!voice) return;
+    std::erase_if(fades_, [v](const Fade& f) { return f.voice == v; });
     make_current();
     alSourceStop(voice->source);
     detach_clip(*voice);
@@ -230,6 +306,8 @@ void OpenAlOutput::set_position(Voice v, const glm::vec3& position) {
     // loop is then heard from the car rather than flat.
     alSourcei(voice->source, AL_SOURCE_SPATIALIZE_SOFT, AL_TRUE);
     alSource3f(voice->source, AL_POSITION, position.x, position.y, position.z);
+    const glm::vec3 velocity = moved(voice->motion, position);
+    alSource3f(voice->source, AL_VELOCITY, velocity.x, velocity.y, velocity.z);
 }
 
 void OpenAlOutput::set_listener(const glm::vec3& position, const glm::vec3& forward,
@@ -238,6 +316,8 @@ void OpenAlOutput::set_listener(const glm::vec3& position, const glm::vec3& forw
     const ALfloat orientation[] = {forward.x, forward.y, forward.z, up.x, up.y, up.z};
     alListener3f(AL_POSITION, position.x, position.y, position.z);
     alListenerfv(AL_ORIENTATION, orientation);
+    const glm::vec3 velocity = moved(listener_, position);
+    alListener3f(AL_VELOCITY, velocity.x, velocity.y, velocity.z);
 }
 
 void OpenAlOutput::set_paused(bool paused) {

@@ -3,11 +3,15 @@
 // (headless runs, CI) it mixes into a loopback device instead, so engines,
 // horns and voice lines start, loop, pause and end just as they would be heard.
 //
-// Positions are world units; the listener's right is forward x up. A voice
-// never given a position plays flat; a positioned one, stereo clips included,
-// is heard full within 5 units and faint (a twentieth) from 100 units away.
+// Positions are world units (metres); the listener's right is forward x up. A
+// voice never given a position plays flat; a positioned one, stereo clips
+// included, is heard full within 5 units and faint (a twentieth) from 100 units
+// away, and its pitch moves with how fast it closes on the listener (Doppler),
+// the speeds taken from how far each moved between frames.
 #pragma once
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include <AL/alext.h>
 
 #include "platform/audio/clip_buffers.hpp"
+#include "platform/audio/mix_recorder.hpp"
 #include "platform/audio_backend.hpp"
 
 namespace velkaro {
@@ -39,6 +44,12 @@ public:
     void render(float* out, int frames);
     // Clips uploaded right now.
     std::size_t buffer_count() const { return buffers_.size(); }
+    // Voices right now, those fading out included.
+    std::size_t voice_count() const { return voices_.size(); }
+    // Loopback only: writes the next `seconds` of the mix to a stereo WAV file
+    // as it is rendered. False with the reason in `error` when it cannot.
+    bool record(const std::filesystem::path& file, float seconds, std::string& error);
+    bool recording() const { return recorder_.active(); }
 
     // 0 with one log line when OpenAL has no source left.
     Voice create_voice() override;
@@ -53,6 +64,7 @@ public:
     void set_pitch(Voice v, float pitch) override;
     void set_loop(Voice v, bool loop) override;
     void set_position(Voice v, const glm::vec3& position) override;
+    void fade_out(Voice v, float seconds) override;
     void set_listener(const glm::vec3& position, const glm::vec3& forward,
                       const glm::vec3& up) override;
     // Pausing holds every playing voice; resuming goes on with exactly those.
@@ -62,9 +74,23 @@ public:
     void advance(float real_seconds) override;
 
 private:
+    // Where a voice or the listener stood at a moment of the output's clock,
+    // and the speed worked out from the last move.
+    struct Motion {
+        glm::vec3 position{0.f};
+        glm::vec3 velocity{0.f};
+        double at = -1.0;  // never placed
+    };
     struct VoiceState {
         ALuint source = 0;
         std::shared_ptr<const AudioClipData> clip;  // the one its buffer holds
+        Motion motion;
+    };
+    struct Fade {
+        Voice voice;
+        float from_gain;
+        float seconds;
+        float left;
     };
 
     OpenAlOutput(ALCdevice* device, ALCcontext* context, LPALCRENDERSAMPLESSOFT render_samples,
@@ -73,6 +99,10 @@ private:
     VoiceState* find(Voice v);
     const VoiceState* find(Voice v) const;
     void detach_clip(VoiceState& voice);
+    // The speed from the last place to this one, kept for the next frame.
+    glm::vec3 moved(Motion& motion, const glm::vec3& position) const;
+    void step_fades(float seconds);
+    void mix(float* out, int frames);
 
     ALCdevice* device_;
     ALCcontext* context_;
@@ -80,6 +110,10 @@ private:
     int sample_rate_;
     double frames_owed_ = 0.0;  // part of a frame carried to the next advance
     std::vector<float> discarded_;
+    double clock_ = 0.0;  // seconds of sound mixed (a loopback device) or played (a sound card)
+    Motion listener_;
+    std::vector<Fade> fades_;
+    MixRecorder recorder_;
     ClipBuffers buffers_;
     std::unordered_map<Voice, VoiceState> voices_;
     Voice next_voice_ = 1;

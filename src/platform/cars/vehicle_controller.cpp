@@ -11,6 +11,7 @@
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "platform/mesh_renderer.hpp"
 #include "platform/rumble.hpp"
 #include "platform/vehicle/car_file.hpp"
 #include "platform/vehicle/car_model.hpp"
@@ -45,6 +46,7 @@ std::map<std::string, int> upgrade_levels(const std::string& text) {
 
 constexpr float kStandStillKmh = 5.f;
 constexpr float kOverturnedSeconds = 3.f;
+constexpr float kGroundCheckSeconds = 0.1f;  // how often the ground under the car is looked at
 
 }  // namespace
 
@@ -94,7 +96,10 @@ CarTuning VehicleController::driven_tuning() const {
     return CarTuning::preset("hatchback");
 }
 
-void VehicleController::physics_body_replaced() { model_.reset(); }
+void VehicleController::physics_body_replaced() {
+    model_.reset();
+    sounds_.forget_motion();
+}
 
 void VehicleController::on_create() { place_sounds(); }
 
@@ -107,6 +112,7 @@ void VehicleController::on_fixed_update() {
     model_->set_nitro(nitro_input);
     model_->fixed_update(GameTime::fixed_delta);
     pending_nitro_ = model_->nitro_level();
+    if (auto* body = object().get_component<Rigidbody>()) sounds_.hear_motion(object().position(), body->velocity(), GameTime::fixed_delta);
 
     // Low on nitro: the interface greys out its button.
     if (pending_nitro_ <= 5.f)
@@ -164,6 +170,7 @@ void VehicleController::kill_engine() {
 
 void VehicleController::reset_in_place() {
     overturned_seconds_ = 0.f;
+    sounds_.forget_motion();
     if (model_) {
         model_->reset_in_place();
         return;
@@ -180,43 +187,50 @@ void VehicleController::clear_reset_timer() {
 }
 
 void VehicleController::place_sounds() {
-    const std::pair<std::shared_ptr<AudioClip>, Ref<Component>*> sounds[] = {
-        {engine_clip, &engine_sound_}, {skid_clip, &skid_sound_}, {nitro_clip, &nitro_sound_}};
-    for (auto& [clip, slot] : sounds) {
-        if (!clip) continue;
-        GameObject* container = sounds_.get();
-        if (!container) {
-            container = object().find_child("All Audio Sources");
-            if (!container) container = engine().create_object("All Audio Sources", &object());
-            container->set_tag("All_Audio_Sources");
-            sounds_ = container;
-        }
-        GameObject* sound = engine().create_object(clip->name, container);
-        auto* source = sound->add_component<AudioSource>();
-        source->clip = clip;
-        source->loop = true;
-        source->spatial = true;
-        if (car_sound_hook) car_sound_hook(*sound);
-        if (GameObject* registry = engine().find_with_tag("Objects_Collector"))
-            engine().send_message(*registry, "Add_Object", sound);
-        *slot = source;
-        source->play();
-    }
+    sounds_.place(object(), CarSounds::clips(engine_clip, skid_clip, nitro_clip, engine().assets()), car_sound_hook);
 }
 
 void VehicleController::update_sounds() {
-    const float revs = model_ ? std::clamp(model_->rpm() / 7000.f, 0.f, 1.f) : 0.f;
-    if (auto* s = static_cast<AudioSource*>(engine_sound_.get())) {
-        s->pitch = 0.6f + 1.4f * revs;
-        if (!s->main_playing()) s->play();
+    CarSoundState state;
+    if (model_) {
+        state.rpm = model_->rpm();
+        state.skid = model_->skid();
+        state.speed_kmh = model_->speed_kmh();
+        state.top_speed_kmh = model_->max_speed_kmh();
+        state.gear = model_->gear();
     }
-    if (auto* s = static_cast<AudioSource*>(skid_sound_.get())) s->mute = !model_ || model_->skid() < 0.3f;
-    if (auto* s = static_cast<AudioSource*>(nitro_sound_.get())) s->mute = !using_nitro();
+    state.throttle = throttle_input;
+    state.nitro = using_nitro();
+    sounds_.update(state, delta_time());
+    ground_check_left_ -= delta_time();
+    if (ground_check_left_ <= 0.f) {
+        ground_check_left_ = kGroundCheckSeconds;
+        listen_to_ground();
+    }
     // The player's pad hums while the nitro burns.
-    if (using_nitro() && is_player_car(object())) request_rumble(nitro_rumble, 0.1f);
+    if (state.nitro && is_player_car(object())) request_rumble(nitro_rumble, 0.1f);
 }
 
-void VehicleController::on_collision_enter(Collider&) {
+// What is under the car, by the material drawn there; the car's own parts are looked past.
+void VehicleController::listen_to_ground() {
+    PhysicsSystem* physics = PhysicsSystem::current();
+    if (!physics || !model_) return;
+    Vec3 from = object().position() + Vec3(0, 0.5f, 0);
+    for (int tries = 0; tries < 3; ++tries) {
+        const auto hit = physics->raycast(from, Vec3(0, -1, 0), 4.f);
+        if (!hit || !hit->object) return;
+        if (hit->object == &object() || hit->object->is_descendant_of(&object())) {
+            from = hit->point - Vec3(0, 0.05f, 0);
+            continue;
+        }
+        const auto* renderer = hit->object->get_component<MeshRenderer>();
+        if (renderer && renderer->material) sounds_.set_ground(ground_of(renderer->material->name));
+        return;
+    }
+}
+
+void VehicleController::on_collision_enter(Collider& /*other*/) {
+    sounds_.touched(speed_kmh());
     // A knock the player feels in the pad, the harder the faster.
     const float kmh = std::abs(speed_kmh());
     if (kmh > crash_rumble_from_kmh && is_player_car(object())) request_rumble(kmh / crash_rumble_full_kmh, 0.3f);

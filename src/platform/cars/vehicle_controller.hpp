@@ -2,12 +2,13 @@
 // (throttle 0..1, handbrake 0 released / 1 applied, steering, brake, nitro)
 // and a few operations; underneath runs the car model on the physics world.
 // The car's object carries a Rigidbody and colliders; its car sounds sit
-// under a child "All Audio Sources".
+// under a child "All Audio Sources" (car_sounds.hpp).
 #pragma once
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/cars/car_sounds.hpp"
 #include "platform/component.hpp"
 #include "platform/reflection.hpp"
 #include "platform/vehicle/car_tuning.hpp"
@@ -80,13 +81,14 @@ private:
     bool ensure_model();
     void place_sounds();
     void update_sounds();
+    void listen_to_ground();
 
     std::unique_ptr<CarModel> model_;
     float pending_nitro_ = 100.f;
     bool engine_killed_ = false;
     float overturned_seconds_ = 0.f;
-    Ref<GameObject> sounds_;
-    Ref<Component> engine_sound_, skid_sound_, nitro_sound_;
+    CarSounds sounds_;
+    float ground_check_left_ = 0.f;
 };
 
 }  // namespace velkaro

@@ -93,8 +93,9 @@ TextureId Renderer::load_texture(const std::filesystem::path& file) {
     const std::string key = file.string();
     if (auto it = textures_by_file_.find(key); it != textures_by_file_.end()) return it->second;
     TextureId texture = TextureId::none;
-    if (auto image = read_image_file(file)) texture = add_texture(*image);
-    else log_line("renderer: cannot read texture " + key + "; drawing its plain colour");
+    std::string why;
+    if (auto image = read_image_file(file, &why)) texture = add_texture(*image);
+    else log_line("renderer: cannot read texture " + key + " (" + why + "); drawing its plain colour");
     textures_by_file_[key] = texture;
     return texture;
 }

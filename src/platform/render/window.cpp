@@ -57,6 +57,26 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         SDL_Quit();
         return nullptr;
     }
+    return create(title, WindowPlace::in_the_middle(std::max(width, 1), std::max(height, 1)), false, false);
+}
+
+std::unique_ptr<Window> Window::open(const std::string& title, const WindowLayout& layout) {
+    if (window_is_open) {
+        log_line("window: a window is already open");
+        return nullptr;
+    }
+    if (!video_with_display()) {
+        SDL_Quit();
+        return nullptr;
+    }
+    auto window = create(title, place_for(layout), layout.fullscreen, layout.vsync);
+    if (window && !layout.icon.empty()) window->show_icon(layout.icon);
+    return window;
+}
+
+// Video is up: the window, its context and the engine's hold on the screen.
+std::unique_ptr<Window> Window::create(const std::string& title, const WindowPlace& place, bool fullscreen,
+                                       bool vsync) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         log_line(std::string("window: no game controllers (") + SDL_GetError() + ")");
 
@@ -66,9 +86,11 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(width, 1), std::max(height, 1),
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+    const int x = place.centred ? int(SDL_WINDOWPOS_CENTERED) : place.x;
+    const int y = place.centred ? int(SDL_WINDOWPOS_CENTERED) : place.y;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, place.width, place.height, flags);
     if (!window) {
         log_line(std::string("window: cannot open a window (") + SDL_GetError() + ")");
         SDL_Quit();
@@ -82,11 +104,19 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         return nullptr;
     }
     SDL_GL_MakeCurrent(window, context);
-    SDL_GL_SetSwapInterval(0);
+    // Vsync where the driver has it (adaptive first, so a late frame is not held a whole refresh).
+    if (!vsync || (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0)) SDL_GL_SetSwapInterval(0);
     spread_rasteriser_threads();
     SDL_DisableScreenSaver();
     window_is_open = true;
-    return std::unique_ptr<Window>(new Window(window, context));
+    auto opened = std::unique_ptr<Window>(new Window(window, context));
+    opened->windowed_place_ = place;  // kept for leaving the full screen
+    if (!fullscreen) opened->windowed_place_ = opened->windowed_place();
+    const glm::ivec2 size = opened->size(), pixels = opened->drawable_size();
+    log_line("window: open, " + std::to_string(size.x) + "x" + std::to_string(size.y) + " (" +
+             std::to_string(pixels.x) + "x" + std::to_string(pixels.y) + " pixels)" +
+             (fullscreen ? " on the full screen" : ""));
+    return opened;
 }
 
 Window::~Window() {
@@ -102,6 +132,7 @@ std::vector<InputEvent> Window::poll_events() {
     std::vector<InputEvent> out;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (handle_window_event(event)) continue;
         if (ImGui::GetCurrentContext() && ImGui::GetIO().BackendPlatformUserData)
             ImGui_ImplSDL2_ProcessEvent(&event);
         translate(event, out);

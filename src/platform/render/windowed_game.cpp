@@ -1,5 +1,6 @@
 #include "platform/render/windowed_game.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -8,6 +9,7 @@
 #include "platform/input.hpp"
 #include "platform/rumble.hpp"
 #include "platform/log.hpp"
+#include "platform/render/window_memory.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/screen.hpp"
 
@@ -26,7 +28,14 @@ Clock::duration frame_period(int target_frame_rate) {
 }  // namespace
 
 std::unique_ptr<WindowedGame> WindowedGame::open(Engine& engine, int width, int height) {
-    auto window = Window::open("Velkaro", width, height);
+    return around(engine, Window::open("Velkaro", width, height));
+}
+
+std::unique_ptr<WindowedGame> WindowedGame::open(Engine& engine, const WindowLayout& layout) {
+    return around(engine, Window::open("Velkaro", layout));
+}
+
+std::unique_ptr<WindowedGame> WindowedGame::around(Engine& engine, std::unique_ptr<Window> window) {
     if (!window) return nullptr;
     auto renderer = Renderer::create(*window);
     if (!renderer) return nullptr;
@@ -58,8 +67,15 @@ WindowedGame::~WindowedGame() {
 
 int WindowedGame::run(Engine& engine, const WindowedOptions& options) {
     // The window's own reason goes to the log file; the player gets one line.
+    WindowLayout layout = options.layout;
+    if (!options.window_file.empty()) {
+        const WindowLayout left = remembered_layout(options.window_file);
+        layout.place = left.place;
+        layout.fullscreen = left.fullscreen;
+    }
+    if (options.fullscreen) layout.fullscreen = *options.fullscreen;
     log_to_stderr(false);
-    auto game = open(engine, options.width, options.height);
+    auto game = open(engine, layout);
     log_to_stderr(true);
     if (!game) {
         std::cerr << "velkaro: no display; use --headless\n";
@@ -68,7 +84,11 @@ int WindowedGame::run(Engine& engine, const WindowedOptions& options) {
     const bool started =
         options.start_scene.empty() ? engine.scenes().load(0) : engine.scenes().load(options.start_scene);
     if (!started) return failed;
-    return game->play(options);
+    game->frame_cap_ = options.frame_cap;
+    game->pauses_when_away_ = true;
+    const int status = game->play(options);
+    if (!options.window_file.empty()) remember_window(options.window_file, game->window());
+    return status;
 }
 
 int WindowedGame::play(const WindowedOptions& options) {
@@ -78,13 +98,18 @@ int WindowedGame::play(const WindowedOptions& options) {
     double played_seconds = 0.0;
     while (!closed_ && !engine_.app().quit_requested()) {
         const Clock::time_point start = Clock::now();
+        if (pauses_when_away_ && options.screenshot.empty() && sleeping_in_background()) {
+            last = Clock::now();  // the time away is no game time
+            continue;
+        }
         const float real_dt = std::chrono::duration<float>(start - last).count();
         last = start;
         step(real_dt, options.each_frame);
         played_seconds += real_dt;
         if (!options.screenshot.empty() && played_seconds >= options.screenshot_after)
             return scene_renderer_->save_shown_frame(options.screenshot) ? played : failed;
-        std::this_thread::sleep_until(start + frame_period(engine_.screen().target_frame_rate));
+        std::this_thread::sleep_until(
+            start + std::max(frame_period(engine_.screen().target_frame_rate), frame_period(frame_cap_)));
     }
     return played;
 }
@@ -101,12 +126,26 @@ void WindowedGame::read_events() {
     for (const InputEvent& e : events) {
         if (e.kind == InputEventKind::quit) closed_ = true;
     }
+    if (window_->take_went_to_background() && pauses_when_away_) tell_the_game_it_went_away();
     const glm::ivec2 size = window_->size();
     engine_.screen().width = size.x;
     engine_.screen().height = size.y;
     input_.update(engine_.input(), events, float(size.y));
     press_widgets(events);
     if (const auto shake = take_rumble()) window_->rumble(shake->strength, shake->seconds);
+}
+
+bool WindowedGame::sleeping_in_background() {
+    if (!window_->in_background()) return false;
+    window_->wait_for_events(250);
+    read_events();
+    return window_->in_background();
+}
+
+void WindowedGame::tell_the_game_it_went_away() {
+    std::vector<GameObject*> roots;
+    for (const auto& root : engine_.roots()) roots.push_back(root.get());
+    for (GameObject* root : roots) engine_.broadcast_message(*root, "OnApplicationPause", Value(true));
 }
 
 void WindowedGame::press_widgets(const std::vector<InputEvent>& events) {

@@ -1,5 +1,9 @@
 #include "platform/services/analytics.hpp"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -25,6 +29,48 @@ nlohmann::json json_of(const Value& value) {
 
 bool said_no() { return consent_answered() && !consent_given(); }
 
+// How a line of the event `name` begins.
+std::string event_marker(const std::string& name) { return "{\"event\":" + nlohmann::json(name).dump() + ","; }
+
+// Reading back goes this many bytes at a time from the file's end; a longer
+// line is none of ours and is passed over.
+constexpr std::streamoff read_back_chunk = 64 * 1024;
+
+bool starts_with(const std::string& text, size_t from, size_t to, const std::string& prefix) {
+    return to - from >= prefix.size() && text.compare(from, prefix.size(), prefix) == 0;
+}
+
+// The last line of the file that starts with `prefix`, read from the end, so
+// that the newest events are found without reading the whole file.
+std::optional<std::string> newest_line_starting(const std::filesystem::path& file, const std::string& prefix) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in.seekg(0, std::ios::end)) return std::nullopt;
+    std::streamoff pos = in.tellg();
+    std::string carry;     // the start of a line that began in an earlier chunk
+    bool passing = false;  // the line in carry was too long to be ours: its start is passed over too
+    while (pos > 0) {
+        const std::streamoff length = std::min(pos, read_back_chunk);
+        pos -= length;
+        std::string chunk(static_cast<size_t>(length), '\0');
+        in.seekg(pos);
+        if (!in.read(chunk.data(), length)) return std::nullopt;
+        chunk += carry;
+        size_t end = chunk.size();
+        for (size_t newline; end > 0 && (newline = chunk.rfind('\n', end - 1)) != std::string::npos; end = newline) {
+            if (!passing && starts_with(chunk, newline + 1, end, prefix))
+                return chunk.substr(newline + 1, end - newline - 1);
+            passing = false;
+        }
+        carry = chunk.substr(0, end);
+        if (static_cast<std::streamoff>(carry.size()) > read_back_chunk) {
+            carry.clear();
+            passing = true;
+        }
+    }
+    if (!passing && starts_with(carry, 0, carry.size(), prefix)) return carry;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void AnalyticsService::custom_event(const std::string& name, const Values& values) {
@@ -41,13 +87,38 @@ void AnalyticsService::store_opened(const std::string& store_type, const std::st
     append(line.dump());
 }
 
+std::filesystem::path AnalyticsService::older_file() const {
+    std::filesystem::path old = file_;
+    old += ".old";
+    return old;
+}
+
+void AnalyticsService::report_failure(int error, const std::string& what) {
+    if (failures_logged_.insert(error).second)
+        log_line("analytics: " + what + " " + file_.string() + " (" + std::strerror(error) +
+                 "); the events of this run are kept in memory");
+}
+
+bool AnalyticsService::make_room(std::uintmax_t bytes) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file_, ec);
+    if (ec || size + bytes <= max_file_bytes) return true;
+    std::filesystem::rename(file_, older_file(), ec);
+    if (!ec) return true;
+    report_failure(ec.value(), "cannot move aside the full");
+    return false;
+}
+
 void AnalyticsService::append(const std::string& line) {
     lines_.push_back(line);
-    if (file_.empty()) return;
-    std::ofstream out(file_, std::ios::app);
-    out << line << '\n';
-    out.flush();
-    if (!out) log_line("analytics: could not write " + file_.string());
+    if (file_.empty() || !make_room(line.size() + 1)) return;
+    std::FILE* out = std::fopen(file_.c_str(), "a");
+    if (!out) return report_failure(errno, "cannot open");
+    const std::string text = line + '\n';
+    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+    const int write_error = errno;
+    written = std::fclose(out) == 0 && written;
+    if (!written) report_failure(write_error ? write_error : errno, "cannot write");
 }
 
 std::vector<std::string> AnalyticsService::file_lines() const {
@@ -55,6 +126,14 @@ std::vector<std::string> AnalyticsService::file_lines() const {
     std::ifstream in(file_);
     for (std::string line; std::getline(in, line);) out.push_back(line);
     return out;
+}
+
+std::optional<std::string> AnalyticsService::last_event(const std::string& name) const {
+    const std::string marker = event_marker(name);
+    for (auto it = lines_.rbegin(); it != lines_.rend(); ++it)
+        if (it->rfind(marker, 0) == 0) return *it;
+    if (file_.empty()) return std::nullopt;
+    return newest_line_starting(file_, marker);
 }
 
 AnalyticsService& analytics() {

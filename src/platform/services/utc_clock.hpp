@@ -16,7 +16,8 @@ struct UtcDate {
 
 UtcDate utc_today();
 void set_utc_today(std::optional<UtcDate> fixed);
-// "YYYY-MM-DD"; nothing when the text is not a date of that form.
+// "YYYY-MM-DD"; nothing when the text is not a date of that form or names
+// no day of the calendar (February 30, February 29 outside a leap year).
 std::optional<UtcDate> parse_utc_date(const std::string& text);
 
 }  // namespace velkaro

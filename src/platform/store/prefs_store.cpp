@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -123,10 +124,59 @@ std::optional<std::string> query_text(sqlite3* db, const char* sql, int& rc) {
     return std::nullopt;
 }
 
+// A stored int as the game reads it: a whole number in an int's range, or
+// nothing (a value of another kind, 1e300, a number past an int).
+std::optional<int> stored_int(sqlite3_stmt* s, int col) {
+    const int kind = sqlite3_column_type(s, col);
+    if (kind == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(s, col);
+        if (v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
+    } else if (kind == SQLITE_FLOAT) {
+        const double v = sqlite3_column_double(s, col);
+        if (v >= INT_MIN && v <= INT_MAX && v == std::floor(v)) return static_cast<int>(v);
+    }
+    return std::nullopt;
+}
+
+// Loads every entry of the prefs table; SQLITE_OK, or the failing result code.
+// An int entry the game cannot read is left out with a line (and left in the
+// file): clamping it would give the player a figure the file never held.
+int read_entries(sqlite3* db, std::map<std::string, std::variant<int, float, std::string>>& entries) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
+    StmtHandle select(raw);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key = column_string(select.get(), 0);
+        std::string type = column_string(select.get(), 1);
+        if (type == "int") {
+            if (const auto v = stored_int(select.get(), 2))
+                entries[std::move(key)] = *v;
+            else
+                log_line("prefs store: \"" + one_line(key) + "\" holds " + one_line(column_string(select.get(), 2)) +
+                         ", not a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) +
+                         "; it reads as unset");
+        } else if (type == "float") {
+            // SQLite keeps NaN as NULL.
+            entries[std::move(key)] = sqlite3_column_type(select.get(), 2) == SQLITE_NULL
+                                          ? std::numeric_limits<float>::quiet_NaN()
+                                          : static_cast<float>(sqlite3_column_double(select.get(), 2));
+        } else if (type == "string") {
+            entries[std::move(key)] = column_string(select.get(), 2);
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 // Opens the file as a store: validates it, creates the schema in an empty database,
 // sets the journal up and loads every entry.
 Opened open_store(const fs::path& file) {
     Opened o;
+    // SQLite would take an empty file for a new database; ours are never empty
+    // once opened (the journal setting writes the first page), so one is damage.
+    std::error_code size_error;
+    if (fs::is_regular_file(file, size_error) && fs::file_size(file, size_error) == 0 && !size_error)
+        return damaged("the file is empty (0 bytes)");
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     o.db.reset(raw);
@@ -176,32 +226,14 @@ Opened open_store(const fs::path& file) {
         }
     }
 
-    sqlite3_stmt* sraw = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &sraw, nullptr);
-    StmtHandle select(sraw);
+    rc = read_entries(db, o.entries);
     // A prepare error other than damage or locking means the table is not ours.
     if (rc == SQLITE_ERROR) return damaged(std::string("wrong schema: ") + sqlite3_errmsg(db));
     if (rc != SQLITE_OK) return fail(o, rc, "cannot read the entries");
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key = column_string(select.get(), 0);
-        std::string type = column_string(select.get(), 1);
-        if (type == "int") {
-            sqlite3_int64 v = sqlite3_column_int64(select.get(), 2);
-            o.entries[std::move(key)] = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
-        } else if (type == "float") {
-            // SQLite keeps NaN as NULL.
-            o.entries[std::move(key)] = sqlite3_column_type(select.get(), 2) == SQLITE_NULL
-                                            ? std::numeric_limits<float>::quiet_NaN()
-                                            : static_cast<float>(sqlite3_column_double(select.get(), 2));
-        } else if (type == "string") {
-            o.entries[std::move(key)] = column_string(select.get(), 2);
-        }
-    }
-    if (rc != SQLITE_DONE) return fail(o, rc, "cannot read the entries");
-    select.reset();
 
-    rc = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &sraw, nullptr);
-    o.upsert.reset(sraw);
+    sqlite3_stmt* upsert = nullptr;
+    rc = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+    o.upsert.reset(upsert);
     if (rc == SQLITE_ERROR) return damaged(std::string("wrong schema: ") + sqlite3_errmsg(db));
     if (rc != SQLITE_OK) return fail(o, rc, "cannot prepare writes");
 
@@ -230,6 +262,42 @@ fs::path damaged_target(const fs::path& file) {
             !exists_any(with_suffix(target, "-shm")))
             return target;
     }
+}
+
+// A path as an SQLite file address ("file:...?immutable=1").
+std::string file_uri(const fs::path& file, const char* options) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char hex[] = "0123456789abcdef";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += hex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + options;
+}
+
+// The entries of a store that can be read but not written (a read-only file,
+// something in the way of its journal), or nothing. Read as it lies on disk:
+// nothing is locked, nothing of it written.
+std::optional<std::map<std::string, std::variant<int, float, std::string>>> read_only_entries(const fs::path& file) {
+    for (const char* options : {"mode=ro", "immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const int opened =
+            sqlite3_open_v2(file_uri(file, options).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        DbHandle db(raw);
+        if (opened != SQLITE_OK) continue;
+        int rc = SQLITE_OK;
+        const auto app_id = query_text(db.get(), "PRAGMA application_id", rc);
+        if (!app_id) continue;
+        if (*app_id != std::to_string(kApplicationId)) return std::nullopt;  // not ours to read
+        std::map<std::string, std::variant<int, float, std::string>> entries;
+        if (read_entries(db.get(), entries) == SQLITE_OK) return entries;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -277,12 +345,23 @@ PrefsStore::PrefsStore(const fs::path& file) {
         o = open_store(file);
     }
     if (o.outcome != Outcome::ok) {
-        in_memory_because(o.reason);
+        if (!read_without_saving(file, o.reason)) in_memory_because(o.reason);
         return;
     }
 
     db_ = std::make_unique<Db>(Db{file, std::move(o.db), std::move(o.upsert)});
     cache_ = std::move(o.entries);
+}
+
+bool PrefsStore::read_without_saving(const fs::path& file, const std::string& reason) {
+    auto entries = read_only_entries(file);
+    if (!entries) return false;
+    const std::string name = "\"" + file.string() + "\"";
+    log_line("prefs store: cannot write " + name + " (" + reason + "); read its " +
+             std::to_string(entries->size()) + " entries, nothing will be saved");
+    unsaved_because_ = "the store is read-only: cannot write " + name + " (" + reason + ")";
+    cache_ = std::move(*entries);
+    return true;
 }
 
 bool PrefsStore::has_key(const std::string& key) const { return cache_.count(key) != 0; }

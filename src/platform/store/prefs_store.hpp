@@ -13,17 +13,16 @@
 
 namespace velkaro {
 
-// The user's data folder: $XDG_DATA_HOME/velkaro, else $HOME/.local/share/velkaro
-// (created when missing).
-std::filesystem::path default_data_dir();
-
 class PrefsStore {
 public:
     // Opens or creates the database file (its folder is created). A file that is not a
     // usable store (not SQLite, corrupt, wrong schema) is moved aside to "<file>.damaged"
     // (or "<file>.damaged.N" if that exists) with exactly one log line naming both paths,
-    // and a fresh store is used. A store that cannot be opened at all falls back to an
-    // in-memory store with one log line, so the game goes on.
+    // and a fresh store is used, as is an empty (0-byte) file. A store that can be read
+    // but not written (a read-only file, something in the way of its journal) is read,
+    // and every write answers that it was not saved. One that cannot be opened at all
+    // falls back to an in-memory store with one log line, so the game goes on. An int
+    // entry that is no whole number in an int's range reads as unset, with a line.
     explicit PrefsStore(const std::filesystem::path& file);
     static PrefsStore in_memory();  // for tests and fixtures
 
@@ -56,6 +55,9 @@ private:
 
     PrefsStore();
     bool write(const std::string& key, Value value);
+    // Takes the entries of a store it cannot write, with one line; false when
+    // they cannot be read either.
+    bool read_without_saving(const std::filesystem::path& file, const std::string& reason);
 
     std::unique_ptr<Db> db_;  // null: in-memory only
     std::map<std::string, Value> cache_;

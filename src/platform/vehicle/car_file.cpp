@@ -1,6 +1,8 @@
 #include "platform/vehicle/car_file.hpp"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +10,7 @@
 #include "platform/assets.hpp"
 #include "platform/engine.hpp"
 #include "platform/file_read.hpp"
+#include "platform/json_text.hpp"
 #include "platform/log.hpp"
 
 namespace velkaro {
@@ -15,52 +18,25 @@ namespace {
 
 using json = nlohmann::json;
 
-const std::map<std::string, float CarTuning::*>& float_values() {
-    static const std::map<std::string, float CarTuning::*> values = {
-        {"mass_kg", &CarTuning::mass_kg},
-        {"front_axle_z", &CarTuning::front_axle_z},
-        {"rear_axle_z", &CarTuning::rear_axle_z},
-        {"half_track", &CarTuning::half_track},
-        {"wheel_mount_y", &CarTuning::wheel_mount_y},
-        {"wheel_radius", &CarTuning::wheel_radius},
-        {"suspension_rest_length", &CarTuning::suspension_rest_length},
-        {"suspension_travel", &CarTuning::suspension_travel},
-        {"suspension_stiffness", &CarTuning::suspension_stiffness},
-        {"damping_compression", &CarTuning::damping_compression},
-        {"damping_relaxation", &CarTuning::damping_relaxation},
-        {"front_grip", &CarTuning::front_grip},
-        {"rear_grip", &CarTuning::rear_grip},
-        {"roll_influence", &CarTuning::roll_influence},
-        {"idle_rpm", &CarTuning::idle_rpm},
-        {"max_rpm", &CarTuning::max_rpm},
-        {"turbo_boost", &CarTuning::turbo_boost},
-        {"reverse_ratio", &CarTuning::reverse_ratio},
-        {"final_drive", &CarTuning::final_drive},
-        {"shift_up_rpm", &CarTuning::shift_up_rpm},
-        {"shift_down_rpm", &CarTuning::shift_down_rpm},
-        {"clutch_seconds", &CarTuning::clutch_seconds},
-        {"anti_roll_stiffness", &CarTuning::anti_roll_stiffness},
-        {"drift_rear_grip", &CarTuning::drift_rear_grip},
-        {"drift_slip_degrees", &CarTuning::drift_slip_degrees},
-        {"drag_coefficient", &CarTuning::drag_coefficient},
-        {"rolling_resistance", &CarTuning::rolling_resistance},
-        {"steer_degrees", &CarTuning::steer_degrees},
-        {"steer_degrees_at_speed", &CarTuning::steer_degrees_at_speed},
-        {"steer_speed_kmh", &CarTuning::steer_speed_kmh},
-        {"steer_rate_degrees", &CarTuning::steer_rate_degrees},
-        {"traction_control", &CarTuning::traction_control},
-        {"stability_control", &CarTuning::stability_control},
-        {"max_speed_kmh", &CarTuning::max_speed_kmh},
-        {"max_reverse_kmh", &CarTuning::max_reverse_kmh},
-        {"nitro_force", &CarTuning::nitro_force},
-        {"nitro_drain_per_second", &CarTuning::nitro_drain_per_second},
-        {"brake_force", &CarTuning::brake_force},
-        {"handbrake_force", &CarTuning::handbrake_force},
-    };
-    return values;
+constexpr const char* torque_factor = "torque";
+// An upgrade changes a car, it does not make another machine of it.
+constexpr float least_upgrade_factor = 0.1f, most_upgrade_factor = 10;
+
+// A number of the file as a float: one past a float's range reads as
+// infinity (and so fails its range) rather than as whatever a cast makes of it.
+float figure(const json& j) {
+    const double wide = j.get<double>();
+    if (std::isfinite(wide) && std::fabs(wide) > double(std::numeric_limits<float>::max()))
+        return wide > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(wide);
 }
 
-constexpr const char* torque_factor = "torque";
+std::vector<float> figures(const json& j) {
+    if (!j.is_array()) throw json::type_error::create(302, "expected a list of numbers", &j);
+    std::vector<float> out;
+    for (const json& v : j) out.push_back(figure(v));
+    return out;
+}
 
 // Reads the values of a "tuning" object over `t`; false with `error` on a fault.
 bool read_tuning(const json& j, CarTuning& t, std::string& error) {
@@ -69,18 +45,18 @@ bool read_tuning(const json& j, CarTuning& t, std::string& error) {
         return false;
     }
     for (const auto& [key, value] : j.items()) {
-        if (auto it = float_values().find(key); it != float_values().end()) {
+        if (const TuningFigure* known = tuning_figure(key)) {
             if (!value.is_number()) {
                 error = "\"" + key + "\" must be a number";
                 return false;
             }
-            t.*(it->second) = value.get<float>();
+            t.*(known->member) = figure(value);
         } else if (key == "half_extents") {
             if (!value.is_array() || value.size() != 3) {
                 error = "\"half_extents\" must be three numbers";
                 return false;
             }
-            t.half_extents = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+            t.half_extents = {figure(value[0]), figure(value[1]), figure(value[2])};
         } else if (key == "torque_curve") {
             t.torque_curve.clear();
             for (const json& point : value) {
@@ -88,10 +64,10 @@ bool read_tuning(const json& j, CarTuning& t, std::string& error) {
                     error = "\"torque_curve\" points must be [rpm, newton metres]";
                     return false;
                 }
-                t.torque_curve.push_back({point[0].get<float>(), point[1].get<float>()});
+                t.torque_curve.push_back({figure(point[0]), figure(point[1])});
             }
         } else if (key == "gear_ratios") {
-            t.gear_ratios = value.get<std::vector<float>>();
+            t.gear_ratios = figures(value);
         } else if (key == "driven") {
             const std::string wheels = value.get<std::string>();
             if (wheels == "front") t.driven = DrivenWheels::front;
@@ -114,15 +90,20 @@ bool read_tuning(const json& j, CarTuning& t, std::string& error) {
 bool read_upgrades(const json& j, CarFile& car, std::string& error) {
     for (const auto& [stat, effects] : j.items()) {
         for (const auto& [value, factors] : effects.items()) {
-            if (value != torque_factor && !float_values().count(value)) {
+            if (value != torque_factor && !tuning_figure(value)) {
                 error = "upgrade \"" + stat + "\" changes unknown value \"" + value + "\"";
                 return false;
             }
-            std::vector<float> by_level = factors.get<std::vector<float>>();
+            std::vector<float> by_level = figures(factors);
             if (by_level.empty()) {
                 error = "upgrade \"" + stat + "\" gives no factors for \"" + value + "\"";
                 return false;
             }
+            for (float factor : by_level)
+                if (!(factor >= least_upgrade_factor && factor <= most_upgrade_factor)) {
+                    error = "upgrade \"" + stat + "\" puts a factor outside 0.1 to 10 on \"" + value + "\"";
+                    return false;
+                }
             car.upgrades[stat][value] = std::move(by_level);
         }
     }
@@ -138,23 +119,34 @@ std::optional<CarFile> read_file(const std::filesystem::path& folder, const std:
         return std::nullopt;
     }
     try {
-        const json j = json::parse(*text);
+        std::optional<json> document = parse_json(*text, error);
+        if (!document) {
+            error = path.string() + ": " + error;
+            return std::nullopt;
+        }
+        const json& j = *document;
         CarFile car;
         if (j.contains("based_on")) {
             if (depth > 4) {
-                error = name + ": \"based_on\" goes round in a circle";
+                error = path.string() + ": \"based_on\" goes round in a circle";
                 return std::nullopt;
             }
             std::optional<CarFile> base = read_file(folder, j.at("based_on").get<std::string>(), error, depth + 1);
-            if (!base) return std::nullopt;
+            if (!base) {
+                if (depth == 0) error = path.string() + ": based on " + error;
+                return std::nullopt;
+            }
             car = std::move(*base);
         }
         car.tuning.name = name;
         car.title = j.value("name", car.title.empty() ? name : car.title);
-        if (j.contains("tuning") && !read_tuning(j.at("tuning"), car.tuning, error)) return std::nullopt;
-        if (j.contains("upgrades") && !read_upgrades(j.at("upgrades"), car, error)) return std::nullopt;
+        if ((j.contains("tuning") && !read_tuning(j.at("tuning"), car.tuning, error)) ||
+            (j.contains("upgrades") && !read_upgrades(j.at("upgrades"), car, error))) {
+            error = path.string() + ": " + error;
+            return std::nullopt;
+        }
         if (auto problem = car.tuning.problem()) {
-            error = name + " cannot be driven: " + *problem;
+            error = path.string() + ": " + name + " cannot be driven: " + *problem;
             return std::nullopt;
         }
         return car;
@@ -182,7 +174,7 @@ CarTuning CarFile::upgraded(const std::map<std::string, int>& levels) const {
             if (value == torque_factor) {
                 for (TorquePoint& p : t.torque_curve) p.torque_nm *= factor;
             } else {
-                t.*(float_values().at(value)) *= factor;
+                t.*(tuning_figure(value)->member) *= factor;
             }
         }
     }

@@ -61,6 +61,8 @@ CarModel::CarModel(PhysicsWorld& world, BodyId chassis, const CarTuning& tuning)
     add_wheels();
     world.bullet().addAction(vehicle_.get());
     rpm_ = tuning_.idle_rpm;
+    last_good_position_ = position();
+    last_good_heading_ = heading_degrees();
 }
 
 CarModel::~CarModel() {

@@ -129,6 +129,8 @@ private:
     void apply_resistance(float dt);
     void hold_to_max_speed(float dt);
     void run_reset_timer(float dt);
+    bool state_is_finite() const;
+    void recover_from_non_finite_state();
 
     PhysicsWorld& world_;
     BodyId chassis_;
@@ -158,6 +160,10 @@ private:
     bool using_nitro_ = false;
     float skid_ = 0;
     float reset_timer_ = 0;
+    // Where the car last stood with a state of plain numbers.
+    Vec3 last_good_position_{0};
+    float last_good_heading_ = 0;
+    bool told_non_finite_ = false;
 };
 
 }  // namespace velkaro

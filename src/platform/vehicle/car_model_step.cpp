@@ -40,6 +40,9 @@ void CarModel::fixed_update(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return log_line("car step must be a positive time");
     // A car whose body is out of the world (its object switched off) waits.
     if (!body_->getBroadphaseHandle()) return;
+    if (!state_is_finite()) return recover_from_non_finite_state();
+    last_good_position_ = position();
+    last_good_heading_ = heading_degrees();
 
     const RecalcDue due = schedule_.step(role_, race_begun());
     if (due.torque_curves) drivetrain_ = Drivetrain(tuning_);
@@ -94,6 +97,35 @@ void CarModel::fixed_update(float dt) {
     apply_resistance(dt);
     hold_to_max_speed(dt);
     run_reset_timer(dt);
+}
+
+bool CarModel::state_is_finite() const {
+    const btTransform& placement = body_->getWorldTransform();
+    const btQuaternion turn = placement.getRotation();
+    const btVector3 vectors[] = {placement.getOrigin(), btVector3(turn.x(), turn.y(), turn.z()),
+                                 body_->getLinearVelocity(), body_->getAngularVelocity()};
+    for (const btVector3& v : vectors)
+        if (!std::isfinite(v.x()) || !std::isfinite(v.y()) || !std::isfinite(v.z())) return false;
+    return std::isfinite(turn.w()) && std::isfinite(rpm_) && std::isfinite(speed_kmh_);
+}
+
+// Forces past what the physics can hold (a tuning at the edge of its ranges,
+// a crash into something moving too fast) can leave the body at NaN; such a
+// car would drive on NaN for good, so it is put back where it last stood.
+void CarModel::recover_from_non_finite_state() {
+    // Said once a car: a car that keeps losing its place must not flood the log.
+    if (!told_non_finite_)
+        log_line("car '" + tuning_.name + "' lost its place to figures that are no numbers; reset where it last stood");
+    told_non_finite_ = true;
+    reset_at(last_good_position_, last_good_heading_);
+    for (int i = 0; i < wheel_count; ++i) {
+        btWheelInfo& w = vehicle_->getWheelInfo(i);
+        w.m_rotation = w.m_deltaRotation = 0;
+        w.m_engineForce = w.m_brake = 0;
+    }
+    rpm_ = drivetrain_.idle_rpm();
+    turbo_level_ = 0;
+    fuel_cut_ = false;
 }
 
 void CarModel::read_motion() {

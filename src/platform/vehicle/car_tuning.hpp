@@ -97,12 +97,27 @@ struct CarTuning {
     // defaults above (a forgiving front-driven hatchback), with a log line.
     static CarTuning preset(const std::string& file_name);
 
-    // What is wrong with a tuning that no car could drive with, or nothing.
+    // What is wrong with a tuning that no car could drive with, or nothing:
+    // a figure outside its range is named with its value and range.
     std::optional<std::string> problem() const;
 
     // Full-throttle engine torque at an engine speed.
     float torque_at(float rpm) const { return curve_at(torque_curve, rpm); }
     float wheelbase() const { return front_axle_z - rear_axle_z; }
 };
+
+// A figure of the tuning by its name in car files, with the range a real
+// car's figure lies in: wide enough for any car of the genre, narrow enough
+// that the physics stays finite.
+struct TuningFigure {
+    const char* name;
+    float CarTuning::*member;
+    float least;
+    float most;
+    const char* unit;
+};
+const std::vector<TuningFigure>& tuning_figures();
+// The figure of that name, or null.
+const TuningFigure* tuning_figure(const std::string& name);
 
 }  // namespace velkaro

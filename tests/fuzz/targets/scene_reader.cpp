@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine.hpp"
+#include "platform/json_text.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_file.hpp"
 #include "platform/scene_json.hpp"
@@ -20,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return new Engine(std::filesystem::temp_directory_path() / "velkaro-fuzz-no-data");
     }();
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return 0;
+    std::string error;
+    const auto doc = parse_json(text, error);
+    if (!doc) return 0;
     try {
-        auto roots = build_objects(doc, "fuzz.json", engine->assets());
+        auto roots = build_objects(*doc, "fuzz.json", engine->assets());
     } catch (const SceneError&) {
     }
     take_log_lines();
