@@ -11,7 +11,9 @@
 #include <CLI/CLI.hpp>
 
 #include "ads/rate_us_check.hpp"
+#include "audio/voice_line_words.hpp"
 #include "app/ad_console.hpp"
+#include "app/input_console.hpp"
 #include "app/record_console.hpp"
 #include "app/frame_stats_console.hpp"
 #include "app/console.hpp"
@@ -21,9 +23,11 @@
 #include "platform/application.hpp"
 #include "platform/audio/camera_listener.hpp"
 #include "platform/audio/openal_output.hpp"
+#include "platform/captions.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
+#include "platform/render/focus_navigator.hpp"
 #include "platform/key_value_file.hpp"
 #include "platform/log.hpp"
 #include "platform/render/window.hpp"
@@ -32,7 +36,11 @@
 #include "platform/services/ad_consent.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/services/utc_clock.hpp"
+#include "platform/accessibility.hpp"
+#include "platform/control_bindings.hpp"
 #include "platform/store/prefs.hpp"
+#include "platform/store/stored_accessibility.hpp"
+#include "platform/store/stored_bindings.hpp"
 #include "platform/store/store_lock.hpp"
 #include "platform/web_requests.hpp"
 #include "platform/xdg_folders.hpp"
@@ -217,8 +225,12 @@ int run_game(int argc, char** argv) {
     engine.app().set_platform(Application::platform_from_name(settings.get("platform", "desktop")));
     StaticsRegistry::instance().reset_all();
     rate_us_check::translate = translated;
+    register_voice_line_words();
+    set_caption_translation(translated);
     VehicleController::auto_reset_enabled = settings.get_bool("auto_reset_overturned_cars", true);
     install_prefs(std::make_unique<PrefsStore>(folders.data / "prefs.sqlite"));
+    load_bindings(prefs(), control_bindings());
+    load_accessibility(prefs(), accessibility());
     install_analytics(folders.data / "analytics.jsonl");
     if (auto day = parse_utc_date(settings.get("utc_date"))) set_utc_today(day);
     const bool offline = o.offline || settings.get_bool("offline");
@@ -247,6 +259,7 @@ int run_game(int argc, char** argv) {
     }
 
     PhysicsSystem physics(engine);
+    render::FocusNavigator focus(engine);
     engine.scenes().scan(engine.assets().data_dir() / "scenes");
     if (engine.scenes().scene_count() == 0) {
         std::cerr << "no scenes in " << (engine.assets().data_dir() / "scenes").string() << "\n";
@@ -259,6 +272,7 @@ int run_game(int argc, char** argv) {
     } else if (o.console || !o.script.empty()) {
         Console console(engine);
         add_ad_commands(console);
+        add_input_commands(console);
         add_record_command(console, sound.get());
         add_frame_stats_commands(console);
         // A console run with a display can take screenshots of what it plays.

@@ -11,6 +11,7 @@
 #include "platform/log.hpp"
 #include "platform/screen.hpp"
 #include "platform/store/prefs.hpp"
+#include "platform/ui.hpp"
 #include "presentation/components_by_name.hpp"
 #include "presentation/language_changer_manager.hpp"
 #include "presentation/widget_switches.hpp"
@@ -131,6 +132,21 @@ void main_menu_1::on_update() {
     if (input.get_key_down("escape") || input.get_button_down("Cancel")) back();
 }
 
+namespace {
+
+bool press_shown_done(const GameObject& upgrade_panel) {
+    const GameObject* card = upgrade_panel.find_child("Card");
+    if (!card) return false;
+    for (const auto& page : card->children()) {
+        if (!page->active_self()) continue;
+        const GameObject* done = page->find_child("Done");
+        if (Button* button = done ? done->get_component<Button>() : nullptr) return button->click();
+    }
+    return false;
+}
+
+}  // namespace
+
 void main_menu_1::back() {
     const auto shown = [](const Ref<GameObject>& panel) { return panel && panel->active_self(); };
     if (shown(nec_panel)) {
@@ -147,7 +163,8 @@ void main_menu_1::back() {
     } else if (shown(setting_menu_panel)) {
         back_of_setting_pressed();
     } else if (shown(upgrade_Panel)) {
-        send_message(upgrade_Panel.get(), messages::back_pressed);
+        // The shown page's Done also brings the vehicle's own buttons back.
+        if (!press_shown_done(*upgrade_Panel)) send_message(upgrade_Panel.get(), messages::back_pressed);
     } else if (shown(vehicle_Selection)) {
         send_message(vehicle_Selection.get(), messages::back_pressed);
     } else if (shown(character_Selection)) {

@@ -3,11 +3,13 @@
 namespace velkaro {
 
 // Each defined beside its class by VELKARO_COMPONENT and VELKARO_STATIC.
+void register_accessibility_options_type();
 void register_bar_fill_type();
 void register_car_stat_bar_type();
 void register_characer_selection_env_type();
 void register_character_selection_type();
 void register_clip_size_controller_type();
+void register_controls_rebinding_type();
 void register_equip_weapon_buttons_type();
 void register_fake_loading_type();
 void register_GeoData_type();
@@ -43,11 +45,13 @@ void register_frontend_types() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    register_accessibility_options_type();
     register_bar_fill_type();
     register_car_stat_bar_type();
     register_characer_selection_env_type();
     register_character_selection_type();
     register_clip_size_controller_type();
+    register_controls_rebinding_type();
     register_equip_weapon_buttons_type();
     register_fake_loading_type();
     register_GeoData_type();

@@ -176,11 +176,15 @@ void InGameGUI::on_start() {
 void InGameGUI::on_update() {
     if (!timer_Stopped) update_time();
     let_tip_go_by_itself();
-    // Escape and a gamepad's back button work the pause button.
+    // Escape and a gamepad's Start or Back work the pause button; the pad's B
+    // steps back out of a panel but does not pause the race.
     const InputState& input = engine().input();
-    if (input.get_key_down("escape") || input.get_button_down("Cancel")) {
+    const bool pause_key = input.get_key_down("escape") || input.get_button_down("Pause");
+    const bool store_shown = store_panel && store_panel->active_in_hierarchy();
+    const bool back_key = input.get_button_down("Cancel") && (Mode == 1 || store_shown);
+    if (pause_key || back_key) {
         // Over the item store they close it, and the race goes on.
-        if (store_panel && store_panel->active_in_hierarchy())
+        if (store_shown)
             send_message(store_panel.get(), messages::play_btn_pressed);
         else if (Mode == 0)
             paused_btn_pressed();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/captions.hpp"
 #include "platform/engine.hpp"
 
 namespace velkaro {
@@ -11,6 +12,7 @@ void AudioSource::start(Playback& p, bool looping) {
     p.since_start = 0.f;
     p.active = p.clip && p.clip->data && p.clip->length() > 0.f;
     p.paused = false;
+    if (p.active) voice_clip_started(p.clip->name, p.clip->length(), engine().time().real_time);
     AudioBackend* out = engine().audio();
     if (!out || !p.active) return;
     if (!p.voice) p.voice = out->create_voice();

@@ -32,6 +32,11 @@ struct InputState {
     std::set<std::string> buttons_up;    // released this frame
     std::set<std::string> keys_held;     // "left", "a", "space", "escape", ...
     std::set<std::string> keys_down;
+    // A gamepad's buttons by their SDL names ("a", "b", "start", "dpup",
+    // "leftshoulder"); the left stick pushed past half way counts as a
+    // press of "stick up", "stick down", "stick left" or "stick right".
+    std::set<std::string> pad_held;
+    std::set<std::string> pad_down;
     std::map<std::string, float> axes;   // -1..1
     std::vector<Touch> touches;
     Vec2 pointer{0};
@@ -44,6 +49,7 @@ struct InputState {
     bool get_button_up(const std::string& name) const { return buttons_up.count(name) != 0; }
     bool get_key(const std::string& key) const { return keys_held.count(key) != 0; }
     bool get_key_down(const std::string& key) const { return keys_down.count(key) != 0; }
+    bool get_pad_down(const std::string& button) const { return pad_down.count(button) != 0; }
     float get_axis(const std::string& name) const {
         auto it = axes.find(name);
         return it == axes.end() ? 0.f : it->second;
@@ -53,6 +59,7 @@ struct InputState {
         buttons_down.clear();
         buttons_up.clear();
         keys_down.clear();
+        pad_down.clear();
         wheel = 0.f;
     }
 };

@@ -195,6 +195,8 @@ public:
 
     bool is_on() const { return is_on_; }
     void set_is_on(bool on);
+    // Sets it without telling anyone (a panel showing what is stored).
+    void set_is_on_quietly(bool on) { is_on_ = on; }
     void add_listener(std::function<void(bool)> listener) { listeners_.push_back(std::move(listener)); }
 
     static void describe(Description<Toggle>& d);

@@ -1,7 +1,9 @@
 #include "presentation/curve_motion.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/accessibility.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 
@@ -32,6 +34,12 @@ void CurveMotion::on_enable() {
 void CurveMotion::showing(bool first) {
     incrementStep = 0.f;
     show(first);
+    // Reduced motion: the panel stands where it ends at once, no slide, pop or long fade.
+    // Its last step is still to come, so what follows the motion shows as usual.
+    if (accessibility().reduced_motion) {
+        blend(1.f);
+        incrementStep = std::nextafter(1.f, 0.f);
+    }
 }
 
 void CurveMotion::blend_step(const Pace& pace) {

@@ -3,7 +3,8 @@
 // its target each frame. While the game is paused (the time scale at or below
 // a member's threshold) t also moves by a fixed step per frame, so panels
 // still move on a paused screen. Each showing (the start, and every later
-// enabling) puts the value back into its offset state and t to 0.
+// enabling) puts the value back into its offset state and t to 0; with
+// reduced motion it goes straight to the end instead.
 #pragma once
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "presentation/slow_motion.hpp"
 
+#include "platform/accessibility.hpp"
+
 #include "platform/engine.hpp"
 #include "state/statics.hpp"
 
@@ -28,6 +30,7 @@ void SlowMotion::on_start() {
 }
 
 void SlowMotion::StartSlowMo(float N_speed) {
+    if (accessibility().reduced_motion) return;  // the finish plays at its own pace
     is_slowmo = true;
     speed = N_speed;
 }

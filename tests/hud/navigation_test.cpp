@@ -38,17 +38,17 @@ TEST_F(Navigation, PauseSilencesTheCarsAsksForAdsAndStopsTheClock) {
     EXPECT_EQ(gui->Mode, 1);
 }
 
-TEST_F(Navigation, EscapeAndTheBackButtonWorkThePauseButton) {
+TEST_F(Navigation, EscapeAndThePadsStartWorkThePauseButton) {
     for (const bool by_pad : {false, true}) {
         auto press = [&] {
             if (by_pad)
-                engine.input().buttons_down.insert("Cancel");
+                engine.input().buttons_down.insert("Pause");
             else
                 engine.input().keys_down.insert("escape");
             engine.tick(1.f / 60);
         };
         press();
-        EXPECT_EQ(gui->Mode, 1) << (by_pad ? "back button" : "escape");
+        EXPECT_EQ(gui->Mode, 1) << (by_pad ? "start button" : "escape");
         EXPECT_EQ(engine.time().time_scale, 0.f);
         engine.tick(1.f / 60);
         EXPECT_EQ(gui->Mode, 1) << "held down, it pauses once";
@@ -56,6 +56,22 @@ TEST_F(Navigation, EscapeAndTheBackButtonWorkThePauseButton) {
         EXPECT_EQ(gui->Mode, 0);
         EXPECT_EQ(engine.time().time_scale, 1.f);
     }
+}
+
+// The pad's B steps back out of the pause panel, but does not pause a race.
+TEST_F(Navigation, ThePadsBResumesButDoesNotPause) {
+    const auto b = [&] {
+        engine.input().buttons_down.insert("Cancel");
+        engine.tick(1.f / 60);
+    };
+    b();
+    EXPECT_EQ(gui->Mode, 0);
+    EXPECT_EQ(engine.time().time_scale, 1.f);
+    gui->paused_btn_pressed();
+    ASSERT_EQ(gui->Mode, 1);
+    b();
+    EXPECT_EQ(gui->Mode, 0);
+    EXPECT_EQ(engine.time().time_scale, 1.f);
 }
 
 // Over the item store the race waits already: escape closes the store

@@ -2,11 +2,13 @@
 // paused screen, with their follow-ups and the sound pop.
 #include <gtest/gtest.h>
 
+#include "platform/accessibility.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/ui.hpp"
 #include "presentation/curve_fadeout.hpp"
 #include "presentation/curve_move.hpp"
 #include "presentation/popup_scaling.hpp"
+#include "presentation/slow_motion.hpp"
 #include "presentation_world.hpp"
 #include "state/game_manager1.hpp"
 
@@ -146,6 +148,45 @@ TEST_F(PanelMotion, ARawImageFadesFromHalfAtTheStartAndAtOnceLater) {
     EXPECT_FLOAT_EQ(raw->color.a, 0.f);
     frames(2);
     EXPECT_FLOAT_EQ(raw->color.a, 1.f);  // aimed far past opaque, never beyond it
+}
+
+// Reduced motion: whatever the motion, the panel is where it rests from its
+// first frame shown, and what follows it shows as at the motion's end.
+TEST_F(PanelMotion, WithReducedMotionNoPanelMoves) {
+    accessibility().reduced_motion = true;
+    follow_up->set_active(false);
+    panel->set_local_position({10.f, 20.f, 0.f});
+    auto* slide = panel->add_component<curveMove>();
+    slide->next_obj.push_back(follow_up);
+    GameObject* card = asleep("Card");
+    auto* pop = card->add_component<popup_scaling>();
+    for (const float time_scale : {1.f, 0.f}) {
+        engine.set_time_scale(time_scale);
+        panel->set_active(true);
+        card->set_active(true);
+        for (int frame = 0; frame < 3; ++frame) {
+            frames(1);
+            EXPECT_NEAR(glm::distance(panel->local_position(), Vec3(10.f, 20.f, 0.f)), 0.f, 1e-4f)
+                << "time scale " << time_scale;
+            EXPECT_NEAR(card->local_scale().x, pop->final_scale_factor, 1e-4f) << "time scale " << time_scale;
+        }
+        EXPECT_TRUE(follow_up->active_self());
+        panel->set_active(false);
+        card->set_active(false);
+    }
+}
+
+TEST_F(PanelMotion, WithReducedMotionTheFinishHasNoSlowMotion) {
+    accessibility().reduced_motion = true;
+    auto* slow = asleep("Slow Motion")->add_component<SlowMotion>();
+    slow->object().set_active(true);
+    slow->StartSlowMo(5.f);
+    frames(2);
+    EXPECT_FLOAT_EQ(engine.time().time_scale, 1.f);
+    accessibility().reduced_motion = false;
+    slow->StartSlowMo(5.f);
+    frames(1);
+    EXPECT_LT(engine.time().time_scale, 1.f) << "without it the finish slows";
 }
 
 class Pop : public PanelMotion {

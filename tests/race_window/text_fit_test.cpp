@@ -1,5 +1,6 @@
 // Every panel of the main menu and of the gameplay scenes, shown one at a
-// time in every language and at two window sizes: each label's text fits
+// time in every language, at two window sizes and at the smallest and
+// largest text size the player can choose: each label's text fits
 // its box in the game's faces (shrunk at most to the floor, no word broken),
 // every character has a glyph, and no label of a panel that is hidden or
 // lies under a modal panel is drawn.
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessibility.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/ui_layer.hpp"
@@ -91,6 +93,12 @@ TEST_P(TextFit, EveryPanelInEveryLanguage) {
             const std::string where = std::string(language_names[language]) + " " + GetParam();
             all += faults(where, {1280, 720});
             all += faults(where + " at 1920x1080", {1920, 1080});
+            // The player's smallest and largest text sizes still fit every box.
+            for (const int percent : {smallest_text_percent, largest_text_percent}) {
+                accessibility().text_percent = percent;
+                all += faults(where + " with text at " + std::to_string(percent) + " %", {1280, 720});
+            }
+            accessibility().text_percent = 100;
             panel->set_active(was_shown);
             ++panels_seen;
         }
@@ -120,6 +128,17 @@ TEST(TextFitChecks, ANarrowBoxAndAWordWithoutRoomDoNotFit) {
     EXPECT_FALSE(render::fit_ui_text("GESCHWINDIGKEITSBEGRENZUNG", {0, 0, 120, 60}, style).fits)
         << "one long word is not broken to fit";
     EXPECT_FALSE(render::ui_face_covers("\xe4\xb8\xad", render::FontFace::text)) << "no Chinese glyphs";
+    // The player's text size: larger where there is room, back down to the
+    // usual floor of its own size where there is not, and no further.
+    TextLabel label;
+    label.font_size = 20;
+    accessibility().text_percent = largest_text_percent;
+    const render::TextStyle large = render::label_style(label, 1.f);
+    EXPECT_FLOAT_EQ(large.size, 30.f);
+    EXPECT_FLOAT_EQ(large.size * large.smallest_share, 20.f * render::shrink_floor);
+    accessibility().text_percent = smallest_text_percent;
+    EXPECT_FLOAT_EQ(render::label_style(label, 2.f).size, 32.f);
+    accessibility().text_percent = 100;
     EXPECT_TRUE(render::ui_face_covers("Fran\xc3\xa7" "ais \xee\x80\xb4", render::FontFace::display));
     ImGui::DestroyContext();
 }

@@ -93,13 +93,14 @@ TEST(Window, SdlEventsArriveAsPlainEvents) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.windowID = id;
-    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.keysym.sym = SDLK_a;  // what an AZERTY keyboard prints on the key where Q sits
+    key.key.keysym.scancode = SDL_SCANCODE_Q;
     key.key.repeat = 1;
     SDL_PushEvent(&key);
     auto keys = events_of(*h->window, InputEventKind::key_down);
     ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys[0].code, int(SDLK_ESCAPE));
-    EXPECT_EQ(keys[0].name, "Escape");
+    EXPECT_EQ(keys[0].code, int(SDL_SCANCODE_Q));
+    EXPECT_EQ(keys[0].name, "Q") << "keys go by where they sit, whatever the layout prints";
     EXPECT_TRUE(keys[0].repeat);
 
     struct ButtonCase {

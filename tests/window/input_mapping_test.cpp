@@ -153,6 +153,61 @@ TEST_F(Mapping, ControllerBackIsEscapeAndUnpluggingLetsGo) {
     EXPECT_FLOAT_EQ(state.get_axis("Horizontal"), 0.f);
 }
 
+TEST_F(Mapping, PadButtonsKeepTheRacingLayoutAndTheirOwnNames) {
+    struct Case {
+        const char* button;
+        const char* action;  // empty: none
+    };
+    const Case cases[] = {
+        {"a", "Jump"}, {"x", "Fire2"}, {"rightshoulder", ""}, {"b", "Cancel"},
+        {"start", "Pause"}, {"back", "Cancel"}, {"y", ""},
+    };
+    for (const Case& c : cases) {
+        frame({pad_button(true, c.button)});
+        EXPECT_TRUE(state.get_pad_down(c.button)) << c.button;
+        if (*c.action) {
+            EXPECT_TRUE(state.get_button_down(c.action)) << c.button;
+        } else {
+            EXPECT_TRUE(state.buttons_down.empty()) << c.button;
+        }
+        frame({pad_button(false, c.button)});
+        EXPECT_FALSE(state.pad_held.count(c.button)) << c.button;
+        if (*c.action) {
+            EXPECT_TRUE(state.get_button_up(c.action)) << c.button;
+        }
+    }
+    frame({pad_button(true, "start")});
+    EXPECT_FALSE(state.get_key_down("escape")) << "Start pauses through its button, not as Escape";
+}
+
+TEST_F(Mapping, TheStickPastHalfWayIsAPressOfItsDirection) {
+    frame({pad_axis("lefty", -0.4f)});
+    EXPECT_TRUE(state.pad_down.empty()) << "not yet half way";
+    frame({pad_axis("lefty", -0.8f)});
+    EXPECT_TRUE(state.get_pad_down("stick up"));
+    frame({pad_axis("lefty", -0.4f)});
+    EXPECT_TRUE(state.pad_down.empty()) << "still held between the marks: no second press";
+    EXPECT_TRUE(state.pad_held.count("stick up"));
+    frame({pad_axis("lefty", -0.8f)});
+    EXPECT_TRUE(state.pad_down.empty());
+    frame({pad_axis("lefty", 0.f), pad_axis("leftx", 0.9f)});
+    EXPECT_FALSE(state.pad_held.count("stick up"));
+    EXPECT_TRUE(state.get_pad_down("stick right"));
+    frame({pad_axis("leftx", 0.f), pad_axis("leftx", 0.9f)});
+    EXPECT_TRUE(state.get_pad_down("stick right")) << "let go and pushed again: a new press";
+}
+
+TEST_F(Mapping, APadButtonHeldOnTwoPadsStaysUntilBothLetGo) {
+    frame({pad_button(true, "a", 1), pad_button(true, "a", 2)});
+    frame({pad_button(false, "a", 1)});
+    EXPECT_TRUE(state.pad_held.count("a"));
+    InputEvent removed;
+    removed.kind = InputEventKind::controller_removed;
+    removed.controller = 2;
+    frame({removed});
+    EXPECT_FALSE(state.pad_held.count("a")) << "unplugging lets go";
+}
+
 TEST_F(Mapping, MouseIsTouchZeroAndThePointerFromTheBottomLeft) {
     frame({mouse(InputEventKind::pointer_move, {100, 700})});
     EXPECT_EQ(state.pointer, glm::vec2(100, 20));

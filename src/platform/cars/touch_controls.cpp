@@ -8,6 +8,7 @@
 #include "platform/cars/player_car.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/application.hpp"
+#include "platform/control_bindings.hpp"
 #include "platform/widget_area.hpp"
 #include "platform/engine.hpp"
 #include "platform/input.hpp"
@@ -186,17 +187,24 @@ float TouchControls::eased_steer(float wanted, float current, float speed_kmh, f
 
 void TouchControls::read_keyboard_and_gamepad(Reading& r) const {
     const InputState& input = engine().input();
-    const auto key = [&](const char* name) { return input.get_key(name); };
-    const float keys = float(key("right") || key("d")) - float(key("left") || key("a"));
-    take_strongest(r.on_off_steer, keys);
+    const ControlBindings& bindings = control_bindings();
+    // The arrows always drive; the bound keys (WASD unless changed) too.
+    const auto held = [&](const char* arrow, DriveAction action) {
+        return input.get_key(arrow) || input.get_key(bindings.key(action));
+    };
+    const bool right = held("right", DriveAction::steer_right), left = held("left", DriveAction::steer_left);
+    take_strongest(r.on_off_steer, float(right) - float(left));
     // The keys also move the "Horizontal" axis; held, they are the steering.
-    const bool steering_keys = key("right") || key("d") || key("left") || key("a");
-    if (!steering_keys) take_strongest(r.steer, input.get_axis("Horizontal"));
+    if (!right && !left) take_strongest(r.steer, input.get_axis("Horizontal"));
     const float vertical = input.get_axis("Vertical");
-    r.throttle = std::max({r.throttle, float(key("up") || key("w")), std::clamp(vertical, 0.f, 1.f)});
-    r.brake = std::max({r.brake, float(key("down") || key("s")), std::clamp(-vertical, 0.f, 1.f)});
-    r.handbrake = r.handbrake || key("space") || input.get_button("Jump");
-    r.nitro = r.nitro || key("shift") || key("left shift") || key("right shift") || input.get_button("Fire2");
+    r.throttle = std::max({r.throttle, float(held("up", DriveAction::throttle)), std::clamp(vertical, 0.f, 1.f)});
+    r.brake = std::max({r.brake, float(held("down", DriveAction::brake)), std::clamp(-vertical, 0.f, 1.f)});
+    const auto bound_held = [&](DriveAction action) {
+        return std::any_of(input.keys_held.begin(), input.keys_held.end(),
+                           [&](const std::string& k) { return presses_bound_key(k, bindings.key(action)); });
+    };
+    r.handbrake = r.handbrake || bound_held(DriveAction::handbrake) || input.get_button("Jump");
+    r.nitro = r.nitro || bound_held(DriveAction::nitro) || input.get_button("Fire2");
 }
 
 void TouchControls::on_update() {

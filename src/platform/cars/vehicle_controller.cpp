@@ -1,20 +1,28 @@
 #include "platform/cars/vehicle_controller.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
 #include "platform/audio_source.hpp"
 #include "platform/cars/ai_driver_component.hpp"
+#include "platform/cars/player_car.hpp"
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/mesh_renderer.hpp"
+#include "platform/rumble.hpp"
 #include "platform/vehicle/car_file.hpp"
 #include "platform/vehicle/car_model.hpp"
 
 namespace velkaro {
 namespace {
+
+// How hard the pad shakes: a light hum under nitro; a knock from this speed up, full at the other.
+constexpr float nitro_rumble = 0.25f;
+constexpr float crash_rumble_from_kmh = 15.f;
+constexpr float crash_rumble_full_kmh = 90.f;
 
 // "engine=2 grip=1" as levels by stat; a piece that is no "stat=level" is logged and skipped.
 std::map<std::string, int> upgrade_levels(const std::string& text) {
@@ -199,6 +207,8 @@ void VehicleController::update_sounds() {
         ground_check_left_ = kGroundCheckSeconds;
         listen_to_ground();
     }
+    // The player's pad hums while the nitro burns.
+    if (state.nitro && is_player_car(object())) request_rumble(nitro_rumble, 0.1f);
 }
 
 // What is under the car, by the material drawn there; the car's own parts are looked past.
@@ -219,7 +229,12 @@ void VehicleController::listen_to_ground() {
     }
 }
 
-void VehicleController::on_collision_enter(Collider& /*other*/) { sounds_.touched(speed_kmh()); }
+void VehicleController::on_collision_enter(Collider& /*other*/) {
+    sounds_.touched(speed_kmh());
+    // A knock the player feels in the pad, the harder the faster.
+    const float kmh = std::abs(speed_kmh());
+    if (kmh > crash_rumble_from_kmh && is_player_car(object())) request_rumble(kmh / crash_rumble_full_kmh, 0.3f);
+}
 
 VELKARO_COMPONENT(VehicleController);
 

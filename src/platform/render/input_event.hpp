@@ -25,7 +25,8 @@ enum class InputEventKind {
 
 struct InputEvent {
     InputEventKind kind = InputEventKind::quit;
-    // Keys: the SDL key code and its name ("Escape", "A", "Left Ctrl").
+    // Keys: the SDL scancode and its name ("Escape", "A", "Left Ctrl"), by
+    // the key's place on a US keyboard whatever the layout.
     // Controller buttons and axes: their SDL number and name ("a", "leftx").
     int code = 0;
     std::string name;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
+
+#include "platform/control_bindings.hpp"
 
 namespace velkaro::render {
 namespace {
@@ -14,21 +17,35 @@ std::string lower(std::string text) {
     return text;
 }
 
-// The button a key stands for, or empty.
-std::string button_of_key(const std::string& key) {
-    if (key == "space") return "Jump";
-    if (key == "left shift" || key == "right shift") return "Fire2";
-    if (key == "left ctrl" || key == "right ctrl") return "Fire1";
-    if (key == "escape") return "Cancel";
-    return {};
+// The buttons a key stands for: the bound handbrake, nitro and pause keys,
+// Ctrl "Fire1" and Escape "Cancel".
+std::vector<std::string> buttons_of_key(const std::string& key) {
+    const ControlBindings& b = control_bindings();
+    std::vector<std::string> out;
+    if (presses_bound_key(key, b.key(DriveAction::handbrake))) out.push_back("Jump");
+    if (presses_bound_key(key, b.key(DriveAction::nitro))) out.push_back("Fire2");
+    if (presses_bound_key(key, b.key(DriveAction::pause))) out.push_back("Pause");
+    if (key == "left ctrl" || key == "right ctrl") out.push_back("Fire1");
+    if (key == "escape") out.push_back("Cancel");
+    return out;
 }
 
-std::string button_of_controller(const std::string& name) {
-    if (name == "a") return "Jump";
-    if (name == "x") return "Fire2";
-    if (name == "back") return "Cancel";
-    return {};
+// The racing layout unless rebound: A the handbrake, X the nitro, Start
+// pauses; B and Back step back whatever the bindings say.
+std::vector<std::string> buttons_of_controller(const std::string& name) {
+    const ControlBindings& b = control_bindings();
+    std::vector<std::string> out;
+    if (name == b.pad(DriveAction::handbrake)) out.push_back("Jump");
+    if (name == b.pad(DriveAction::nitro)) out.push_back("Fire2");
+    if (name == b.pad(DriveAction::pause)) out.push_back("Pause");
+    if (name == "b" || name == "back") out.push_back("Cancel");
+    return out;
 }
+
+// Past this the left stick counts as a press of its direction, below the
+// lower mark it is let go again, so a stick resting near the line does not stutter.
+constexpr float stick_press = 0.5f;
+constexpr float stick_let_go = 0.3f;
 
 float stick(float value) { return outside_dead_zone(value, stick_dead_zone); }
 
@@ -38,6 +55,8 @@ void take_strongest(float& into, float reading) {
 }
 
 float pair_axis(bool positive, bool negative) { return float(positive) - float(negative); }
+
+const std::set<std::string> no_buttons;
 
 }  // namespace
 
@@ -80,13 +99,13 @@ void InputMapper::apply(const InputEvent& event, InputState& state, float window
         case InputEventKind::key_up: {
             if (event.repeat) return;
             const std::string key = lower(event.name);
-            const std::string button = button_of_key(key);
             if (event.kind == InputEventKind::key_down) {
                 press_key(state, key, "keyboard");
-                if (!button.empty()) press_button(state, button, key);
+                for (const std::string& button : buttons_of_key(key)) press_button(state, button, key);
             } else {
                 release_key(state, key, "keyboard");
-                if (!button.empty()) release_button(state, button, key);
+                // Whatever the key pressed, even if rebound since.
+                release_all(state, key);
             }
             return;
         }
@@ -96,7 +115,10 @@ void InputMapper::apply(const InputEvent& event, InputState& state, float window
         case InputEventKind::wheel: state.wheel += event.delta.y; return;
         case InputEventKind::controller_button_down: controller_button(state, event, true); return;
         case InputEventKind::controller_button_up: controller_button(state, event, false); return;
-        case InputEventKind::controller_axis: controller_axes_[event.controller][event.name] = event.value; return;
+        case InputEventKind::controller_axis:
+            controller_axes_[event.controller][event.name] = event.value;
+            stick_presses(state, event);
+            return;
         case InputEventKind::controller_removed: forget_controller(state, event.controller); return;
         default: return;
     }
@@ -116,6 +138,15 @@ void InputMapper::release_button(InputState& state, const std::string& button, c
     }
 }
 
+void InputMapper::release_all(InputState& state, const std::string& source) {
+    std::set<std::string> released;
+    buttons_.release_all_from(source, released);
+    for (const std::string& button : released) {
+        state.buttons_held.erase(button);
+        state.buttons_up.insert(button);
+    }
+}
+
 void InputMapper::press_key(InputState& state, const std::string& key, const std::string& source) {
     if (keys_.press(key, source)) {
         state.keys_held.insert(key);
@@ -130,17 +161,62 @@ void InputMapper::release_key(InputState& state, const std::string& key, const s
 void InputMapper::controller_button(InputState& state, const InputEvent& event, bool down) {
     const std::string source = "controller " + std::to_string(event.controller);
     auto& held = controller_buttons_[event.controller];
-    if (down) held.insert(event.name);
-    else held.erase(event.name);
-    const std::string button = button_of_controller(event.name);
-    if (!button.empty()) {
-        if (down) press_button(state, button, source);
-        else release_button(state, button, source);
+    if (down) {
+        held.insert(event.name);
+        state.pad_held.insert(event.name);
+        state.pad_down.insert(event.name);
+    } else {
+        held.erase(event.name);
+        let_go_of_pad(state, event.name);
+    }
+    const std::string pad_source = source + " " + event.name;
+    if (down) {
+        for (const std::string& button : buttons_of_controller(event.name)) press_button(state, button, pad_source);
+    } else {
+        release_all(state, pad_source);
     }
     if (event.name == "back") {
         if (down) press_key(state, "escape", source);
         else release_key(state, "escape", source);
     }
+}
+
+void InputMapper::stick_presses(InputState& state, const InputEvent& event) {
+    auto& held = controller_buttons_[event.controller];
+    if (event.name == "lefttrigger" || event.name == "righttrigger") {
+        // A trigger pulled half way is a press too, so it can be bound like a button.
+        const std::string source = "controller " + std::to_string(event.controller) + " " + event.name;
+        if (event.value > stick_press && held.insert(event.name).second) {
+            state.pad_held.insert(event.name);
+            state.pad_down.insert(event.name);
+            for (const std::string& button : buttons_of_controller(event.name)) press_button(state, button, source);
+        } else if (event.value < stick_let_go && held.erase(event.name)) {
+            let_go_of_pad(state, event.name);
+            release_all(state, source);
+        }
+        return;
+    }
+    const bool across = event.name == "leftx";
+    if (!across && event.name != "lefty") return;
+    // The stick reads down (and right) as positive.
+    const std::string positive = across ? "stick right" : "stick down";
+    const std::string negative = across ? "stick left" : "stick up";
+    const auto pushed = [&](const std::string& name, float reading) {
+        if (reading > stick_press && held.insert(name).second) {
+            state.pad_held.insert(name);
+            state.pad_down.insert(name);
+        } else if (reading < stick_let_go && held.erase(name)) {
+            let_go_of_pad(state, name);
+        }
+    };
+    pushed(positive, event.value);
+    pushed(negative, -event.value);
+}
+
+void InputMapper::let_go_of_pad(InputState& state, const std::string& name) const {
+    for (const auto& [id, held] : controller_buttons_)
+        if (held.count(name)) return;  // another pad still holds it
+    state.pad_held.erase(name);
 }
 
 void InputMapper::pointer(InputState& state, const InputEvent& event, float window_height) {
@@ -182,22 +258,26 @@ void InputMapper::pointer(InputState& state, const InputEvent& event, float wind
 void InputMapper::forget_controller(InputState& state, int controller) {
     const std::string source = "controller " + std::to_string(controller);
     std::set<std::string> released;
-    buttons_.release_all_from(source, released);
-    for (const std::string& button : released) {
-        state.buttons_held.erase(button);
-        state.buttons_up.insert(button);
-    }
-    released.clear();
     keys_.release_all_from(source, released);
     for (const std::string& key : released) state.keys_held.erase(key);
     controller_axes_.erase(controller);
-    controller_buttons_.erase(controller);
+    const auto buttons = controller_buttons_.find(controller);
+    if (buttons == controller_buttons_.end()) return;
+    const std::set<std::string> held = std::move(buttons->second);
+    controller_buttons_.erase(buttons);
+    for (const std::string& name : held) {
+        release_all(state, source + " " + name);
+        let_go_of_pad(state, name);
+    }
 }
 
 void InputMapper::write_axes(InputState& state) const {
-    const auto key = [&](const char* name) { return state.keys_held.count(name) != 0; };
-    float horizontal = pair_axis(key("right") || key("d"), key("left") || key("a"));
-    float vertical = pair_axis(key("up") || key("w"), key("down") || key("s"));
+    const ControlBindings& b = control_bindings();
+    const auto key = [&](const char* arrow, DriveAction action) {
+        return state.keys_held.count(arrow) != 0 || state.keys_held.count(b.key(action)) != 0;
+    };
+    float horizontal = pair_axis(key("right", DriveAction::steer_right), key("left", DriveAction::steer_left));
+    float vertical = pair_axis(key("up", DriveAction::throttle), key("down", DriveAction::brake));
     for (const auto& [id, axes] : controller_axes_) {
         const auto read = [&](const char* name) {
             auto it = axes.find(name);
@@ -205,11 +285,20 @@ void InputMapper::write_axes(InputState& state) const {
         };
         take_strongest(horizontal, stick(read("leftx")));
         take_strongest(vertical, -stick(read("lefty")));  // the stick reads down as positive
-        take_strongest(vertical, read("righttrigger") - read("lefttrigger"));
+        // A bound trigger reads how far it is pulled; a bound button all or nothing.
+        const auto& held = controller_buttons_.count(id) ? controller_buttons_.at(id) : no_buttons;
+        const auto amount = [&](DriveAction action) {
+            const std::string& name = b.pad(action);
+            return axes.count(name) ? std::clamp(read(name.c_str()), 0.f, 1.f) : float(held.count(name) != 0);
+        };
+        take_strongest(vertical, amount(DriveAction::throttle) - amount(DriveAction::brake));
+        take_strongest(horizontal, amount(DriveAction::steer_right) - amount(DriveAction::steer_left));
     }
     for (const auto& [id, held] : controller_buttons_) {
-        take_strongest(horizontal, pair_axis(held.count("dpright") != 0, held.count("dpleft") != 0));
-        take_strongest(vertical, pair_axis(held.count("dpup") != 0, held.count("dpdown") != 0));
+        if (controller_axes_.count(id)) continue;  // read with its axes above
+        const auto pressed = [&](DriveAction action) { return float(held.count(b.pad(action)) != 0); };
+        take_strongest(vertical, pressed(DriveAction::throttle) - pressed(DriveAction::brake));
+        take_strongest(horizontal, pressed(DriveAction::steer_right) - pressed(DriveAction::steer_left));
     }
     state.axes["Horizontal"] = horizontal;
     state.axes["Vertical"] = vertical;

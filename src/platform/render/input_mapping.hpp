@@ -1,10 +1,12 @@
-// Turns the window's events into what the player presses this frame: the
-// arrows, WASD, a controller's left stick, d-pad and triggers onto the axes
-// "Horizontal" and "Vertical" (right trigger forward, left trigger back);
-// space and a controller's A the button "Jump"; shift, the right mouse
-// button and a controller's X "Fire2" (nitro); Ctrl and the left mouse
-// button "Fire1"; Escape and a controller's Back the key "escape" and the
-// button "Cancel". Keys go in by their lower-case names ("left", "a",
+// Turns the window's events into what the player presses this frame, by the
+// control bindings: the arrows, the bound keys (WASD), a controller's left
+// stick and its bound triggers and d-pad onto the axes "Horizontal" and
+// "Vertical" (right trigger forward, left trigger back); the bound handbrake
+// (space, a controller's A) the button "Jump"; the bound nitro (shift, X)
+// and the right mouse button "Fire2"; the bound pause (P, Start) "Pause";
+// Ctrl and the left mouse button "Fire1"; Escape and a controller's Back
+// the key "escape" and the button "Cancel", a controller's B "Cancel".
+// Every controller button also goes in by its own name. Keys go in by their lower-case names ("left", "a",
 // "space", "left shift"); the mouse is touch 0 and the pointer, in pixels
 // from the bottom-left.
 #pragma once
@@ -43,6 +45,9 @@ private:
     void press_key(InputState& state, const std::string& key, const std::string& source);
     void release_key(InputState& state, const std::string& key, const std::string& source);
     void controller_button(InputState& state, const InputEvent& event, bool down);
+    void release_all(InputState& state, const std::string& source);
+    void stick_presses(InputState& state, const InputEvent& event);
+    void let_go_of_pad(InputState& state, const std::string& name) const;
     void pointer(InputState& state, const InputEvent& event, float window_height);
     void forget_controller(InputState& state, int controller);
     void write_axes(InputState& state) const;

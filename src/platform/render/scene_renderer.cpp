@@ -7,11 +7,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/accessibility.hpp"
 #include "platform/camera.hpp"
 #include "platform/depth_of_field.hpp"
 #include "platform/frame_phases.hpp"
 #include "platform/input.hpp"
 #include "platform/mesh_renderer.hpp"
+#include "platform/render/caption_strip.hpp"
+#include "platform/render/focus_ring.hpp"
 #include "platform/render/frame_phases_overlay.hpp"
 #include "platform/render/image_files.hpp"
 #include "platform/render/widget_layout.hpp"
@@ -81,7 +84,7 @@ void SceneRenderer::begin_frame() {
             hidden_below_depth_ = std::max(hidden_below_depth_, camera->depth);
     const Screen& screen = engine_.screen();
     draws_off_screen_ = screen.render_width_scale < 1.f || screen.render_height_scale < 1.f ||
-                        DepthOfField::enabled_count() > 0;
+                        (DepthOfField::enabled_count() > 0 && !accessibility().reduced_motion);
     if (draws_off_screen_) {
         if (RenderTarget* picture = scene_picture()) renderer_.clear(*picture);
         else draws_off_screen_ = false;
@@ -126,7 +129,7 @@ void SceneRenderer::render_camera(Camera& camera) {
     const View view = view_of(camera);
     renderer_.draw_view(view, items_, target);
     const DepthOfField* dof = camera.object().get_component<DepthOfField>();
-    if (target && dof && dof->enabled()) {
+    if (target && dof && dof->enabled() && !accessibility().reduced_motion) {
         DepthOfFieldSettings settings;
         settings.focal_distance = dof->focalLength;
         settings.focal_size = dof->focalSize;
@@ -168,6 +171,8 @@ void SceneRenderer::end_render() {
     // The pointer's place from the top-left, for the hovered look.
     const glm::vec2 pointer(engine_.input().pointer.x, float(window_.size().y) - engine_.input().pointer.y);
     painter_.paint(widgets, widget_input_.held(), WidgetInput::control_at(pointer, widgets));
+    paint_focus_ring(widgets);
+    paint_caption(engine_.time().real_time, glm::vec2(window_.size()));
     // What on_gui asked for goes over the widgets.
     for (const gui::DrawRequest& r : gui::requests()) {
         const render::UiRect rect{r.rect.x, r.rect.y, r.rect.width, r.rect.height};

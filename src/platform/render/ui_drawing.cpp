@@ -217,7 +217,7 @@ TextFit fit_lines(ImFont& font, std::string_view text, const UiRect& rect, const
     };
     // First on its own lines, a little smaller if need be; then wrapped at
     // spaces, shrinking down to the floor.
-    const float floor = style.shrink ? style.size * shrink_floor : style.size;
+    const float floor = style.shrink ? style.size * style.smallest_share : style.size;
     const float one_line_floor = style.shrink ? style.size * 0.85f : style.size;
     for (float size = style.size;; size = std::max(one_line_floor, size * 0.95f))
         if (attempt(size, false) || size <= one_line_floor) break;

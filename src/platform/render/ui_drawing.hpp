@@ -43,10 +43,11 @@ struct TextStyle {
     HorizontalAlign horizontal = HorizontalAlign::left;
     VerticalAlign vertical = VerticalAlign::top;
     bool wrap = false;  // break lines at words to fit the width
-    bool shrink = false;  // when it does not fit the box, smaller, down to shrink_floor of the size
+    bool shrink = false;  // when it does not fit the box, smaller, down to smallest_share of the size
     FontFace face = FontFace::text;
     float slant = 0.f;    // glyphs lean right by this share of their height
     bool shadow = false;  // a soft drop shadow under the glyphs
+    float smallest_share = 0.6f;  // shrink_floor, unless the text was enlarged
 };
 
 // Text smaller than this share of its size reads as a mistake: it overflows instead.

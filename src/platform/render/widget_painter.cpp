@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <imgui.h>
 
+#include "platform/accessibility.hpp"
 #include "platform/assets.hpp"
 #include "platform/game_object.hpp"
 #include "platform/render/texture_library.hpp"
@@ -145,7 +146,11 @@ void paint_toggle(const Toggle& toggle, const UiRect& rect, float scale) {
 
 TextStyle label_style(const TextLabel& label, float scale) {
     TextStyle style;
-    style.size = float(label.font_size) * scale;
+    // The player's text size; where that does not fit, the text may come
+    // back down to the floor of its own size, no further.
+    const float text_scale = accessibility().text_scale();
+    style.size = float(label.font_size) * scale * text_scale;
+    style.smallest_share = shrink_floor / std::max(text_scale, 1.f);
     style.color = label.color;
     style.horizontal = align_of(label.alignment);
     style.vertical = VerticalAlign::middle;

@@ -149,8 +149,9 @@ void Window::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             ev.kind = e.type == SDL_KEYDOWN ? InputEventKind::key_down : InputEventKind::key_up;
-            ev.code = int(e.key.keysym.sym);
-            ev.name = SDL_GetKeyName(e.key.keysym.sym);
+            // By where the key sits, not what it prints: WASD keeps its shape on every layout.
+            ev.code = int(e.key.keysym.scancode);
+            ev.name = SDL_GetScancodeName(e.key.keysym.scancode);
             ev.repeat = e.key.repeat != 0;
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -58,6 +58,11 @@ public:
     // Everything that happened since the last call. Game controllers are
     // opened as they are plugged in. A live interface layer sees the events too.
     std::vector<InputEvent> poll_events();
+    // Shakes every open gamepad that can rumble.
+    void rumble(float strength, float seconds);
+    // Adds the gamepad mappings of an SDL controller database file to SDL's
+    // own; how many it added, or -1 (with a log line) when it cannot be read.
+    static int add_controller_mappings(const std::string& file);
 
     void swap_buffers();
 

@@ -8,6 +8,7 @@
 #include "platform/application.hpp"
 #include "platform/frame_phases.hpp"
 #include "platform/input.hpp"
+#include "platform/rumble.hpp"
 #include "platform/log.hpp"
 #include "platform/render/window_memory.hpp"
 #include "platform/scene_manager.hpp"
@@ -53,6 +54,9 @@ WindowedGame::WindowedGame(Engine& engine, std::unique_ptr<Window> window, std::
     engine_.screen().width = size.x;
     engine_.screen().height = size.y;
     open_game = this;
+    // Pads SDL does not know yet, from the game's own list (before the first
+    // events open the pads plugged in).
+    Window::add_controller_mappings((engine_.assets().data_dir() / "gamecontrollerdb.txt").string());
 }
 
 WindowedGame::~WindowedGame() {
@@ -134,6 +138,7 @@ void WindowedGame::read_events() {
     engine_.screen().height = size.y;
     input_.update(engine_.input(), events, float(size.y));
     press_widgets(events);
+    if (const auto shake = take_rumble()) window_->rumble(shake->strength, shake->seconds);
 }
 
 bool WindowedGame::sleeping_in_background() {

@@ -1,0 +1,13 @@
+// The accessibility settings in the player's store ("text_size" in percent,
+// "captions", "reduced_motion"), read at start-up and written on each change.
+#pragma once
+
+namespace velkaro {
+
+struct Accessibility;
+class PrefsStore;
+
+void load_accessibility(const PrefsStore& store, Accessibility& settings);
+void save_accessibility(PrefsStore& store, const Accessibility& settings);
+
+}  // namespace velkaro
