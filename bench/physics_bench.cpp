@@ -10,8 +10,8 @@
 
 #include "platform/collision/physics_system.hpp"
 #include "platform/engine.hpp"
-#include "platform/scene_manager.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/scene_manager.hpp"
 
 namespace {
 
@@ -60,7 +60,8 @@ void BM_LoadStaticCollidersAtOnePoint(benchmark::State& state) {
     std::filesystem::create_directories(dir / "scenes");
     nlohmann::json objects = nlohmann::json::array();
     for (int i = 0; i < colliders; ++i)
-        objects.push_back({{"name", "post " + std::to_string(i)}, {"components", {{{"BoxCollider", nlohmann::json::object()}}}}});
+        objects.push_back(
+            {{"name", "post " + std::to_string(i)}, {"components", {{{"BoxCollider", nlohmann::json::object()}}}}});
     std::ofstream(dir / "scenes" / "pile.json") << nlohmann::json{{"objects", objects}}.dump();
     struct Loaded {
         explicit Loaded(const std::filesystem::path& data) : engine(data), physics(engine) {}
@@ -82,7 +83,9 @@ void BM_LoadStaticCollidersAtOnePoint(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * colliders);
 }
 BENCHMARK(BM_LoadStaticCollidersAtOnePoint)
-    ->Arg(50000)->Arg(100000)->Arg(200000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

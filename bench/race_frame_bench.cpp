@@ -132,8 +132,7 @@ void press(Engine& engine, const char* path) {
 void race_with_bot(benchmark::State& state, bool windowed, std::function<void(Engine&)> look = nullptr,
                    const char* scene = "1") {
     GameManager::level_no = 20;
-    const Play play{scene,
-                    [](Engine& engine) { press(engine, "Canvas/Start Panel/Start Button"); },
+    const Play play{scene, [](Engine& engine) { press(engine, "Canvas/Start Panel/Start Button"); },
                     [look](Engine& engine) {
                         if (GameObject* car = find_player_car()) car->add_component<AutoDriver>();
                         if (look) look(engine);

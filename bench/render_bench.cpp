@@ -43,12 +43,14 @@ City* city() {
         c->grass.texture = r.procedural_texture(ProceduralTexture::grass);
         c->grass.texture_transforms["_MainTex"].scale = {60, 60};
         c->sky.color = {0.35f, 0.55f, 0.85f, 1};
-        const glm::vec4 paint_colors[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.8f, 0.1f, 1}, {0.9f, 0.9f, 0.9f, 1}};
+        const glm::vec4 paint_colors[] = {
+            {0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.8f, 0.1f, 1}, {0.9f, 0.9f, 0.9f, 1}};
         for (int i = 0; i < 4; ++i) c->paints[i].color = paint_colors[i];
 
         std::vector<MeshId> blocks;
         for (int v = 0; v < 8; ++v)
-            blocks.push_back(r.add_mesh(building_mesh({12.f + float(v % 3) * 4.f, 15.f + float(v) * 6.f, 12.f + float(v % 2) * 5.f})));
+            blocks.push_back(r.add_mesh(
+                building_mesh({12.f + float(v % 3) * 4.f, 15.f + float(v) * 6.f, 12.f + float(v % 2) * 5.f})));
         for (int i = 0; i < 64; ++i) {
             const float a = float(i) / 64.f * 6.2831853f;
             c->lap.push_back({std::cos(a) * 165.f, 0.05f, std::sin(a) * 105.f});
@@ -68,8 +70,8 @@ City* city() {
                 c->scenery.push_back({blocks[std::size_t((row * 5 + col) % 8)], &c->facade, model});
             }
         c->scenery.push_back({r.add_mesh(road_mesh(c->lap, 10.f, true)), &c->asphalt, glm::mat4(1.f)});
-        c->scenery.push_back({r.builtin_mesh(BuiltinMesh::plane), &c->grass,
-                              glm::scale(glm::mat4(1.f), glm::vec3(90.f, 1.f, 100.f))});
+        c->scenery.push_back(
+            {r.builtin_mesh(BuiltinMesh::plane), &c->grass, glm::scale(glm::mat4(1.f), glm::vec3(90.f, 1.f, 100.f))});
         return c;
     }();
     return made.get();
@@ -169,7 +171,8 @@ void fill_layers(benchmark::State& state, Layer kind) {
     if (kind != Layer::sky)
         for (int i = 0; i < 4; ++i)
             walls.push_back({box, kind == Layer::lit_plain ? &plain : &textured,
-                             glm::scale(glm::translate(glm::mat4(1.f), {0.f, 0.f, 40.f - 5.f * float(i)}), glm::vec3(200.f, 200.f, 1.f))});
+                             glm::scale(glm::translate(glm::mat4(1.f), {0.f, 0.f, 40.f - 5.f * float(i)}),
+                                        glm::vec3(200.f, 200.f, 1.f))});
     const bool on_ui = kind == Layer::ui_opaque || kind == Layer::ui_see_through || kind == Layer::ui_picture;
     const glm::ivec2 size = c->window->drawable_size();
     const UiRect whole{0.f, 0.f, float(size.x), float(size.y)};

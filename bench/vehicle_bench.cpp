@@ -40,12 +40,12 @@ struct Field {
         BodyDesc road;
         road.shapes = {road_mesh()};
         world.add_body(road);
-        const CarTuning presets[] = {CarTuning::preset("hatchback"), CarTuning::preset("muscle"), CarTuning::preset("sports"),
-                                     CarTuning::preset("truck")};
+        const CarTuning presets[] = {CarTuning::preset("hatchback"), CarTuning::preset("muscle"),
+                                     CarTuning::preset("sports"), CarTuning::preset("truck")};
         for (int i = 0; i < cars; ++i) {
             const CarTuning& tuning = presets[i % 4];
-            const Vec3 start = lane_centre(i) + Vec3(-15, tuning.suspension_rest_length + tuning.wheel_radius -
-                                                               tuning.wheel_mount_y, 0);
+            const Vec3 start = lane_centre(i) +
+                               Vec3(-15, tuning.suspension_rest_length + tuning.wheel_radius - tuning.wheel_mount_y, 0);
             const BodyId body = world.add_body(chassis_body(tuning, start, 0));
             models.push_back(std::make_unique<CarModel>(world, body, tuning));
             CarModel& car = *models.back();

@@ -54,8 +54,7 @@ void keep_house_banners_in_place(const ObjectList& banners) {
         if (!holder_rect || !rect) continue;
         if (!under_panel) under_panel = panel_takes_the_screen();
         // How high the strip's lower edge stands in its holder, wherever the scene hung it.
-        const float lower_edge =
-            rect->anchor.y * holder_rect->size.y + rect->position.y - rect->pivot.y * rect->size.y;
+        const float lower_edge = rect->anchor.y * holder_rect->size.y + rect->position.y - rect->pivot.y * rect->size.y;
         holder_rect->position.y = *under_panel ? house_banner_lift_under_panel - lower_edge : 0.f;
     }
 }

@@ -7,8 +7,6 @@ namespace velkaro {
 
 VELKARO_COMPONENT(level_fail_analytics);
 
-void level_fail_analytics::on_enable() {
-    analytics().custom_event("Level_Fail", {{"level_number", chosen_level()}});
-}
+void level_fail_analytics::on_enable() { analytics().custom_event("Level_Fail", {{"level_number", chosen_level()}}); }
 
 }  // namespace velkaro

@@ -7,8 +7,6 @@ namespace velkaro {
 
 VELKARO_COMPONENT(level_Start_analytics);
 
-void level_Start_analytics::on_start() {
-    analytics().custom_event("Level_Start", {{"level_number", chosen_level()}});
-}
+void level_Start_analytics::on_start() { analytics().custom_event("Level_Start", {{"level_number", chosen_level()}}); }
 
 }  // namespace velkaro

@@ -15,7 +15,9 @@ std::function<std::string(const std::string&)> rate_us_check::translate;
 
 void rate_us_check::describe(Description<rate_us_check>& d) {
     using R = rate_us_check;
-    d.field("icon", &R::icon).field("rate_us_sprite", &R::rate_us_sprite).field("more_games_sprite", &R::more_games_sprite);
+    d.field("icon", &R::icon)
+        .field("rate_us_sprite", &R::rate_us_sprite)
+        .field("more_games_sprite", &R::more_games_sprite);
     d.operation("Do_Rate_Us_Things", &R::Do_Rate_Us_Things);
 }
 
@@ -36,7 +38,8 @@ void rate_us_check::Do_Rate_Us_Things() {
     if (text) text->text = caption;
     if (Button* button = object().get_component<Button>()) {
         button->remove_all_listeners();
-        button->add_listener([] { engine().app().open_url(rate_mode() ? links::rate_us_link : links::more_games_link); });
+        button->add_listener(
+            [] { engine().app().open_url(rate_mode() ? links::rate_us_link : links::more_games_link); });
     }
     if (icon) icon->picture = rating ? rate_us_sprite : more_games_sprite;
 }

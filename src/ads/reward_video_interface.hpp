@@ -13,8 +13,8 @@ namespace velkaro {
 
 class reward_video_interface final : public Component {
 public:
-    bool is_double_coins = false;        // the reward is the results screen's coin bonus
-    bool is_any_panel_to_enable = false; // the reward is a coin gift on a panel
+    bool is_double_coins = false;         // the reward is the results screen's coin bonus
+    bool is_any_panel_to_enable = false;  // the reward is a coin gift on a panel
     bool random_coins_or_not = false;
     int how_much_coins_to_give = 0;
     int random_range_start = 0;

@@ -12,8 +12,8 @@ VELKARO_COMPONENT(screen_resolution_analytics);
 
 void screen_resolution_analytics::on_start() {
     const Screen& screen = engine().screen();
-    analytics().custom_event("ScreenResolution ", {{"Width*Height", std::to_string(screen.width) + "x" +
-                                                                       std::to_string(screen.height)}});
+    analytics().custom_event("ScreenResolution ",
+                             {{"Width*Height", std::to_string(screen.width) + "x" + std::to_string(screen.height)}});
 }
 
 }  // namespace velkaro

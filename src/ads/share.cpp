@@ -13,7 +13,10 @@ VELKARO_COMPONENT(Share);
 
 void Share::describe(Description<Share>& d) {
     using S = Share;
-    d.field("title", &S::title).field("content", &S::content).field("notice", &S::notice).field("notice_text", &S::notice_text);
+    d.field("title", &S::title)
+        .field("content", &S::content)
+        .field("notice", &S::notice)
+        .field("notice_text", &S::notice_text);
     d.operation("share_game", &S::share_game).operation("go_to_portrait", &S::go_to_portrait);
 }
 
@@ -31,8 +34,8 @@ void Share::CallShare(const std::string& handline, const std::string& subject, c
     const bool copied = share_sheet().share(handline, subject, text);
     if (!notice) return;
     stop_sequence("notice");
-    start_sequence("notice", show_notice(copied ? "SHARE TEXT COPIED TO THE CLIPBOARD"
-                                                : "COULD NOT REACH THE CLIPBOARD"));
+    start_sequence("notice",
+                   show_notice(copied ? "SHARE TEXT COPIED TO THE CLIPBOARD" : "COULD NOT REACH THE CLIPBOARD"));
 }
 
 Sequence Share::show_notice(std::string message) {

@@ -15,9 +15,9 @@ class Share final : public Component {
 public:
     static constexpr float notice_seconds = 3.f;
 
-    std::string title;    // not used
-    std::string content;  // not used
-    Ref<GameObject> notice;       // optional: shown for a moment after sharing
+    std::string title;       // not used
+    std::string content;     // not used
+    Ref<GameObject> notice;  // optional: shown for a moment after sharing
     Ref<TextLabel> notice_text;
 
     void share_game();

@@ -6,8 +6,6 @@ namespace velkaro {
 
 VELKARO_COMPONENT(store_open_analytics);
 
-void store_open_analytics::on_enable() {
-    analytics().store_opened("soft_currency");
-}
+void store_open_analytics::on_enable() { analytics().store_opened("soft_currency"); }
 
 }  // namespace velkaro

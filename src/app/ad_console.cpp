@@ -25,8 +25,8 @@ std::string on_screen(const TestAdMediation& ads) {
             state = "interstitial " + ads.showing_network() + (ads.interstitial_closable() ? " closable" : " waiting");
             break;
         case TestAdMediation::Showing::RewardedVideo:
-            state = "video " + ads.showing_network() + " " +
-                    std::to_string(int(std::ceil(ads.video_seconds_left()))) + "s left";
+            state = "video " + ads.showing_network() + " " + std::to_string(int(std::ceil(ads.video_seconds_left()))) +
+                    "s left";
             break;
     }
     return state + "; banner " + (ads.is_banner_on_screen() ? ads.banner_network() : "off");
@@ -88,8 +88,8 @@ void add_ad_commands(Console& console) {
     });
     console.add_command("event", [](const std::vector<std::string>& args) -> Lines {
         if (args.size() != 2) return {"error: usage: event NAME"};
-        const std::string name = args[1].size() >= 2 && args[1].front() == '"' ? args[1].substr(1, args[1].size() - 2)
-                                                                                : args[1];
+        const std::string name =
+            args[1].size() >= 2 && args[1].front() == '"' ? args[1].substr(1, args[1].size() - 2) : args[1];
         const auto line = analytics().last_event(name);
         return {line ? *line : "none"};
     });

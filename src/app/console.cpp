@@ -320,7 +320,8 @@ Answer show_log(Console&, const Args&) {
 }
 
 Answer trace(Console& console, const Args& args) {
-    if (args[1] != "messages" || (args[2] != "on" && args[2] != "off")) throw CommandError("usage: trace messages on|off");
+    if (args[1] != "messages" || (args[2] != "on" && args[2] != "off"))
+        throw CommandError("usage: trace messages on|off");
     console.engine().set_message_trace(args[2] == "on");
     return ok();
 }

@@ -28,9 +28,7 @@ public:
 
     // Extra commands that other parts of the game add (autodrive, screenshot).
     using Command = std::function<std::vector<std::string>(const std::vector<std::string>& args)>;
-    void add_command(const std::string& name, Command command) {
-        extra_.push_back({name, std::move(command)});
-    }
+    void add_command(const std::string& name, Command command) { extra_.push_back({name, std::move(command)}); }
 
     // One frame of the console's frame length.
     void step();

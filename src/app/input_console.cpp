@@ -114,7 +114,8 @@ void add_input_commands(Console& console) {
     console.add_command("key", [input](const std::vector<std::string>& args) { return key_command(*input, args); });
     console.add_command("pad", [input](const std::vector<std::string>& args) { return pad_command(*input, args); });
     console.add_command("focus", focus_command);
-    console.add_command("caption", [&console](const std::vector<std::string>& args) { return caption_command(console, args); });
+    console.add_command("caption",
+                        [&console](const std::vector<std::string>& args) { return caption_command(console, args); });
 }
 
 }  // namespace velkaro

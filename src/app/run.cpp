@@ -11,37 +11,37 @@
 #include <CLI/CLI.hpp>
 
 #include "ads/rate_us_check.hpp"
-#include "audio/voice_line_words.hpp"
 #include "app/ad_console.hpp"
-#include "app/input_console.hpp"
-#include "app/record_console.hpp"
-#include "app/frame_stats_console.hpp"
 #include "app/console.hpp"
+#include "app/frame_stats_console.hpp"
 #include "app/headless_race.hpp"
+#include "app/input_console.hpp"
 #include "app/race_bench.hpp"
+#include "app/record_console.hpp"
 #include "app/register_types.hpp"
+#include "audio/voice_line_words.hpp"
+#include "platform/accessibility.hpp"
 #include "platform/application.hpp"
 #include "platform/audio/camera_listener.hpp"
 #include "platform/audio/openal_output.hpp"
 #include "platform/captions.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
+#include "platform/control_bindings.hpp"
 #include "platform/engine.hpp"
-#include "platform/render/focus_navigator.hpp"
 #include "platform/key_value_file.hpp"
 #include "platform/log.hpp"
+#include "platform/render/focus_navigator.hpp"
 #include "platform/render/window.hpp"
 #include "platform/render/windowed_game.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/services/ad_consent.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/services/utc_clock.hpp"
-#include "platform/accessibility.hpp"
-#include "platform/control_bindings.hpp"
 #include "platform/store/prefs.hpp"
+#include "platform/store/store_lock.hpp"
 #include "platform/store/stored_accessibility.hpp"
 #include "platform/store/stored_bindings.hpp"
-#include "platform/store/store_lock.hpp"
 #include "platform/web_requests.hpp"
 #include "platform/xdg_folders.hpp"
 #include "presentation/language_changer_manager.hpp"
@@ -177,8 +177,7 @@ int run_game(int argc, char** argv) {
     cli.add_flag("--console", o.console, "read console commands from standard input");
     cli.add_option("--script", o.script, "run console commands from a file")->check(CLI::ExistingFile);
     cli.add_option("--data-dir", o.data_dir, "folder of the player's store and log");
-    cli.add_option("--game-data", o.game_data, "folder of the game's scenes and assets")
-        ->check(CLI::ExistingDirectory);
+    cli.add_option("--game-data", o.game_data, "folder of the game's scenes and assets")->check(CLI::ExistingDirectory);
     cli.add_option("--scene", o.scene, "start on this scene instead of the first");
     cli.add_option("--screenshot", o.screenshot, "windowed: write a PNG of the screen, then quit");
     cli.add_option("--after", o.after, "seconds of play before the screenshot")->check(CLI::NonNegativeNumber);
@@ -248,8 +247,7 @@ int run_game(int argc, char** argv) {
     std::unique_ptr<OpenAlOutput> sound;
     {
         LibraryChatterToLog quiet(log_file);
-        sound = o.headless || (windowed && !has_display) ? OpenAlOutput::open_loopback()
-                                                         : OpenAlOutput::open_default();
+        sound = o.headless || (windowed && !has_display) ? OpenAlOutput::open_loopback() : OpenAlOutput::open_default();
     }
     std::unique_ptr<SoundSystem> sound_system;
     if (sound) {
@@ -296,8 +294,8 @@ int run_game(int argc, char** argv) {
         std::cout << "velkaro: running scene \"" << engine.scenes().active_name()
                   << "\" headless for 5 seconds (use --console to drive it)\n";
         for (int frame = 0; frame < 300 && !engine.app().quit_requested(); ++frame) engine.tick(1.f / 60);
-        std::cout << "velkaro: scene \"" << engine.scenes().active_name() << "\" ran "
-                  << engine.time().frame << " frames\n";
+        std::cout << "velkaro: scene \"" << engine.scenes().active_name() << "\" ran " << engine.time().frame
+                  << " frames\n";
     } else {
         const render::WindowedOptions w = player_window(o, settings, folders, engine.assets().data_dir());
         status = has_display ? render::WindowedGame::run(engine, w) : render::WindowedGame::no_display;

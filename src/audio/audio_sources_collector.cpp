@@ -19,9 +19,7 @@ void collect_tagged(GameObject& object, const std::string& tag, std::vector<Ref<
 
 }  // namespace
 
-void AudioSourcesCollector::Add_Object(GameObject* obj) {
-    objects.emplace_back(obj);
-}
+void AudioSourcesCollector::Add_Object(GameObject* obj) { objects.emplace_back(obj); }
 
 void AudioSourcesCollector::Update_AudioPause() {
     for (auto& registered : objects) {

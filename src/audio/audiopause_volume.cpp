@@ -13,9 +13,10 @@ VELKARO_COMPONENT(audiopause_volume);
 
 namespace {
 // The cars' engine, skid and nitro sounds follow the effects loudness.
-[[maybe_unused]] const bool car_sounds_follow_loudness =
-    (VehicleController::car_sound_hook = [](GameObject& sound) { sound.add_component<audiopause_volume>()->isMusic = false; },
-     true);
+[[maybe_unused]] const bool car_sounds_follow_loudness = (
+    VehicleController::car_sound_hook =
+        [](GameObject& sound) { sound.add_component<audiopause_volume>()->isMusic = false; },
+    true);
 }  // namespace
 
 void audiopause_volume::on_create() { update_value(); }

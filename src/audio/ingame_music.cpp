@@ -36,10 +36,8 @@ void ingame_music::play_environment(int number) {
     auto* source = object().get_component<AudioSource>();
     if (!source || (source->clip && source->clip->name == environment_clips[size_t(number)]->name)) return;
     // Before the scene's first frame the track has not begun: it simply starts as this one.
-    if (source->main_playing())
-        source->crossfade_to(environment_clips[size_t(number)]);
-    else
-        source->clip = environment_clips[size_t(number)];
+    if (source->main_playing()) source->crossfade_to(environment_clips[size_t(number)]);
+    else source->clip = environment_clips[size_t(number)];
 }
 
 }  // namespace velkaro

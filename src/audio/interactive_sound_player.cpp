@@ -95,17 +95,11 @@ void interactive_sound_player::on_create() {
     audio_player = object().get_component<AudioSource>();
 }
 
-void interactive_sound_player::on_start() {
-    main_menu_music = engine().find_with_tag(tags::ingame_music);
-}
+void interactive_sound_player::on_start() { main_menu_music = engine().find_with_tag(tags::ingame_music); }
 
-void interactive_sound_player::on_disable() {
-    stop_all_sequences();
-}
+void interactive_sound_player::on_disable() { stop_all_sequences(); }
 
-bool interactive_sound_player::sound_on() const {
-    return GameManager1::sound_volume > 0.f;
-}
+bool interactive_sound_player::sound_on() const { return GameManager1::sound_volume > 0.f; }
 
 void interactive_sound_player::play(const Clip& clip, float volume_scale) {
     if (audio_player) audio_player->play_one_shot(in_players_language(clip), volume_scale);

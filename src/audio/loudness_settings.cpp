@@ -23,9 +23,7 @@ void store_sound_value(float value) {
     GameManager1::sound_volume = value;
 }
 
-float stored_loudness(bool music) {
-    return prefs().get_float(music ? pref_keys::music_value : pref_keys::sound_value);
-}
+float stored_loudness(bool music) { return prefs().get_float(music ? pref_keys::music_value : pref_keys::sound_value); }
 
 void toggle_loudness(bool& muted, void (*store)(float), const std::vector<Ref<GameObject>>& sound_objs) {
     muted = stored_loudness(store == &store_music_value) <= 0.f;

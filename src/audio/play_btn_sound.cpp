@@ -9,9 +9,7 @@ namespace velkaro {
 
 VELKARO_COMPONENT(play_btn_Sound);
 
-void play_btn_Sound::on_start() {
-    asource = object().get_component<AudioSource>();
-}
+void play_btn_Sound::on_start() { asource = object().get_component<AudioSource>(); }
 
 void play_btn_Sound::Click() {
     // Panels that click as they are enabled can come before this start.

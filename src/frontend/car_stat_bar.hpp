@@ -18,11 +18,11 @@ namespace velkaro {
 
 class car_stat_bar final : public Component {
 public:
-    std::string stat;          // "top_speed", "acceleration", "grip" or "nitro"
-    int weapon_number = 1;     // the vehicle
-    Ref<Image> bar_image;      // this vehicle's share
-    Ref<Image> equipped_image; // the equipped vehicle's share
-    Ref<TextLabel> value_text; // top speed in km/h; other stats show no number
+    std::string stat;           // "top_speed", "acceleration", "grip" or "nitro"
+    int weapon_number = 1;      // the vehicle
+    Ref<Image> bar_image;       // this vehicle's share
+    Ref<Image> equipped_image;  // the equipped vehicle's share
+    Ref<TextLabel> value_text;  // top speed in km/h; other stats show no number
 
     void on_enable() override { refresh(); }
     void on_update() override { refresh(); }

@@ -25,8 +25,8 @@ public:
     Ref<GameObject> Right_Point;  // exit and entry on the right
     Ref<GameObject> Left_Point;   // exit and entry on the left
     Ref<GameObject> Mid_Point;
-    float speed = 0.f;   // units per second
-    float min_Pos = 2.f; // arrival distance along x
+    float speed = 0.f;    // units per second
+    float min_Pos = 2.f;  // arrival distance along x
     Ref<GameObject> not_enough_coinobj;
     Ref<GameObject> loading_panel;
     Ref<GameObject> LevelSelectionPanel;

@@ -54,7 +54,8 @@ void controls_rebinding::offer_schemes() {
         if (scheme && scheme->active_self())
             if (auto* rect = scheme->get_component<UiRect>()) shown.push_back(rect);
     // The schemes on offer share the row evenly, with no gap where tilt was.
-    for (size_t i = 0; i < shown.size(); ++i) shown[i]->anchor.x = 0.5f + (float(i) - float(shown.size() - 1) / 2.f) * 0.2f;
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->anchor.x = 0.5f + (float(i) - float(shown.size() - 1) / 2.f) * 0.2f;
 }
 
 void controls_rebinding::listen_key(int action) { wait(Waiting::key, action); }
@@ -107,7 +108,8 @@ void controls_rebinding::take(const std::string& name) {
         say((key ? key_caption(name) : pad_caption(name)) + ": " + translated("KEPT FOR THE MENUS, TRY ANOTHER"));
         return;  // still waiting
     }
-    const std::optional<DriveAction> other = key ? bindings.bind_key(info.action, name) : bindings.bind_pad(info.action, name);
+    const std::optional<DriveAction> other =
+        key ? bindings.bind_key(info.action, name) : bindings.bind_pad(info.action, name);
     save_bindings(prefs(), bindings);
     waiting_ = Waiting::nothing;
     stop_listening_ = true;
@@ -117,7 +119,8 @@ void controls_rebinding::take(const std::string& name) {
     };
     std::string told = translated(info.label) + ": " + caption(info.action);
     // The clash, resolved: the other action now has this one's old key.
-    if (other) told += "  ·  " + translated("SWAPPED WITH") + " " + translated(info_of(*other).label) + ": " + caption(*other);
+    if (other)
+        told += "  ·  " + translated("SWAPPED WITH") + " " + translated(info_of(*other).label) + ": " + caption(*other);
     say(told);
 }
 

@@ -20,8 +20,8 @@ public:
     // The label of each action's key and pad button, in the order of drive_actions.
     std::vector<Ref<GameObject>> key_labels;
     std::vector<Ref<GameObject>> pad_labels;
-    Ref<GameObject> status;       // a label: what the screen waits for, or what changed
-    Ref<GameObject> tilt_scheme;  // hidden where nothing can sense a tilt
+    Ref<GameObject> status;                // a label: what the screen waits for, or what changed
+    Ref<GameObject> tilt_scheme;           // hidden where nothing can sense a tilt
     std::vector<Ref<GameObject>> schemes;  // spread evenly over the row that shows
 
     // Waits for a new key (or pad button) for the action of that number.

@@ -13,7 +13,7 @@ class preloadingscene;
 
 class fake_loading final : public Component {
 public:
-    float timeToLoad = 5.f;  // seconds elapsed; 0 from each showing
+    float timeToLoad = 5.f;   // seconds elapsed; 0 from each showing
     Ref<Image> buttonToLoad;  // the bar
     bool canRun = true;
     float originalTime = 0.f;  // the bar's duration

@@ -16,8 +16,8 @@ namespace velkaro {
 class LevelSelectionScroll final : public Component {
 public:
     selectType Scroll_Type = selectType::HORIZONTAL;
-    float frames = 20.f;  // the move is spread over this many frames
-    Ref<GameObject> Com1;  // where the newest open level should end up
+    float frames = 20.f;    // the move is spread over this many frames
+    Ref<GameObject> Com1;   // where the newest open level should end up
     Ref<GameObject> panel;  // the list that moves
     Vec3 OriginalPos_PanelObj{0.f};
     std::vector<Ref<GameObject>> Levels_Unlocked;  // open looks, from the page's level_selection_locking

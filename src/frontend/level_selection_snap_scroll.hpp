@@ -25,11 +25,11 @@ class UiRect;
 class levelSelection_Scroll final : public Component {
 public:
     selectType Scroll_Type = selectType::HORIZONTAL;
-    Ref<UiRect> mid_coll;  // the marker at the centre of the view
+    Ref<UiRect> mid_coll;                   // the marker at the centre of the view
     std::vector<Ref<GameObject>> unlocked;  // the button of level i at index i; 0 unused
-    Ref<UiRect> panel;  // the content that scrolls: its anchored position moves
-    std::vector<Ref<Button>> bttn;  // the level buttons in list order; first and last bound the list
-    Ref<UiRect> center;  // kept for the scene; nothing reads it
+    Ref<UiRect> panel;                      // the content that scrolls: its anchored position moves
+    std::vector<Ref<Button>> bttn;          // the level buttons in list order; first and last bound the list
+    Ref<UiRect> center;                     // kept for the scene; nothing reads it
     bool dragging = false;
     int unlocked_level_number = 0;
     float coll_size_x = 0.f;

@@ -19,16 +19,16 @@ class BackgroundLoad;
 
 class loading_text final : public Component {
 public:
-    Ref<TextLabel> loading_string;  // the dots
+    Ref<TextLabel> loading_string;      // the dots
     std::vector<Ref<GameObject>> objs;  // hidden whenever the panel is shown
     Ref<TextLabel> percentage_loaded;
     Ref<Image> loading_bar;  // filled 0..1
     Ref<Image> loading_bar_bg;
     Ref<GameObject> bullet;  // rides along the bar, in the panel's own coordinates
-    int changer = 0;  // dot phase
-    int looper = 0;   // frames of the current dot phase
-    bool loaded = false;  // released: the dots stop
-    int counter = 0;  // frames held at "99%"; kept across loads of one panel
+    int changer = 0;         // dot phase
+    int looper = 0;          // frames of the current dot phase
+    bool loaded = false;     // released: the dots stop
+    int counter = 0;         // frames held at "99%"; kept across loads of one panel
 
     void on_start() override;
     void on_enable() override;

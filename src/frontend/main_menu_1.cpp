@@ -38,7 +38,6 @@ constexpr int rate_yes = 1;
 constexpr int rate_no = 0;
 constexpr int schemes = 4;
 
-
 }  // namespace
 
 void main_menu_1::describe(Description<main_menu_1>& d) {
@@ -297,8 +296,7 @@ void main_menu_1::sound_clicked(GameObject* sound_btnClicked) {
 }
 
 // Mute starts off at every visit, so the first press always silences.
-void main_menu_1::toggle_loudness(bool& muted, void (*store)(float), GameObject* button,
-                                  const char* picture_message) {
+void main_menu_1::toggle_loudness(bool& muted, void (*store)(float), GameObject* button, const char* picture_message) {
     velkaro::toggle_loudness(muted, store, sound_objs);
     send_message(button, picture_message);
 }
@@ -336,9 +334,9 @@ void main_menu_1::store_open() {
 void main_menu_1::store_open_header() { store_open(); }
 
 void main_menu_1::nec_open() {
-    open_over_current(nec_panel, "nec",
-                      {main_menu_panel, setting_menu_panel, level_selection_panel, character_Selection,
-                       store_penel_play});
+    open_over_current(
+        nec_panel, "nec",
+        {main_menu_panel, setting_menu_panel, level_selection_panel, character_Selection, store_penel_play});
 }
 
 void main_menu_1::exit() {

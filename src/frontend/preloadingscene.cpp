@@ -51,7 +51,8 @@ void preloadingscene::on_create() {
         bool set = false;
         for (const auto& c : checker->components())
             if (c->type().name == "read_date")
-                if (const FieldInfo* year = c->type().find_field("expected_year")) set = year->set(*c, Value(open_gate_year));
+                if (const FieldInfo* year = c->type().find_field("expected_year"))
+                    set = year->set(*c, Value(open_gate_year));
         if (!set) log_line("preloadingscene: " + checker->path() + " has no release-date gate to open");
     }
     can_ignour_country = true;

@@ -20,11 +20,11 @@ class preloadingscene final : public Component {
 public:
     static bool ignore_country;  // the run's country override: no country rule applies
     bool can_ignour_country = false;
-    bool doNotIncreaseCoins = false;     // development build: 20 coins, not 999999
-    bool doNotAlterDateChecker = false;  // development build: leave the release date alone
-    Ref<GameObject> loading_panel;  // the preloading bar, shown once consent is settled
-    Ref<GameObject> dialog;         // the consent question
-    Ref<GameObject> date_checker;   // holds the release-date gate ("read_date")
+    bool doNotIncreaseCoins = false;                 // development build: 20 coins, not 999999
+    bool doNotAlterDateChecker = false;              // development build: leave the release date alone
+    Ref<GameObject> loading_panel;                   // the preloading bar, shown once consent is settled
+    Ref<GameObject> dialog;                          // the consent question
+    Ref<GameObject> date_checker;                    // holds the release-date gate ("read_date")
     std::shared_ptr<BackgroundLoad> asyncOperation;  // the main menu, held back
     int default_coins = 10;
 

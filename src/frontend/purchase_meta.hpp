@@ -11,7 +11,7 @@ namespace velkaro {
 class purchase_meta final : public Component {
 public:
     int number_of_items = 0;
-    int price = 0;  // in coins
+    int price = 0;              // in coins
     Ref<TextLabel> text_label;  // may be empty
 
     void on_start() override;

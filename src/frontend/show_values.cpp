@@ -51,9 +51,7 @@ void show_values::show() {
         case value_type::airstrike: key = pref_keys::air_strike_count; break;
         case value_type::grenade: key = pref_keys::grenade_count; break;
         case value_type::stars: break;
-        default:
-            log_line("select your type");
-            return;
+        default: log_line("select your type"); return;
     }
     TextLabel* label = text.get();
     if (!label) {

@@ -4,7 +4,6 @@
 #include "platform/input.hpp"
 
 #include "audio/audio_sources_collector.hpp"
-#include "state/registered_statics.hpp"
 #include "hud/store_item_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/screen.hpp"
@@ -12,6 +11,7 @@
 #include "state/country_rule.hpp"
 #include "state/messages.hpp"
 #include "state/pref_keys.hpp"
+#include "state/registered_statics.hpp"
 #include "state/selection.hpp"
 
 namespace velkaro {
@@ -184,12 +184,9 @@ void InGameGUI::on_update() {
     const bool back_key = input.get_button_down("Cancel") && (Mode == 1 || store_shown);
     if (pause_key || back_key) {
         // Over the item store they close it, and the race goes on.
-        if (store_shown)
-            send_message(store_panel.get(), messages::play_btn_pressed);
-        else if (Mode == 0)
-            paused_btn_pressed();
-        else if (Mode == 1)
-            resume_pressed();
+        if (store_shown) send_message(store_panel.get(), messages::play_btn_pressed);
+        else if (Mode == 0) paused_btn_pressed();
+        else if (Mode == 1) resume_pressed();
     }
 }
 

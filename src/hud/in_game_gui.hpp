@@ -50,7 +50,7 @@ public:
     Ref<GameObject> car_Selection_Panel;
     Ref<GameObject> loading_obj;
     Ref<GameObject> languages_panel;
-    Ref<GameObject> tip;  // its animator has the trigger "goback"
+    Ref<GameObject> tip;                         // its animator has the trigger "goback"
     std::vector<Ref<GameObject>> control_ticks;  // by control scheme 0..3
 
     int Mode = 0;      // 0 playing, -1 set up by the scene controller, 1 paused, 2 ended
@@ -64,7 +64,7 @@ public:
     Ref<AudioSourcesCollector> audio_Collector;
     std::vector<Ref<GameObject>> banners;     // house banners that Hide_Banner takes down
     std::vector<Ref<GameObject>> sound_objs;  // volume components refreshed after a toggle
-    bool isMusicMute = false;  // every scene starts unmuted, whatever is stored
+    bool isMusicMute = false;                 // every scene starts unmuted, whatever is stored
     bool isSoundMute = false;
 
     // Results and rewards.

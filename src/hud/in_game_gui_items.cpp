@@ -60,8 +60,8 @@ void InGameGUI::hide_no_target() { set_shown(no_target_notice, false); }
 
 void InGameGUI::set_item_values() { total_air_strikes = prefs().get_int(pref_keys::air_strike_count); }
 
-void InGameGUI::set_items_gui_values(int air_strike_value, int medic_pack_value, int shield_count_value,
-                                     int rocket, int grenade) {
+void InGameGUI::set_items_gui_values(int air_strike_value, int medic_pack_value, int shield_count_value, int rocket,
+                                     int grenade) {
     total_air_strikes = air_strike_value;
     total_medic_packs = medic_pack_value;
     total_shields = shield_count_value;
@@ -79,8 +79,7 @@ void InGameGUI::refresh_values() {
 
 // Rockets kept for the next game never grow from this one.
 void InGameGUI::check_for_rockets() {
-    prefs().set_int(pref_keys::saved_missiles,
-                    std::min(prefs().get_int(pref_keys::saved_missiles), rocket_remaining));
+    prefs().set_int(pref_keys::saved_missiles, std::min(prefs().get_int(pref_keys::saved_missiles), rocket_remaining));
 }
 
 }  // namespace velkaro

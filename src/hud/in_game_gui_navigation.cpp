@@ -27,7 +27,6 @@ void continue_panel(const Ref<GameObject>& panel) {
     if (auto* animator = panel->get_component<Animator>()) animator->set_trigger("continue");
 }
 
-
 }  // namespace
 
 void InGameGUI::paused_btn_pressed() {
@@ -95,10 +94,8 @@ void InGameGUI::buy_button_pressed() {
 }
 
 void InGameGUI::Continue_Pressed() {
-    if (level_success_panel && level_success_panel->active_in_hierarchy())
-        continue_panel(level_success_panel);
-    else if (level_fail_panel && level_fail_panel->active_in_hierarchy())
-        continue_panel(level_fail_panel);
+    if (level_success_panel && level_success_panel->active_in_hierarchy()) continue_panel(level_success_panel);
+    else if (level_fail_panel && level_fail_panel->active_in_hierarchy()) continue_panel(level_fail_panel);
     start_sequence("put_results_away", put_results_away());
     // A taxi city goes on with its next fare.
     send_message(find_with_tag(tags::taxi_manager), messages::next_fare);
@@ -120,8 +117,7 @@ void InGameGUI::sound_clicked(GameObject* sound_btnClicked) {
 }
 
 // Full or silent; the button's picture then follows the stored value.
-void InGameGUI::toggle_loudness(bool& muted, void (*store)(float), GameObject* button,
-                                const char* picture_message) {
+void InGameGUI::toggle_loudness(bool& muted, void (*store)(float), GameObject* button, const char* picture_message) {
     velkaro::toggle_loudness(muted, store, sound_objs);
     if (audio_Collector) audio_Collector->Update_AudioPause();
     send_message(button, picture_message);

@@ -78,7 +78,8 @@ void InGameGUI::calculate_scores() {
 
     if (game_status) {
         pay_for_win();
-        if (find_with_tag(tags::ingame_music)) send_message(find_with_tag(tags::ingame_music), messages::change_music, 2);
+        if (find_with_tag(tags::ingame_music))
+            send_message(find_with_tag(tags::ingame_music), messages::change_music, 2);
         set_shown(pause_panel, false);
         engine().set_time_scale(1.f);
         set_shown(level_success_panel, true);
@@ -146,10 +147,8 @@ void InGameGUI::ok_pressed_doubled() { set_shown(doubled_panel, false); }
 
 void InGameGUI::oprn_rate_check() {
     const int answer = prefs().get_int(pref_keys::yes_no_rate_us);
-    if (answer == kRateAskedNever)
-        set_shown(rate_us_check, true);
-    else if (answer == kRateYes)
-        check_is_heyzap_avail();
+    if (answer == kRateAskedNever) set_shown(rate_us_check, true);
+    else if (answer == kRateYes) check_is_heyzap_avail();
 }
 
 void InGameGUI::yes_or_no(int temp) {

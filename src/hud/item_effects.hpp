@@ -14,10 +14,10 @@ namespace velkaro {
 
 class item_effects final : public Component {
 public:
-    float slowed_share = 0.35f;   // of its speed a hit car keeps
-    float grenade_behind = 5.f;   // metres behind the player's car
+    float slowed_share = 0.35f;  // of its speed a hit car keeps
+    float grenade_behind = 5.f;  // metres behind the player's car
 
-    float strike_range = 150.f;   // metres: a rival further off is out of sight
+    float strike_range = 150.f;  // metres: a rival further off is out of sight
 
     void Air_Strike();
     // The rival an air strike would hit now: the nearest computer car ahead

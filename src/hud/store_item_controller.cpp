@@ -51,8 +51,7 @@ void store_item_controller::calculate_variable_values() {
 
 void store_item_controller::set_gui_values() {
     if (gui_script)
-        gui_script->set_items_gui_values(air_strike_count, medic_pack_count, shield_count, rocket_count,
-                                         grenade_count);
+        gui_script->set_items_gui_values(air_strike_count, medic_pack_count, shield_count, rocket_count, grenade_count);
 }
 
 // An air strike with no rival in sight is kept, and the player is told.

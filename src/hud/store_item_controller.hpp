@@ -18,8 +18,8 @@ public:
     int shield_count = 0;  // shown, never spent here
     int rocket_count = 0;  // never loaded
     Ref<InGameGUI> gui_script;
-    Ref<GameObject> player;        // the object tagged "Player" at start, if any
-    Ref<GameObject> item_picker;   // told "Grenade" when one is thrown
+    Ref<GameObject> player;       // the object tagged "Player" at start, if any
+    Ref<GameObject> item_picker;  // told "Grenade" when one is thrown
     bool can_bombar = false;
 
     void on_start() override;

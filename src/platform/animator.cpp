@@ -11,8 +11,7 @@ bool ClipPlayer::advance(Component& owner, float dt) {
     if (!clip_) return false;
     Ref<Component> self(&owner);
     time_ += dt;
-    while (self && clip_ && next_event_ < clip_->events.size() &&
-           clip_->events[next_event_].time <= time_ + 1e-5f) {
+    while (self && clip_ && next_event_ < clip_->events.size() && clip_->events[next_event_].time <= time_ + 1e-5f) {
         const AnimationEvent& e = clip_->events[next_event_++];
         const AnimationClip* playing = clip_;
         if (!call_operation(owner.object(), e.operation, e.argument))

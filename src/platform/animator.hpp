@@ -60,7 +60,7 @@ private:
 class Animation final : public Component {
 public:
     std::shared_ptr<const AnimatorController> clips;  // the clips of this controller
-    std::string play_automatically;                    // clip started when enabled
+    std::string play_automatically;                   // clip started when enabled
 
     void play(const std::string& clip);
     void cross_fade(const std::string& clip) { play(clip); }

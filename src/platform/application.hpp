@@ -31,9 +31,7 @@ public:
     static bool allowed_address(std::string_view address);
     // Tests and headless runs replace the opener (the default starts
     // xdg-open directly, without a shell).
-    void set_url_opener(std::function<void(const std::string&)> opener) {
-        opener_ = std::move(opener);
-    }
+    void set_url_opener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
 
 private:
     bool quit_requested_ = false;

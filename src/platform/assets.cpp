@@ -37,9 +37,9 @@ AssetLibrary::AssetLibrary(std::filesystem::path data_dir) : data_dir_(std::move
 
 bool AssetLibrary::is_builtin_mesh(const std::string& name) {
     for (const char* builtin :
-         {"box", "cylinder", "plane", "sphere", "car", "car_hatch", "car_muscle", "car_sports", "car_truck",
-          "car_racer", "car_rally", "wheel", "figure", "figure_walking", "driver", "driver_walking", "flag", "road", "building", "block",
-          "quad"})
+         {"box",        "cylinder",       "plane",     "sphere",    "car",      "car_hatch", "car_muscle",
+          "car_sports", "car_truck",      "car_racer", "car_rally", "wheel",    "figure",    "figure_walking",
+          "driver",     "driver_walking", "flag",      "road",      "building", "block",     "quad"})
         if (name == builtin) return true;
     return false;
 }
@@ -149,8 +149,7 @@ std::shared_ptr<const AnimatorController> read_animator(const std::filesystem::p
         if (s.contains("clip")) read_field(s["clip"], state.clip, ctx);
         if (!state.clip.empty() && !a->clips.count(state.clip)) ctx.fail("no clip \"" + state.clip + "\"");
         const nlohmann::json triggers = s.value("triggers", nlohmann::json::object());
-        for (auto& [trigger, next] : triggers.items())
-            read_field(next, state.on_trigger[trigger], ctx);
+        for (auto& [trigger, next] : triggers.items()) read_field(next, state.on_trigger[trigger], ctx);
         if (s.contains("next")) read_field(s["next"], state.on_end, ctx);
         a->states.push_back(state);
     }

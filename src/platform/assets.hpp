@@ -42,9 +42,7 @@ struct Material {
     float get_float(const std::string& property, float fallback = 0.f) const;
     void set_float(const std::string& property, float value) { floats[property] = value; }
     Vec2 get_texture_offset(const std::string& property) const;
-    void set_texture_offset(const std::string& property, Vec2 offset) {
-        texture_offsets[property] = offset;
-    }
+    void set_texture_offset(const std::string& property, Vec2 offset) { texture_offsets[property] = offset; }
 };
 
 // One timed call of an animation clip: the operation runs on the animated object.
@@ -66,7 +64,7 @@ struct AnimatorState {
     std::string name;
     std::string clip;
     std::map<std::string, std::string> on_trigger;  // trigger name -> next state
-    std::string on_end;                            // next state when the clip ends
+    std::string on_end;                             // next state when the clip ends
 };
 
 struct AnimatorController {

@@ -15,13 +15,12 @@ namespace velkaro {
 
 // Decoded samples of one clip, shared by every voice that plays it.
 struct AudioClipData {
-    std::string name;              // file stem, e.g. "three"
+    std::string name;  // file stem, e.g. "three"
     int channels = 1;
     int sample_rate = 44100;
-    std::vector<float> samples;    // interleaved, -1..1
+    std::vector<float> samples;  // interleaved, -1..1
     float length_seconds() const {
-        return samples.empty() ? 0.f
-                               : float(samples.size() / size_t(channels)) / float(sample_rate);
+        return samples.empty() ? 0.f : float(samples.size() / size_t(channels)) / float(sample_rate);
     }
 };
 
@@ -41,8 +40,7 @@ public:
     virtual void set_loop(Voice v, bool loop) = 0;
     // A positioned voice is heard from the listener; others play flat.
     virtual void set_position(Voice v, const glm::vec3& position) = 0;
-    virtual void set_listener(const glm::vec3& position, const glm::vec3& forward,
-                              const glm::vec3& up) = 0;
+    virtual void set_listener(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up) = 0;
     // Lowers the voice to silence over `seconds`, then destroys it: the voice is
     // the output's from then on (music handing over to the next track). An
     // output that cannot fade stops it at once.

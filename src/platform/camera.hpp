@@ -21,8 +21,8 @@ public:
     float viewport_height = 1.f;
     bool clear_depth_only = false;  // draw over the cameras below
     Color background{0.5f, 0.7f, 0.9f, 1.f};
-    std::string target_texture;     // drawn off screen into this texture when set
-    int culling_mask = -1;          // bit n set: objects of layer n are drawn
+    std::string target_texture;  // drawn off screen into this texture when set
+    int culling_mask = -1;       // bit n set: objects of layer n are drawn
 
     static void describe(Description<Camera>& d) {
         d.field("depth", &Camera::depth)

@@ -26,9 +26,7 @@ void Component::set_enabled(bool enabled) {
         Engine::current().on_component_enabled(*this, enabled);
 }
 
-bool Component::active_and_enabled() const {
-    return live_ && object_->active_in_hierarchy();
-}
+bool Component::active_and_enabled() const { return live_ && object_->active_in_hierarchy(); }
 
 void Component::start_sequence(const std::string& name, Sequence sequence) {
     if (!sequence.valid()) return;
@@ -52,10 +50,8 @@ void Component::start_sequence(const std::string& name, Sequence sequence) {
     resuming_ = true;
     s->sequence.resume();
     resuming_ = was_resuming;
-    if (s->sequence.done())
-        s->stopped = true;
-    else if (!s->stopped)
-        schedule(*s);
+    if (s->sequence.done()) s->stopped = true;
+    else if (!s->stopped) schedule(*s);
     if (!resuming_) drop_stopped_sequences();
 }
 
@@ -79,8 +75,7 @@ void Component::stop_all_sequences() {
 }
 
 bool Component::sequence_running(const std::string& name) const {
-    return std::any_of(sequences_.begin(), sequences_.end(),
-                       [&](auto& s) { return s->name == name && !s->stopped; });
+    return std::any_of(sequences_.begin(), sequences_.end(), [&](auto& s) { return s->name == name && !s->stopped; });
 }
 
 void Component::resume_sequences() {
@@ -94,10 +89,8 @@ void Component::resume_sequences() {
         if (w.kind == SequenceWait::GameSeconds && t.time + epsilon < s->wake_time) continue;
         if (w.kind == SequenceWait::RealSeconds && t.real_time + epsilon < s->wake_time) continue;
         s->sequence.resume();
-        if (s->sequence.done())
-            s->stopped = true;
-        else
-            schedule(*s);
+        if (s->sequence.done()) s->stopped = true;
+        else schedule(*s);
     }
     resuming_ = false;
     drop_stopped_sequences();

@@ -89,9 +89,15 @@ std::string key_caption(const std::string& key) { return upper(key); }
 
 std::string pad_caption(const std::string& button) {
     static const std::pair<const char*, const char*> names[] = {
-        {"righttrigger", "RIGHT TRIGGER"}, {"lefttrigger", "LEFT TRIGGER"}, {"rightshoulder", "RIGHT BUMPER"},
-        {"leftshoulder", "LEFT BUMPER"},   {"dpleft", "D-PAD LEFT"},        {"dpright", "D-PAD RIGHT"},
-        {"dpup", "D-PAD UP"},              {"dpdown", "D-PAD DOWN"},        {"leftstick", "LEFT STICK PRESS"},
+        {"righttrigger", "RIGHT TRIGGER"},
+        {"lefttrigger", "LEFT TRIGGER"},
+        {"rightshoulder", "RIGHT BUMPER"},
+        {"leftshoulder", "LEFT BUMPER"},
+        {"dpleft", "D-PAD LEFT"},
+        {"dpright", "D-PAD RIGHT"},
+        {"dpup", "D-PAD UP"},
+        {"dpdown", "D-PAD DOWN"},
+        {"leftstick", "LEFT STICK PRESS"},
         {"rightstick", "RIGHT STICK PRESS"},
     };
     for (const auto& [name, caption] : names)

@@ -59,10 +59,8 @@ GameObject* Engine::create_object(const std::string& name, GameObject* parent) {
 GameObject* Engine::attach(std::unique_ptr<GameObject> root, GameObject* parent) {
     GameObject* o = root.get();
     o->parent_ = parent;
-    if (parent)
-        parent->children_.push_back(std::move(root));
-    else
-        roots_.push_back(std::move(root));
+    if (parent) parent->children_.push_back(std::move(root));
+    else roots_.push_back(std::move(root));
     index_tree(*o);
     if (o->active_in_hierarchy()) wake(*o);
     return o;
@@ -150,9 +148,7 @@ void Engine::unindex(GameObject& object) {
     if (it != tags_.end()) std::erase(it->second, &object);
 }
 
-void Engine::index_component(Component& c) {
-    by_type_[typeid(c)].push_back(&c);
-}
+void Engine::index_component(Component& c) { by_type_[typeid(c)].push_back(&c); }
 
 void Engine::unindex_component(Component& c) {
     auto it = by_type_.find(typeid(c));
@@ -277,8 +273,7 @@ GameObject* Engine::find(const std::string& path) const {
             stack.pop_back();
             if (!o->active_self()) continue;
             if (o->name() == path) return o;
-            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
-                stack.push_back(it->get());
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
         }
         return nullptr;
     }
@@ -421,10 +416,8 @@ void Engine::run_delayed_calls() {
             continue;
         }
         const std::string operation = delayed_[i].operation;
-        if (delayed_[i].interval >= 0.f)
-            delayed_[i].due += std::max(delayed_[i].interval, GameTime::fixed_delta);
-        else
-            delayed_[i].cancelled = true;
+        if (delayed_[i].interval >= 0.f) delayed_[i].due += std::max(delayed_[i].interval, GameTime::fixed_delta);
+        else delayed_[i].cancelled = true;
         if (!c->call(operation))
             log_line("delayed call: " + c->type().name + " has no operation \"" + operation + "\"");
     }
@@ -435,8 +428,7 @@ void Engine::render() {
     std::vector<Camera*> cameras;
     for (Component* c : components_of(typeid(Camera)))
         if (c->active_and_enabled()) cameras.push_back(static_cast<Camera*>(c));
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* camera : cameras) {
         Ref<Camera> guard(camera);
         GameObject& o = camera->object();
@@ -499,8 +491,7 @@ void Engine::destroy_now(GameObject& object) {
         each.attached_ = false;
     });
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [&](auto& p) { return p.get() == &object; });
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
     if (it != siblings.end()) siblings.erase(it);
 }
 

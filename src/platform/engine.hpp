@@ -102,8 +102,7 @@ public:
     std::vector<T*> find_objects_of_type() const {
         std::vector<T*> out;
         for (Component* c : all_live_components())
-            if (auto* t = dynamic_cast<T*>(c); t && c->object().active_in_hierarchy())
-                out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c); t && c->object().active_in_hierarchy()) out.push_back(t);
         return out;
     }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
@@ -186,7 +185,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::unordered_map<std::string, std::vector<GameObject*>> tags_;
     std::unordered_map<std::type_index, std::vector<Component*>> by_type_;
-    std::vector<Component*> live_;          // nulls are removed at the end of the frame
+    std::vector<Component*> live_;  // nulls are removed at the end of the frame
     std::vector<Component*> pending_start_;
     std::vector<Ref<Component>> with_sequences_;
     std::vector<DelayedCall> delayed_;

@@ -290,12 +290,12 @@ AssetLibrary& library() { return Engine::current().assets(); }
 
 // `getter` is a member name, which parentheses would break.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define VELKARO_ASSET_CODEC(Type, kind, getter)                                                     \
-    void FieldCodec<Type>::read(const SceneValue& j, Type& out, LoadContext& ctx) {                 \
+#define VELKARO_ASSET_CODEC(Type, kind, getter)                                                              \
+    void FieldCodec<Type>::read(const SceneValue& j, Type& out, LoadContext& ctx) {                          \
         read_asset(json_of(j), out, ctx, kind, [&](const std::string& n) { return ctx.assets->getter(n); }); \
-    }                                                                                               \
-    bool FieldCodec<Type>::from_value(const Value& v, Type& out) {                                  \
-        return asset_from_value(v, out, [](const std::string& n) { return library().getter(n); });  \
+    }                                                                                                        \
+    bool FieldCodec<Type>::from_value(const Value& v, Type& out) {                                           \
+        return asset_from_value(v, out, [](const std::string& n) { return library().getter(n); });           \
     }
 
 VELKARO_ASSET_CODEC(std::shared_ptr<AudioClip>, "sound clip", audio_clip)

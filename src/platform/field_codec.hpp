@@ -90,10 +90,10 @@ bool is_whole_int(float f);
 template <class E>
 struct EnumNames;
 
-#define VELKARO_ENUM(Enum, ...)                                                     \
-    template <>                                                                     \
-    struct velkaro::EnumNames<Enum> {                                               \
-        static constexpr std::array names = {__VA_ARGS__};                          \
+#define VELKARO_ENUM(Enum, ...)                            \
+    template <>                                            \
+    struct velkaro::EnumNames<Enum> {                      \
+        static constexpr std::array names = {__VA_ARGS__}; \
     };
 
 template <class T, class = void>
@@ -258,9 +258,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>> {
 // Assets by name.
 template <class A>
 struct AssetCodec {
-    static void copy(const std::shared_ptr<A>& from, std::shared_ptr<A>& to, const RemapContext&) {
-        to = from;
-    }
+    static void copy(const std::shared_ptr<A>& from, std::shared_ptr<A>& to, const RemapContext&) { to = from; }
     static Value to_value(const std::shared_ptr<A>& a) { return a ? a->name : std::string(); }
 };
 
@@ -281,8 +279,7 @@ struct FieldCodec<std::shared_ptr<Material>> : AssetCodec<Material> {
 };
 template <>
 struct FieldCodec<std::shared_ptr<const AnimatorController>> : AssetCodec<const AnimatorController> {
-    static void read(const SceneValue& j, std::shared_ptr<const AnimatorController>& out,
-                     LoadContext& ctx);
+    static void read(const SceneValue& j, std::shared_ptr<const AnimatorController>& out, LoadContext& ctx);
     static bool from_value(const Value& v, std::shared_ptr<const AnimatorController>& out);
 };
 template <>

@@ -73,8 +73,8 @@ std::vector<std::string> FramePhases::report() const {
         std::snprintf(line, sizeof line, "%-18s %7.2f ms", frame_phase_name(FramePhase(i)), last_second_.ms[i]);
         lines.push_back(line);
     }
-    std::snprintf(line, sizeof line, "%-18s %7.2f ms (%d frames in the last second)", "frame",
-                  last_second_.frame_ms, last_second_.frames);
+    std::snprintf(line, sizeof line, "%-18s %7.2f ms (%d frames in the last second)", "frame", last_second_.frame_ms,
+                  last_second_.frames);
     lines.push_back(line);
     return lines;
 }

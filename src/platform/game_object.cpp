@@ -50,8 +50,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
     const bool was_active = active_in_hierarchy();
 
     auto& siblings = parent_ ? parent_->children_ : Engine::current().roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](auto& p) { return p.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self;
     if (it != siblings.end()) {
         self = std::move(*it);
@@ -60,10 +59,8 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
     parent_ = parent;
     ++transform_version_;
     if (self) {
-        if (parent)
-            parent->children_.push_back(std::move(self));
-        else
-            Engine::current().roots_.push_back(std::move(self));
+        if (parent) parent->children_.push_back(std::move(self));
+        else Engine::current().roots_.push_back(std::move(self));
     }
     if (parent) persistent_ = false;
     if (keep_world) {
@@ -106,9 +103,7 @@ bool GameObject::is_descendant_of(const GameObject* ancestor) const {
     return false;
 }
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 bool GameObject::survives_scene_load() const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -128,17 +123,11 @@ std::uint64_t GameObject::transform_stamp() const {
     return stamp;
 }
 
-Vec3 GameObject::position() const {
-    return parent_ ? parent_->transform_point(local_position_) : local_position_;
-}
+Vec3 GameObject::position() const { return parent_ ? parent_->transform_point(local_position_) : local_position_; }
 
-void GameObject::set_position(const Vec3& p) {
-    set_local_position(parent_ ? parent_->inverse_transform_point(p) : p);
-}
+void GameObject::set_position(const Vec3& p) { set_local_position(parent_ ? parent_->inverse_transform_point(p) : p); }
 
-Quat GameObject::rotation() const {
-    return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
-}
+Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_; }
 
 void GameObject::set_rotation(const Quat& q) {
     set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
@@ -146,9 +135,7 @@ void GameObject::set_rotation(const Quat& q) {
 
 Vec3 GameObject::euler_angles() const { return euler_degrees(rotation()); }
 
-void GameObject::set_euler_angles(const Vec3& degrees) {
-    set_rotation(quat_from_euler_degrees(degrees));
-}
+void GameObject::set_euler_angles(const Vec3& degrees) { set_rotation(quat_from_euler_degrees(degrees)); }
 
 Vec3 GameObject::forward() const { return rotation() * Vec3(0, 0, 1); }
 Vec3 GameObject::right() const { return rotation() * Vec3(1, 0, 0); }
@@ -171,9 +158,7 @@ Vec3 GameObject::inverse_transform_point(const Vec3& world) const {
     return unrotated / local_scale_;
 }
 
-Component* GameObject::add_component(const TypeInfo& type) {
-    return add_component(type.create(), type.cpp_type);
-}
+Component* GameObject::add_component(const TypeInfo& type) { return add_component(type.create(), type.cpp_type); }
 
 Component* GameObject::add_component(std::unique_ptr<Component> component, std::type_index cpp_type) {
     Component* c = component.get();
@@ -189,8 +174,6 @@ Component* GameObject::add_component(std::unique_ptr<Component> component, std::
 
 GameObject* object_of(Component* c) { return c ? &c->object() : nullptr; }
 
-const std::vector<std::unique_ptr<Component>>& components_of_object(GameObject* o) {
-    return o->components();
-}
+const std::vector<std::unique_ptr<Component>>& components_of_object(GameObject* o) { return o->components(); }
 
 }  // namespace velkaro

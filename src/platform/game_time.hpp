@@ -20,11 +20,11 @@ struct GameTime {
     // A full-screen overlay of the platform (an ad) holds the game: no game
     // time passes while it shows, and the scale the game set is kept as it was.
     bool held = false;
-    float delta = 0.f;       // game seconds of this frame
-    float real_delta = 0.f;  // real seconds of this frame
-    double time = 0.0;       // game seconds since the start
-    double real_time = 0.0;  // real seconds since the start
-    double fixed_time = 0.0; // game time of the last physics step
+    float delta = 0.f;        // game seconds of this frame
+    float real_delta = 0.f;   // real seconds of this frame
+    double time = 0.0;        // game seconds since the start
+    double real_time = 0.0;   // real seconds since the start
+    double fixed_time = 0.0;  // game time of the last physics step
     std::uint64_t frame = 0;
     float smooth_real_delta = 1.f / 60.f;  // for frame-rate readings
 };

@@ -39,8 +39,7 @@ struct HandleTable {
         } else {
             index = next_slot++;
             auto& block = blocks[index / kBlockSize];
-            if (!block.load(std::memory_order_relaxed))
-                block.store(new Slot[kBlockSize], std::memory_order_release);
+            if (!block.load(std::memory_order_relaxed)) block.store(new Slot[kBlockSize], std::memory_order_release);
         }
         Slot* s = slot(index);
         s->object.store(object, std::memory_order_release);

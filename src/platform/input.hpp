@@ -37,11 +37,11 @@ struct InputState {
     // press of "stick up", "stick down", "stick left" or "stick right".
     std::set<std::string> pad_held;
     std::set<std::string> pad_down;
-    std::map<std::string, float> axes;   // -1..1
+    std::map<std::string, float> axes;  // -1..1
     std::vector<Touch> touches;
     Vec2 pointer{0};
     bool pointer_held = false;
-    float wheel = 0.f;  // wheel steps this frame, forward positive
+    float wheel = 0.f;            // wheel steps this frame, forward positive
     Vec3 acceleration{0, -1, 0};  // the device's tilt, as a phone reports it
 
     bool get_button(const std::string& name) const { return buttons_held.count(name) != 0; }

@@ -36,8 +36,7 @@ Vec3 euler_degrees(const Quat& q) {
         yaw = std::atan2(m[2][0], m[2][2]);
         roll = std::atan2(m[0][1], m[1][1]);
     }
-    return {wrap_degrees(glm::degrees(pitch)), wrap_degrees(glm::degrees(yaw)),
-            wrap_degrees(glm::degrees(roll))};
+    return {wrap_degrees(glm::degrees(pitch)), wrap_degrees(glm::degrees(yaw)), wrap_degrees(glm::degrees(roll))};
 }
 
 }  // namespace velkaro

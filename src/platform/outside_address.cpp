@@ -68,7 +68,8 @@ bool plain_mail(std::string_view address) {
         const auto end = rest.find_first_of("&?");
         const std::string_view pair = rest.substr(0, end);
         std::string name;
-        for (char c : pair.substr(0, pair.find('='))) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char c : pair.substr(0, pair.find('=')))
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (name != "subject" && name != "body" && name != "cc" && name != "bcc" && name != "to") return false;
         if (end == std::string_view::npos) return true;
         rest = rest.substr(end + 1);

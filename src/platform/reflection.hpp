@@ -85,15 +85,12 @@ public:
         f.read = [member](Component& c, const SceneValue& j, LoadContext& ctx) {
             FieldCodec<F>::read(j, static_cast<T&>(c).*member, ctx);
         };
-        f.get = [member](const Component& c) {
-            return FieldCodec<F>::to_value(static_cast<const T&>(c).*member);
-        };
+        f.get = [member](const Component& c) { return FieldCodec<F>::to_value(static_cast<const T&>(c).*member); };
         f.set = [member](Component& c, const Value& v) {
             return FieldCodec<F>::from_value(v, static_cast<T&>(c).*member);
         };
         f.copy = [member](const Component& from, Component& to, const RemapContext& remap) {
-            FieldCodec<F>::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member,
-                                remap);
+            FieldCodec<F>::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, remap);
         };
         info_.fields.push_back(std::move(f));
         return *this;
@@ -104,9 +101,8 @@ public:
     template <class R, class... A>
     Description& operation(const std::string& name, R (T::*fn)(A...)) {
         static_assert(sizeof...(A) <= 1, "an operation takes at most one argument");
-        info_.operations.push_back({name, [fn](Component& c, const Value& v) {
-                                        (static_cast<T&>(c).*fn)(argument_as<A>(v)...);
-                                    }});
+        info_.operations.push_back(
+            {name, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(argument_as<A>(v)...); }});
         return *this;
     }
 
@@ -142,7 +138,7 @@ bool register_component(const char* name) {
 
 // Beside a component's definitions, once: defines register_<Type>_type(),
 // which its folder's register_types.cpp calls. VELKARO_COMPONENT(Type);
-#define VELKARO_COMPONENT(Type)                                                      \
+#define VELKARO_COMPONENT(Type)                                                   \
     void register_##Type##_type() { ::velkaro::register_component<Type>(#Type); } \
     static_assert(true)
 

@@ -4,8 +4,8 @@
 
 #include "platform/file_read.hpp"
 #include "platform/json_text.hpp"
-#include "platform/scene_json.hpp"
 #include "platform/reflection.hpp"
+#include "platform/scene_json.hpp"
 
 namespace velkaro {
 namespace {
@@ -136,8 +136,7 @@ struct Builder {
     }
 };
 
-RenderSettings read_render_settings(const nlohmann::json& j, const std::string& file,
-                                    AssetLibrary& assets) {
+RenderSettings read_render_settings(const nlohmann::json& j, const std::string& file, AssetLibrary& assets) {
     RenderSettings rs;
     LoadContext ctx;
     ctx.file = file;
@@ -172,8 +171,7 @@ nlohmann::json read_json_file(const std::filesystem::path& file) {
     return std::move(*doc);
 }
 
-std::vector<std::unique_ptr<GameObject>> build_objects(const nlohmann::json& document,
-                                                       const std::string& file,
+std::vector<std::unique_ptr<GameObject>> build_objects(const nlohmann::json& document, const std::string& file,
                                                        AssetLibrary& assets,
                                                        const std::function<void(float)>& progress) {
     Builder b{file, assets, {}, {}, {}, 0};
@@ -191,18 +189,16 @@ std::vector<std::unique_ptr<GameObject>> build_objects(const nlohmann::json& doc
     return std::move(b.roots);
 }
 
-BuiltScene build_scene(const std::filesystem::path& file, const std::string& name,
-                       AssetLibrary& assets, const std::function<void(float)>& progress) {
+BuiltScene build_scene(const std::filesystem::path& file, const std::string& name, AssetLibrary& assets,
+                       const std::function<void(float)>& progress) {
     const nlohmann::json doc = read_json_file(file);
     BuiltScene scene;
     scene.name = name;
     if (doc.is_object()) {
         for (auto& [key, value] : doc.items()) {
             if (key == "objects") continue;
-            if (key == "render_settings")
-                scene.render_settings = read_render_settings(value, file.string(), assets);
-            else
-                throw SceneError(file.string() + ": unknown top-level entry \"" + key + "\"");
+            if (key == "render_settings") scene.render_settings = read_render_settings(value, file.string(), assets);
+            else throw SceneError(file.string() + ": unknown top-level entry \"" + key + "\"");
         }
     }
     scene.roots = build_objects(doc, file.string(), assets, progress);

@@ -23,8 +23,8 @@ struct BuiltScene {
 };
 
 // A whole scene file: its objects and render settings.
-BuiltScene build_scene(const std::filesystem::path& file, const std::string& name,
-                       AssetLibrary& assets, const std::function<void(float)>& progress = {});
+BuiltScene build_scene(const std::filesystem::path& file, const std::string& name, AssetLibrary& assets,
+                       const std::function<void(float)>& progress = {});
 
 // A copy of `original` and everything below it, detached; references inside
 // the copy point into the copy, others stay as they were.

@@ -29,9 +29,9 @@ nlohmann::json read_json_file(const std::filesystem::path& file);
 // Builds the objects of a document's "objects" list, detached from the
 // world. Throws SceneError (file, object, field) on anything unknown, and
 // then nothing of the document is kept. `progress` is told 0..1 as it goes.
-std::vector<std::unique_ptr<GameObject>> build_objects(
-    const nlohmann::json& document, const std::string& file, AssetLibrary& assets,
-    const std::function<void(float)>& progress = {});
+std::vector<std::unique_ptr<GameObject>> build_objects(const nlohmann::json& document, const std::string& file,
+                                                       AssetLibrary& assets,
+                                                       const std::function<void(float)>& progress = {});
 
 // A template file as parsed, copied into scenes as often as they ask.
 struct TemplateDocument {

@@ -41,8 +41,8 @@ void SceneManager::scan(const std::filesystem::path& scenes_dir) {
         for (size_t i = 0; i < doc.size(); ++i) {
             // Named by its place: printing a value whole could take a line without end.
             if (!doc[i].is_string())
-                throw SceneError(order_file.string() + ": entry " + std::to_string(i + 1) + " is " +
-                                 json_kind(doc[i]) + ", not a scene name");
+                throw SceneError(order_file.string() + ": entry " + std::to_string(i + 1) + " is " + json_kind(doc[i]) +
+                                 ", not a scene name");
             order.push_back(doc[i].get<std::string>());
         }
     } catch (const SceneError& e) {
@@ -50,8 +50,7 @@ void SceneManager::scan(const std::filesystem::path& scenes_dir) {
         if (std::filesystem::exists(order_file)) log_line(e.what());
     }
     for (auto& name : order) {
-        auto it = std::find_if(found.begin(), found.end(),
-                               [&](auto& e) { return lower(e.name) == lower(name); });
+        auto it = std::find_if(found.begin(), found.end(), [&](auto& e) { return lower(e.name) == lower(name); });
         if (it == found.end()) {
             log_line("build order names scene \"" + name + "\", which has no file");
             continue;
@@ -143,9 +142,8 @@ std::shared_ptr<BackgroundLoad> SceneManager::load_in_background(const std::stri
     BackgroundLoad* raw = load.get();
     load->worker_ = std::thread([raw, &assets] {
         try {
-            raw->result_ = build_scene(raw->file_, raw->scene_, assets, [raw](float p) {
-                raw->progress_ = std::min(0.9f, 0.9f * p);
-            });
+            raw->result_ = build_scene(raw->file_, raw->scene_, assets,
+                                       [raw](float p) { raw->progress_ = std::min(0.9f, 0.9f * p); });
             raw->progress_ = 0.9f;
         } catch (const SceneError& error) {
             raw->error_ = error.what();
@@ -187,16 +185,16 @@ void SceneManager::wait_for_background_load() {
     if (background_ && background_->worker_.joinable()) background_->worker_.join();
 }
 
-GameObject* SceneManager::place_and_attach(std::unique_ptr<GameObject> root, const Vec3& position,
-                                          const Quat& rotation, GameObject* parent) {
+GameObject* SceneManager::place_and_attach(std::unique_ptr<GameObject> root, const Vec3& position, const Quat& rotation,
+                                           GameObject* parent) {
     // Placed before it wakes, so its first hooks see where it stands.
     root->set_local_position(parent ? parent->inverse_transform_point(position) : position);
     root->set_local_rotation(parent ? glm::inverse(parent->rotation()) * rotation : rotation);
     return engine_.attach(std::move(root), parent);
 }
 
-GameObject* SceneManager::instantiate(const TemplateRef& t, const Vec3& position,
-                                      const Quat& rotation, GameObject* parent) {
+GameObject* SceneManager::instantiate(const TemplateRef& t, const Vec3& position, const Quat& rotation,
+                                      GameObject* parent) {
     if (!t || !t->document) return nullptr;
     std::vector<std::unique_ptr<GameObject>> roots;
     try {
@@ -212,8 +210,8 @@ GameObject* SceneManager::instantiate(const TemplateRef& t, const Vec3& position
     return place_and_attach(std::move(roots.front()), position, rotation, parent);
 }
 
-GameObject* SceneManager::instantiate(const GameObject& original, const Vec3& position,
-                                      const Quat& rotation, GameObject* parent) {
+GameObject* SceneManager::instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                                      GameObject* parent) {
     return place_and_attach(clone_object(original), position, rotation, parent);
 }
 

@@ -92,8 +92,8 @@ private:
     };
     const Entry* find(const std::string& name) const;
     void activate(BuiltScene scene);
-    GameObject* place_and_attach(std::unique_ptr<GameObject> root, const Vec3& position,
-                                 const Quat& rotation, GameObject* parent);
+    GameObject* place_and_attach(std::unique_ptr<GameObject> root, const Vec3& position, const Quat& rotation,
+                                 GameObject* parent);
     void request_activation(BuiltScene scene);
 
     Engine& engine_;

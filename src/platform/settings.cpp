@@ -26,14 +26,10 @@ void Settings::load_text(const std::string& text, const std::string& source) {
         return;
     }
     for (auto& [key, value] : doc.items()) {
-        if (value.is_string())
-            values_[key] = value.get<std::string>();
-        else if (value.is_boolean())
-            values_[key] = value.get<bool>() ? "true" : "false";
-        else if (value.is_number())
-            values_[key] = value.dump();
-        else
-            log_line("settings: " + source + ": \"" + key + "\" is not a plain value; ignored");
+        if (value.is_string()) values_[key] = value.get<std::string>();
+        else if (value.is_boolean()) values_[key] = value.get<bool>() ? "true" : "false";
+        else if (value.is_number()) values_[key] = value.dump();
+        else log_line("settings: " + source + ": \"" + key + "\" is not a plain value; ignored");
     }
 }
 

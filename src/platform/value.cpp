@@ -94,8 +94,7 @@ std::string format_value(const Value& value) {
             return format_number(x.x) + "," + format_number(x.y) + "," + format_number(x.z);
         }
         std::string operator()(const Color& c) const {
-            return format_number(c.r) + "," + format_number(c.g) + "," + format_number(c.b) + "," +
-                   format_number(c.a);
+            return format_number(c.r) + "," + format_number(c.g) + "," + format_number(c.b) + "," + format_number(c.a);
         }
         std::string operator()(GameObject* o) const { return o ? o->path() : "none"; }
         std::string operator()(const ValueList& l) const {

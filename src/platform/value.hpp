@@ -15,8 +15,7 @@ struct Value;
 using ValueList = std::vector<Value>;
 
 struct Value {
-    using Storage = std::variant<std::monostate, bool, int, float, std::string, Vec3, Color,
-                                 GameObject*, ValueList>;
+    using Storage = std::variant<std::monostate, bool, int, float, std::string, Vec3, Color, GameObject*, ValueList>;
     Storage v;
 
     Value() = default;
@@ -32,7 +31,10 @@ struct Value {
     Value(ValueList l) : v(std::move(l)) {}
 
     bool is_none() const { return std::holds_alternative<std::monostate>(v); }
-    template <class T> bool is() const { return std::holds_alternative<T>(v); }
+    template <class T>
+    bool is() const {
+        return std::holds_alternative<T>(v);
+    }
 
     // Conversions an operation argument allows: numbers and booleans into one
     // another, anything into its text. A missing argument reads 0, false, "".

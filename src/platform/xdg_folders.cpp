@@ -16,8 +16,7 @@ std::filesystem::path home_folder() {
 }
 
 std::filesystem::path base_folder(const char* variable, const char* below_home) {
-    if (const char* xdg = std::getenv(variable); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
-        return xdg;
+    if (const char* xdg = std::getenv(variable); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return xdg;
     return home_folder() / below_home;
 }
 

@@ -52,7 +52,8 @@ void lerpDOF::on_update() {
     DepthOfField* e = effect.get();
     if (!e) return;
     // The smoothed frame time keeps the drift even when a frame stalls.
-    e->focalLength += (lerpTo - e->focalLength) * (engine().time().smooth_real_delta * engine().time().time_scale * damping);
+    e->focalLength +=
+        (lerpTo - e->focalLength) * (engine().time().smooth_real_delta * engine().time().time_scale * damping);
     if (std::abs(e->focalLength - lerpTo) < Optimizer) {
         if (PingPong) std::swap(startFL, lerpTo);
         else set_enabled(false);

@@ -27,7 +27,9 @@ float blended_alpha(float value, float target, float w) { return std::min(1.f, v
 void curve_fadeout::describe(Description<curve_fadeout>& d) {
     using C = curve_fadeout;
     d.inherit<CurveMotion>();
-    d.field("this_image", &C::this_image).field("initial_color", &C::initial_color).field("target_color", &C::target_color);
+    d.field("this_image", &C::this_image)
+        .field("initial_color", &C::initial_color)
+        .field("target_color", &C::target_color);
 }
 
 void curve_fadeout::on_start() {

@@ -33,9 +33,7 @@ void curveMove::show(bool) {
     once = false;
 }
 
-void curveMove::blend(float w) {
-    object().set_local_position(blended(object().local_position(), targetToReach, w));
-}
+void curveMove::blend(float w) { object().set_local_position(blended(object().local_position(), targetToReach, w)); }
 
 void curveMove::on_update() {
     if (done()) return;

@@ -64,7 +64,8 @@ void DynamicResolutionTest::show(bool with_timings) {
         std::snprintf(text, sizeof text, "Scale: %.3fx%.3f\nResolution: %dx%d\n", double(m_widthScale),
                       double(m_heightScale), width, height);
     else
-        std::snprintf(text, sizeof text, "Scale: %.3fx%.3f\nResolution: %dx%d\nScaleFactor: %.3fx%.3f\nGPU: %.3f CPU: %.3f",
+        std::snprintf(text, sizeof text,
+                      "Scale: %.3fx%.3f\nResolution: %dx%d\nScaleFactor: %.3fx%.3f\nGPU: %.3f CPU: %.3f",
                       double(m_widthScale), double(m_heightScale), width, height, double(screen.render_width_scale),
                       double(screen.render_height_scale), m_gpuFrameTime, m_cpuFrameTime);
     label->text = text;

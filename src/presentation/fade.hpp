@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/animator.hpp"
-#include "platform/game_object.hpp"
 #include "platform/component.hpp"
+#include "platform/game_object.hpp"
 #include "platform/handle.hpp"
 #include "platform/reflection.hpp"
 

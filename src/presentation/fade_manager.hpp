@@ -14,7 +14,7 @@ namespace velkaro {
 class FadeManager final : public Component {
 public:
     Ref<Image> fadeImage;
-    float speed = 0.5f;  // alpha per second of the current fade
+    float speed = 0.5f;       // alpha per second of the current fade
     bool is_changed = false;  // an instant-dark-then-clear is running
     bool is_fade_out = false;
     bool is_fade_in = false;

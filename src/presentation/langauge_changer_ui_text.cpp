@@ -15,7 +15,8 @@ void Langauge_Changer_UI_Text::refresh_text() {
         temp = label->text;
         save_orignal_word = true;
     }
-    if (Language_Changer_Manager* languages = Language_Changer_Manager::Instance()) label->text = languages->GetText(temp);
+    if (Language_Changer_Manager* languages = Language_Changer_Manager::Instance())
+        label->text = languages->GetText(temp);
 }
 
 }  // namespace velkaro

@@ -103,7 +103,8 @@ Language_Changer_Manager::LanguageFile Language_Changer_Manager::read_language_f
         return refused;
     };
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) return fail(parsed.description());
     const pugi::xml_node root = document.child("Language");
     if (!root || !root.attribute("ID")) return fail("no \"Language\" element with an \"ID\"");

@@ -31,15 +31,14 @@ struct FieldCodec<S, std::void_t<decltype(PlainFields<S>::list)>> {
 
 private:
     template <class F>
-    static bool read_one(const std::pair<const char*, F S::*>& field, const std::string& key,
-                         const SceneValue& value, S& out, LoadContext& ctx) {
+    static bool read_one(const std::pair<const char*, F S::*>& field, const std::string& key, const SceneValue& value,
+                         S& out, LoadContext& ctx) {
         if (key != field.first) return false;
         FieldCodec<F>::read(value, out.*(field.second), ctx);
         return true;
     }
     template <class F>
-    static void copy_one(const std::pair<const char*, F S::*>& field, const S& from, S& to,
-                         const RemapContext& remap) {
+    static void copy_one(const std::pair<const char*, F S::*>& field, const S& from, S& to, const RemapContext& remap) {
         FieldCodec<F>::copy(from.*(field.second), to.*(field.second), remap);
     }
 };

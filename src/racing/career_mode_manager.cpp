@@ -55,8 +55,8 @@ void set_active(const Ref<GameObject>& object, bool active) {
 void rearm_countdown(GameObject& display) {
     for (const auto& part : display.children()) {
         part->set_active(true);
-        if (auto* animator = part->get_component<Animator>(); animator && animator->controller &&
-                                                             !animator->controller->states.empty())
+        if (auto* animator = part->get_component<Animator>();
+            animator && animator->controller && !animator->controller->states.empty())
             animator->play(animator->controller->states.front().name);
     }
 }
@@ -73,7 +73,8 @@ void CareerMode_Manager::on_create() {
         game_manager = gui->get_component<GameManager>();
         gui_script = gui->get_component<InGameGUI>();
     }
-    if (GameObject* starter = find_with_tag(tags::gamestarter)) game_Starter_script = starter->get_component<game_starter>();
+    if (GameObject* starter = find_with_tag(tags::gamestarter))
+        game_Starter_script = starter->get_component<game_starter>();
     set_active(wayPoint_Manager, false);
     set_active(racingFlag, false);
     Progress(prefs()).open_first_level();

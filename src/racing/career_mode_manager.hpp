@@ -20,7 +20,7 @@ class game_starter;
 class CareerMode_Manager final : public Component {
 public:
     Ref<GameObject> racingFlag;
-    Ref<GameObject> wayPoint_Manager;  // the standings; off while in the city
+    Ref<GameObject> wayPoint_Manager;           // the standings; off while in the city
     std::vector<Ref<GameObject>> Level_Points;  // race points by level number; 0 unused
     std::vector<TemplateRef> levels;            // career levels by level number
     std::vector<TemplateRef> Career_Tracks;     // tracks by environment number; 0 unused

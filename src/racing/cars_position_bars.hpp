@@ -18,7 +18,8 @@ public:
     void Enable_Bars();
 
     static void describe(Description<carsPositionBars>& d) {
-        d.field("position_Bars", &carsPositionBars::position_Bars).field("game_Starter", &carsPositionBars::game_Starter);
+        d.field("position_Bars", &carsPositionBars::position_Bars)
+            .field("game_Starter", &carsPositionBars::game_Starter);
         d.operation("Enable_Bars", &carsPositionBars::Enable_Bars);
     }
 };

@@ -19,7 +19,7 @@ class player_pos_gui;
 
 class Classic_Race_Manager final : public Component {
 public:
-    int numberofpositions = 0;  // the circuit's highest sensor number
+    int numberofpositions = 0;                                // the circuit's highest sensor number
     std::vector<std::shared_ptr<Material>> positionTextures;  // the computer cars' markers, by rank
     Ref<player_pos_gui> player_tracker;
     std::vector<Ref<Computer_Car_Script>> computer_trackers;  // grid order

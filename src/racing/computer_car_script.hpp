@@ -15,9 +15,9 @@ class Computer_Car_Script final : public RaceTracker {
 public:
     bool hasbeenaddedtofinishingposition = false;  // counted by the lap display
     bool textureEnabled = true;
-    Ref<GameObject> objecttochangetexture;  // the marker mesh
+    Ref<GameObject> objecttochangetexture;                    // the marker mesh
     std::vector<std::shared_ptr<Material>> positionTextures;  // by raceposition
-    Ref<GameObject> playercar;  // carries the player's tracker
+    Ref<GameObject> playercar;                                // carries the player's tracker
     std::vector<Ref<Computer_Car_Script>> othercomputercars;
 
     static void describe(Description<Computer_Car_Script>& d);

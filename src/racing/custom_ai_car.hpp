@@ -14,8 +14,8 @@ namespace velkaro {
 class Custom_AI_Car final : public Component {
 public:
     std::vector<Ref<GameObject>> points;
-    int index = 0;       // the point driven to
-    float speed = 5.f;   // units per second; also the turning rate
+    int index = 0;      // the point driven to
+    float speed = 5.f;  // units per second; also the turning rate
     bool can_run = false;
 
     void on_update() override;

@@ -4,8 +4,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/handle.hpp"
 #include "platform/component.hpp"
+#include "platform/handle.hpp"
 #include "platform/reflection.hpp"
 #include "platform/ui.hpp"
 

@@ -17,7 +17,7 @@ class player_pos_gui final : public RaceTracker {
 public:
     bool showgui = true;
     std::vector<std::shared_ptr<Picture>> PosTextures;  // by raceposition
-    int position_x = 0;  // screen rectangle in pixels
+    int position_x = 0;                                 // screen rectangle in pixels
     int position_y = 0;
     int position_width = 0;
     int position_height = 0;

@@ -10,7 +10,9 @@ class position_sensor final : public Component {
 public:
     int positionnumber = 0;  // 0 at the line, up to the track's highest number
 
-    static void describe(Description<position_sensor>& d) { d.field("positionnumber", &position_sensor::positionnumber); }
+    static void describe(Description<position_sensor>& d) {
+        d.field("positionnumber", &position_sensor::positionnumber);
+    }
 };
 
 }  // namespace velkaro

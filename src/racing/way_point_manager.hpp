@@ -18,7 +18,7 @@ class WayPointManager final : public Component {
 public:
     int position_Shower_Check = 50;
     int total_Cars = 0;
-    int total_WayPoints = 0;  // index of the last waypoint of the circuit
+    int total_WayPoints = 0;        // index of the last waypoint of the circuit
     std::vector<int> laps;          // by car_Id
     std::vector<int> carPositions;  // progress by car_Id: Id + laps × total_WayPoints
     std::vector<int> sorted_CarPosition;

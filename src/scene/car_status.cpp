@@ -26,11 +26,14 @@ VELKARO_COMPONENT(CarStatus);
 
 namespace {
 // The engine's cameras, controls and dashboard ask this which car the player drives.
-[[maybe_unused]] const bool player_car_answered = (player_car_hook = [](const GameObject& car) {
-    for (const CarStatus* status : car.get_components<CarStatus>())
-        if (status->_is_Player_Car) return true;
-    return false;
-}, true);
+[[maybe_unused]] const bool player_car_answered = (
+    player_car_hook =
+        [](const GameObject& car) {
+            for (const CarStatus* status : car.get_components<CarStatus>())
+                if (status->_is_Player_Car) return true;
+            return false;
+        },
+    true);
 }  // namespace
 
 void CarStatus::describe(Description<CarStatus>& d) {
@@ -81,7 +84,8 @@ void CarStatus::on_create() {
         gui_script = gui->get_component<RaceDisplay>();
         game_manager = gui->get_component<GameManager>();
     }
-    if (GameObject* starter = find_with_tag(tags::gamestarter)) game_Starter_script = starter->get_component<game_starter>();
+    if (GameObject* starter = find_with_tag(tags::gamestarter))
+        game_Starter_script = starter->get_component<game_starter>();
 }
 
 void CarStatus::on_start() {
@@ -141,7 +145,8 @@ void CarStatus::on_trigger_enter(Collider& other) {
     // The passenger is seen getting in and out: the taxi points do not fade.
     if (zone.compare_tag(tags::passenger_point))
         send_message(find_with_tag(tags::taxi_manager), messages::show_destination, point_number);
-    if (zone.compare_tag(tags::passenger_destination)) send_message(find_with_tag(tags::taxi_manager), messages::end_taxi_game);
+    if (zone.compare_tag(tags::passenger_destination))
+        send_message(find_with_tag(tags::taxi_manager), messages::end_taxi_game);
 }
 
 void CarStatus::report_end(bool won) {

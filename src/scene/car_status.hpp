@@ -27,7 +27,7 @@ public:
     std::string name;  // driver name in the standings list
     bool _is_AI_Car = false;
     bool _is_Player_Car = false;
-    int car_Id = 0;  // 0 the player's car; computer cars 1, 2, 3… in grid order
+    int car_Id = 0;                        // 0 the player's car; computer cars 1, 2, 3… in grid order
     Ref<GameObject> positionStatusShower;  // mesh over the car showing its standing
     Ref<GameObject> miniMap_Indicator;
     std::shared_ptr<Material> transparent;

@@ -49,9 +49,7 @@ void env_start_meta::on_start() {
             break;
         case 3: linear_fog(look, rgb255(219, 199, 207)); break;
         case 4: linear_fog(look, rgb255(228, 228, 238)); break;
-        default:
-            look.fog_density = 0.006f;
-            return;  // other environments keep the scene's sky and light
+        default: look.fog_density = 0.006f; return;  // other environments keep the scene's sky and light
     }
     if (env_Number < int(skyboxes.size())) look.skybox = skyboxes[env_Number];
     if (env_Number < int(ambient_color.size())) look.ambient_light = ambient_color[env_Number];

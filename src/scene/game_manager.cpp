@@ -53,9 +53,7 @@ void GameManager::Begin_Next_Game() {
     is_game_status = false;
 }
 
-void GameManager::send_msg_for_game_end() {
-    engine().send_message(object(), messages::game_is_ended, is_game_status);
-}
+void GameManager::send_msg_for_game_end() { engine().send_message(object(), messages::game_is_ended, is_game_status); }
 
 void GameManager::player_dead() {
     is_game_status = false;

@@ -137,14 +137,15 @@ void game_starter::on_update() {
 
 void game_starter::Instantiate_Level_And_Env(int level_Num) {
     if (level_Num < 0 || level_Num >= int(levels.size())) {
-        log_line("no level " + std::to_string(level_Num) + " (the level list holds " +
-                 std::to_string(levels.size()) + ")");
+        log_line("no level " + std::to_string(level_Num) + " (the level list holds " + std::to_string(levels.size()) +
+                 ")");
         return;
     }
     level = instantiate_in_place(levels[static_cast<size_t>(level_Num)]);
     if (!level) return;
     if (auto* record = level->get_component<Vehicle_LevelScript>()) env_Number = record->env_Num;
-    if (GameObject* music = find_with_tag(tags::ingame_music)) send_message(music, messages::play_environment, env_Number);
+    if (GameObject* music = find_with_tag(tags::ingame_music))
+        send_message(music, messages::play_environment, env_Number);
     for (int i = 1; i < int(environments.size()); ++i)
         if (i != env_Number && environments[i]) environments[i]->set_active(false);
 }
@@ -280,6 +281,5 @@ void game_starter::Reset_Player_Car() {
 void game_starter::Disable_Player_Car() {
     if (Player_Car) Player_Car->set_active(false);
 }
-
 
 }  // namespace velkaro

@@ -17,8 +17,7 @@ void Vehicle_ENV_Script::describe(Description<Vehicle_ENV_Script>& d) {
         .field("game_EndPoint_Num", &E::game_EndPoint_Num)
         .field("End_Point", &E::End_Point)
         .field("Level_Script", &E::Level_Script);
-    d.operation("AssignIdsToPoints", &E::AssignIdsToPoints)
-        .operation("Instantiate_NOS_Objs", &E::Instantiate_NOS_Objs);
+    d.operation("AssignIdsToPoints", &E::AssignIdsToPoints).operation("Instantiate_NOS_Objs", &E::Instantiate_NOS_Objs);
 }
 
 void Vehicle_ENV_Script::on_start() {
@@ -33,8 +32,7 @@ void Vehicle_ENV_Script::on_start() {
     AssignIdsToPoints();
     Instantiate_NOS_Objs();
     game_EndPoint_Num = level->winning_WayPoint_Num;
-    if (level->Level_Type == LevelType::Race && game_EndPoint_Num >= 0 &&
-        game_EndPoint_Num < int(wayPoints.size()))
+    if (level->Level_Type == LevelType::Race && game_EndPoint_Num >= 0 && game_EndPoint_Num < int(wayPoints.size()))
         if (GameObject* finish = wayPoints[game_EndPoint_Num].get()) instantiate_at(End_Point, *finish);
     if (level->Level_Type == LevelType::Lap && !wayPoints.empty())
         if (GameObject* last = wayPoints.back().get()) instantiate_at(End_Point_Laps, *last);

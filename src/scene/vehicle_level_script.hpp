@@ -17,8 +17,8 @@ public:
     LevelType Level_Type = LevelType::Lap;
     Ref<GameObject> player_start_pos;
     int env_Num = 0;
-    int AI_Start_Position = 0;             // waypoint every computer driver starts at
-    std::vector<int> How_Many_AICars;      // indices into game_starter.AI_Cars, grid order
+    int AI_Start_Position = 0;         // waypoint every computer driver starts at
+    std::vector<int> How_Many_AICars;  // indices into game_starter.AI_Cars, grid order
     std::vector<Ref<GameObject>> AI_Cars_Positions;
     int winning_WayPoint_Num = 0;
     int how_Many_Laps = 0;

@@ -32,8 +32,7 @@ public:
             return found.front();
         }
         if (found.size() > 1) {
-            log_line("You have more than one " + type_name() +
-                     " in the scene. You only need 1, it's a singleton!");
+            log_line("You have more than one " + type_name() + " in the scene. You only need 1, it's a singleton!");
             for (T* each : found) engine().destroy(&each->object());
         }
         GameObject* holder = engine().create_object(type_name());

@@ -30,10 +30,9 @@ public:
     // Takes the field's value at registration as its initial value.
     template <class F>
     bool add(const std::string& name, F& field) {
-        fields_[name] = StaticField{
-            name, type_name<F>(), [&field] { return FieldCodec<F>::to_value(field); },
-            [&field](const Value& v) { return FieldCodec<F>::from_value(v, field); },
-            [&field, initial = field] { field = initial; }};
+        fields_[name] = StaticField{name, type_name<F>(), [&field] { return FieldCodec<F>::to_value(field); },
+                                    [&field](const Value& v) { return FieldCodec<F>::from_value(v, field); },
+                                    [&field, initial = field] { field = initial; }};
         return true;
     }
 
@@ -60,13 +59,13 @@ private:
 
 // Beside a static's definition, once: defines register_<Class>_<field>_static(),
 // which its folder's register_types.cpp calls. VELKARO_STATIC(Class, field);
-#define VELKARO_STATIC(Class, field)                                                         \
-    void register_##Class##_##field##_static() {                                             \
-        ::velkaro::StaticsRegistry::instance().add(#Class "." #field, Class::field);         \
-    }                                                                                        \
+#define VELKARO_STATIC(Class, field)                                                 \
+    void register_##Class##_##field##_static() {                                     \
+        ::velkaro::StaticsRegistry::instance().add(#Class "." #field, Class::field); \
+    }                                                                                \
     static_assert(true)
 
 // A test program's own statics register as the program starts.
-#define VELKARO_TEST_STATIC(Class, field)                                      \
+#define VELKARO_TEST_STATIC(Class, field)                                 \
     [[maybe_unused]] static const bool velkaro_static_##Class##_##field = \
         ::velkaro::StaticsRegistry::instance().add(#Class "." #field, Class::field)

@@ -53,7 +53,8 @@ constexpr float kWalkOffSeconds = 1.5f;
 constexpr float kBesideTheCar = 1.6f;  // metres from the car's centre where the walk ends
 
 void walk(GameObject* figure) {
-    if (auto* animator = figure ? figure->get_component_in_children<Animator>() : nullptr) animator->set_trigger("walk");
+    if (auto* animator = figure ? figure->get_component_in_children<Animator>() : nullptr)
+        animator->set_trigger("walk");
 }
 
 void set_active(const Ref<GameObject>& object, bool active) {
@@ -67,7 +68,8 @@ void Taxi_Manager::on_create() {
         game_manager = gui->get_component<GameManager>();
         gui_script = gui->get_component<InGameGUI>();
     }
-    if (GameObject* starter = find_with_tag(tags::gamestarter)) game_Starter_script = starter->get_component<game_starter>();
+    if (GameObject* starter = find_with_tag(tags::gamestarter))
+        game_Starter_script = starter->get_component<game_starter>();
     Progress(prefs()).open_first_level();
     Enable_Passenger_Point();
 }

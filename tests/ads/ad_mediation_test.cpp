@@ -34,11 +34,10 @@ TEST_F(Mediation, AKnownNameAsksThatNetworkAndAnythingElseTheOrder) {
         const char* request;
         const char* served_by;
     };
-    for (const Case& c : {Case{"corvane", "interstitial corvane", "corvane"},
-                          Case{"Corvane", "interstitial by order", "admob"},
-                          Case{"", "interstitial by order", "admob"},
-                          Case{"unity", "interstitial by order", "admob"},
-                          Case{"facebook", "interstitial facebook", "admob"}}) {
+    for (const Case& c :
+         {Case{"corvane", "interstitial corvane", "corvane"}, Case{"Corvane", "interstitial by order", "admob"},
+          Case{"", "interstitial by order", "admob"}, Case{"unity", "interstitial by order", "admob"},
+          Case{"facebook", "interstitial facebook", "admob"}}) {
         request_interstitial(c.ad_is);
         EXPECT_EQ(last().request, c.request) << c.ad_is;
         EXPECT_EQ(ads->showing_network(), c.served_by) << c.ad_is;
@@ -144,7 +143,8 @@ protected:
         screen->interstitial_panel = object("Interstitial", false, root);
         screen->interstitial_close = object("Close", false, screen->interstitial_panel.get());
         screen->interstitial_wait = object("Wait", true, screen->interstitial_panel.get())->add_component<TextLabel>();
-        screen->interstitial_caption = object("Caption", true, screen->interstitial_panel.get())->add_component<TextLabel>();
+        screen->interstitial_caption =
+            object("Caption", true, screen->interstitial_panel.get())->add_component<TextLabel>();
         screen->video_panel = object("Video", false, root);
         screen->video_countdown = object("Countdown", true, screen->video_panel.get())->add_component<TextLabel>();
         screen->video_bar = object("Bar", true, screen->video_panel.get())->add_component<Image>();

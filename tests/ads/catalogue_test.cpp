@@ -77,8 +77,8 @@ TEST_F(Catalogue, AReplyBecomesTheLinkUnchangedLineBreakIncluded) {
 }
 
 TEST_F(Catalogue, AnHttpErrorKeepsTheLinkAndTheNextSceneLoadTriesAgain) {
-    WebServer server({{"/games_1.html", {500, "oops"}}, {"/games_2.html", {404, "gone"}},
-                      {"/games_3.html", {503, "busy"}}});
+    WebServer server(
+        {{"/games_1.html", {500, "oops"}}, {"/games_2.html", {404, "gone"}}, {"/games_3.html", {503, "busy"}}});
     remote_more_games& f = fetcher(server.address() + "/games_");
     EXPECT_EQ(links::more_games_link1, "https://play.example/developer?id=Velkaro");
     EXPECT_TRUE(f.can_fetch_url);
@@ -95,7 +95,8 @@ TEST_F(Catalogue, ARefusedConnectionKeepsTheLink) {
 }
 
 TEST_F(Catalogue, TheGlobalFetcherFetchesAfterEverySceneLoad) {
-    WebServer server({{"/all_1.html", {200, "https://a.example/1"}}, {"/all_2.html", {200, "https://a.example/2"}},
+    WebServer server({{"/all_1.html", {200, "https://a.example/1"}},
+                      {"/all_2.html", {200, "https://a.example/2"}},
                       {"/all_3.html", {200, "https://a.example/3"}}});
     engine.settings().set("remote_more_games_global_prefix", server.address() + "/all_");
     object("Catalogue")->add_component<remote_more_games_global>();

@@ -220,8 +220,8 @@ TEST_F(HouseAds, UnderAPanelTheHouseBannerDropsToTheBottomEdge) {
     struct Hanging {
         Vec2 anchor, pivot, position;
     };
-    for (const Hanging& hung : {Hanging{{0.5f, 0.f}, {0.5f, 0.f}, {0.f, 116.f}},
-                                Hanging{{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -86.f}}}) {
+    for (const Hanging& hung :
+         {Hanging{{0.5f, 0.f}, {0.5f, 0.f}, {0.f, 116.f}}, Hanging{{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -86.f}}}) {
         SCOPED_TRACE(hung.anchor.y == 0.f ? "hung from the bottom" : "hung from the top");
         const auto list = objects("Banner", 2);
         GameObject* holder = list[0]->parent();
@@ -245,8 +245,8 @@ TEST_F(HouseAds, UnderAPanelTheHouseBannerDropsToTheBottomEdge) {
         pause->set_active(true);
         frames(1);
         const UiRect* strip = list[size_t(shown(list).front())]->get_component<UiRect>();
-        const float lower_edge = holder_rect->position.y + strip->anchor.y * holder_rect->size.y +
-                                 strip->position.y - strip->pivot.y * strip->size.y;
+        const float lower_edge = holder_rect->position.y + strip->anchor.y * holder_rect->size.y + strip->position.y -
+                                 strip->pivot.y * strip->size.y;
         EXPECT_EQ(lower_edge, house_banner_lift_under_panel);
         pause->set_active(false);
         frames(1);

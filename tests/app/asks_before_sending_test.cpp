@@ -56,8 +56,8 @@ protected:
         const std::string command =
             "printf '" + commands + "' | '" + VELKARO_BINARY + "' --headless --console --data-dir '" +
             (store / "store").string() + "' --set country_lookup_url=" + address +
-            " --set remote_more_games_prefix=" + address + "/catalogue --set remote_more_games_global_prefix=" +
-            address + "/global " + options + " 2>&1";
+            " --set remote_more_games_prefix=" + address +
+            "/catalogue --set remote_more_games_global_prefix=" + address + "/global " + options + " 2>&1";
         std::string out;
         if (FILE* pipe = ::popen(command.c_str(), "r")) {
             char buffer[1024];

@@ -28,17 +28,22 @@ std::string read_file(const std::filesystem::path& file) {
 
 TEST(OneStore, ASecondCopySaysSoAndLeavesAndNoRewardOfTheFirstIsLost) {
     test::TempDir dir;
-    const std::string game = std::string("'") + VELKARO_BINARY + "' --headless --console --data-dir '" +
-                             (dir / "store").string() + "'";
+    const std::string game =
+        std::string("'") + VELKARO_BINARY + "' --headless --console --data-dir '" + (dir / "store").string() + "'";
     const auto first = dir / "first.out", second = dir / "second.out", second_err = dir / "second.err";
     // The first copy takes three rewards and stays until the second has tried.
     const std::string script =
         "(printf 'prefs set int total_coins 10\\n'; while [ ! -e '" + (dir / "tried").string() +
         "' ]; do sleep 0.05; done; printf 'prefs set int total_coins 25\\nprefs set int levels_unlocked 4\\n"
-        "prefs get total_coins\\n') | " + game + " > '" + first.string() + "' &\n"
-        "until grep -q '^ok' '" + first.string() + "' 2>/dev/null; do sleep 0.05; done\n"
-        "printf 'prefs set int total_coins 99999\\n' | " + game + " > '" + second.string() + "' 2> '" +
-        second_err.string() + "'\necho $? > '" + (dir / "tried").string() + "'\nwait\n";
+        "prefs get total_coins\\n') | " +
+        game + " > '" + first.string() +
+        "' &\n"
+        "until grep -q '^ok' '" +
+        first.string() +
+        "' 2>/dev/null; do sleep 0.05; done\n"
+        "printf 'prefs set int total_coins 99999\\n' | " +
+        game + " > '" + second.string() + "' 2> '" + second_err.string() + "'\necho $? > '" + (dir / "tried").string() +
+        "'\nwait\n";
     ASSERT_EQ(shell(script), 0);
 
     EXPECT_EQ(read_file(dir / "tried"), "4\n") << "the second copy's exit status";

@@ -41,7 +41,8 @@ protected:
                               << "' --scene test_track --set country_lookup_url=http://127.0.0.1:9 " << options
                               << " &\npid=$!\nuntil grep -q '^.* window: open' '" << (store / "velkaro.log").string()
                               << "' 2>/dev/null; do sleep 0.1; done\nsleep 0.5\nkill -TERM $pid\nwait $pid\n";
-        const int status = shell("xvfb-run -a -s '-screen 0 3840x2160x24' sh '" + script.string() + "' >/dev/null 2>&1");
+        const int status =
+            shell("xvfb-run -a -s '-screen 0 3840x2160x24' sh '" + script.string() + "' >/dev/null 2>&1");
         EXPECT_EQ(status, 0);
         return entries_of(store / "window.conf");
     }

@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(EveryCue, CueTest, ::testing::ValuesIn(cue_cases),
                          [](const auto& instance) { return std::string(instance.param.operation); });
 
 TEST_F(CuePlayerTest, QuietOperationsPlayNothing) {
-    for (const char* operation : {"play_generic_mission_fail", "play_spotted_sound", "play_kill_em_all",
-                                  "play_kill_them_all"})
+    for (const char* operation :
+         {"play_generic_mission_fail", "play_spotted_sound", "play_kill_em_all", "play_kill_them_all"})
         cue(operation);
     run_frames(1);
     EXPECT_THAT(played.take(), IsEmpty());
@@ -121,14 +121,14 @@ TEST_P(KeyboardTest, NeverPicksTheLastKeyOfALongerList) {
     EXPECT_EQ(heard, std::set<std::string>(GetParam().heard.begin(), GetParam().heard.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, KeyboardTest,
-    ::testing::Values(KeyboardCase{"ThreeKeys", {"keyboard_1", "keyboard_2", "keyboard_3"},
-                                   {"keyboard_1", "keyboard_2"}},
-                      KeyboardCase{"TwoKeys", {"keyboard_3", "keyboard_1"}, {"keyboard_3"}},
-                      KeyboardCase{"OneKey", {"keyboard_2"}, {"keyboard_2"}},
-                      KeyboardCase{"NoKeys", {}, {}}),
-    [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, KeyboardTest,
+                         ::testing::Values(KeyboardCase{"ThreeKeys",
+                                                        {"keyboard_1", "keyboard_2", "keyboard_3"},
+                                                        {"keyboard_1", "keyboard_2"}},
+                                           KeyboardCase{"TwoKeys", {"keyboard_3", "keyboard_1"}, {"keyboard_3"}},
+                                           KeyboardCase{"OneKey", {"keyboard_2"}, {"keyboard_2"}},
+                                           KeyboardCase{"NoKeys", {}, {}}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(CuePlayerTest, TenShotsSoundOnTheEvenOnesAtARandomLowVolume) {
     std::vector<int> sounding_calls;

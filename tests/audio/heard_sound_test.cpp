@@ -66,15 +66,14 @@ TEST_P(HeardLevelTest, EngineIsHeardAtItsSettingsLevel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, HeardLevelTest,
-    ::testing::Values(MixCase{"Full", "engine_bay", 1.f, 1.f, 1.f},
-                      MixCase{"Half", "engine_bay", 0.5f, 1.f, 0.5f},
-                      MixCase{"Quarter", "engine_bay", 0.25f, 1.f, 0.25f},
-                      MixCase{"SoundOff", "engine_bay", 0.f, 1.f, 0.f},
-                      MixCase{"MusicAloneIsNotTheEngine", "engine_bay", 1.f, 0.f, 1.f},
-                      MixCase{"EverythingOff", "engine_bay_radio", 0.f, 0.f, 0.f}),
-    [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, HeardLevelTest,
+                         ::testing::Values(MixCase{"Full", "engine_bay", 1.f, 1.f, 1.f},
+                                           MixCase{"Half", "engine_bay", 0.5f, 1.f, 0.5f},
+                                           MixCase{"Quarter", "engine_bay", 0.25f, 1.f, 0.25f},
+                                           MixCase{"SoundOff", "engine_bay", 0.f, 1.f, 0.f},
+                                           MixCase{"MusicAloneIsNotTheEngine", "engine_bay", 1.f, 0.f, 1.f},
+                                           MixCase{"EverythingOff", "engine_bay_radio", 0.f, 0.f, 0.f}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(HeardMix, MutedMusicAddsNothingToTheEngine) {
     const std::vector<float> engine_alone = heard_in("engine_bay", 1.f, 1.f);
@@ -97,9 +96,7 @@ struct HeardCueCase {
     bool heard;
 };
 
-void PrintTo(const HeardCueCase& c, std::ostream* os) {
-    *os << c.operation << " at sound " << c.sound_volume;
-}
+void PrintTo(const HeardCueCase& c, std::ostream* os) { *os << c.operation << " at sound " << c.sound_volume; }
 
 class HeardCueTest : public test::SoundTest, public ::testing::WithParamInterface<HeardCueCase> {};
 
@@ -113,10 +110,8 @@ TEST_P(HeardCueTest, CueIsHeardOnlyWhenItShouldPlay) {
     engine.send_message(*engine.find_with_tag("interactive_sound"), GetParam().operation);
     run_seconds(0.3f);
 
-    if (GetParam().heard)
-        EXPECT_GT(test::rms_of(clock.heard), 0.01f);
-    else
-        EXPECT_EQ(peak_of(clock.heard), 0.f);
+    if (GetParam().heard) EXPECT_GT(test::rms_of(clock.heard), 0.01f);
+    else EXPECT_EQ(peak_of(clock.heard), 0.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cues, HeardCueTest,

@@ -160,8 +160,7 @@ TEST_F(ClickTest, PanelClickingBeforeTheCameraStartsIsHeard) {
     click("Main Camera");  // the scene's starts have not run yet
     EXPECT_THAT(played.take_clips(), ElementsAre("button_click"));
     run_frames(1);
-    EXPECT_EQ(component<play_btn_Sound>("Main Camera").asource.get(),
-              &component<AudioSource>("Main Camera"));
+    EXPECT_EQ(component<play_btn_Sound>("Main Camera").asource.get(), &component<AudioSource>("Main Camera"));
 }
 
 }  // namespace

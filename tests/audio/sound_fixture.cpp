@@ -28,9 +28,7 @@ std::unique_ptr<OpenAlOutput> open_mixer() {
     return output;
 }
 
-std::vector<PlayLog::Play> PlayLog::take() {
-    return std::exchange(plays_, {});
-}
+std::vector<PlayLog::Play> PlayLog::take() { return std::exchange(plays_, {}); }
 
 std::vector<std::string> PlayLog::take_clips() {
     std::vector<std::string> clips;
@@ -53,8 +51,7 @@ void PlayLog::set_gain(Voice v, float gain) {
     out_.set_gain(v, gain);
 }
 
-LoopbackClock::LoopbackClock(Engine& engine, OpenAlOutput& output)
-    : engine_(engine), output_(output) {
+LoopbackClock::LoopbackClock(Engine& engine, OpenAlOutput& output) : engine_(engine), output_(output) {
     engine_.add_system(this);
 }
 
@@ -75,9 +72,7 @@ float rms_of(const std::vector<float>& stereo) {
     return frames == 0 ? 0.f : float(std::sqrt(sum / double(frames)));
 }
 
-std::filesystem::path game_data() {
-    return std::filesystem::path(VELKARO_SOURCE_DIR) / "data";
-}
+std::filesystem::path game_data() { return std::filesystem::path(VELKARO_SOURCE_DIR) / "data"; }
 
 std::filesystem::path fixture_scenes() {
     return std::filesystem::path(VELKARO_SOURCE_DIR) / "tests" / "audio" / "fixtures" / "scenes";
@@ -98,9 +93,7 @@ void SoundTest::load(const std::string& scene) {
     throw std::runtime_error("scene " + scene + " refused:" + why);
 }
 
-void SoundTest::run_seconds(float seconds) {
-    run_frames(int(std::lround(seconds * 60.f)));
-}
+void SoundTest::run_seconds(float seconds) { run_frames(int(std::lround(seconds * 60.f))); }
 
 void SoundTest::run_frames(int frames) {
     for (int i = 0; i < frames; ++i) engine.tick(1.f / 60.f);

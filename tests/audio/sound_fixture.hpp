@@ -47,8 +47,7 @@ public:
     void set_pitch(Voice v, float pitch) override { out_.set_pitch(v, pitch); }
     void set_loop(Voice v, bool loop) override { out_.set_loop(v, loop); }
     void set_position(Voice v, const glm::vec3& position) override { out_.set_position(v, position); }
-    void set_listener(const glm::vec3& position, const glm::vec3& forward,
-                      const glm::vec3& up) override {
+    void set_listener(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up) override {
         out_.set_listener(position, forward, up);
     }
     void set_paused(bool paused) override { out_.set_paused(paused); }

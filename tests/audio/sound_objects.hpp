@@ -9,8 +9,8 @@
 
 namespace velkaro::test {
 
-inline GameObject* make_sound_object(Engine& engine, const std::string& name, const std::string& clip,
-                                     bool is_music, GameObject* parent = nullptr) {
+inline GameObject* make_sound_object(Engine& engine, const std::string& name, const std::string& clip, bool is_music,
+                                     GameObject* parent = nullptr) {
     auto object = std::make_unique<GameObject>(name);
     auto* source = object->add_component<AudioSource>();
     source->clip = engine.assets().audio_clip(clip);

@@ -51,17 +51,16 @@ TEST_P(VoiceLinePairTest, SecondWaitsTheWholeFirstFromItsRequest) {
     EXPECT_EQ(player().current_clip->name, c.second_clip);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, VoiceLinePairTest,
-    ::testing::Values(
-        PairCase{"AtOnce", "play_open_fire", "play_try_again", "open_fire", "try_again", 0.f},
-        PairCase{"HalfwayThrough", "play_youare_notforjob", "play_shoot_for_head", "you_not_forjob",
-                 "shoot_for_head", 0.5f},
-        PairCase{"SameLineTwice", "play_youare_notgood", "play_youare_notgood", "you_are_notgood",
-                 "you_are_notgood", 0.2f},
-        PairCase{"AfterTheLongestLine", "try_some_othertime", "play_open_fire", "try_some_time",
-                 "open_fire", 0.1f}),
-    [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, VoiceLinePairTest,
+                         ::testing::Values(PairCase{"AtOnce", "play_open_fire", "play_try_again", "open_fire",
+                                                    "try_again", 0.f},
+                                           PairCase{"HalfwayThrough", "play_youare_notforjob", "play_shoot_for_head",
+                                                    "you_not_forjob", "shoot_for_head", 0.5f},
+                                           PairCase{"SameLineTwice", "play_youare_notgood", "play_youare_notgood",
+                                                    "you_are_notgood", "you_are_notgood", 0.2f},
+                                           PairCase{"AfterTheLongestLine", "try_some_othertime", "play_open_fire",
+                                                    "try_some_time", "open_fire", 0.1f}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(VoiceLineTest, LineByClipNamePlaysAtVoiceVolume) {
     cue("generic_player", "looser");
@@ -269,7 +268,7 @@ namespace velkaro {
 namespace {
 
 struct SpokenCase {
-    int language;          // as the language files number them
+    int language;  // as the language files number them
     const char* operation;
     const char* heard;
 };
@@ -285,18 +284,16 @@ TEST_P(SpokenLanguageTest, ALineIsHeardInThePlayersLanguageOrElseInEnglish) {
     EXPECT_THAT(played.take_clips(), ElementsAre(c.heard));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SpokenLanguageTest,
-                         ::testing::Values(SpokenCase{1, "play_try_again", "try_again"},
-                                           SpokenCase{0, "play_try_again", "try_again"},
-                                           SpokenCase{2, "play_try_again", "try_again.es"},
-                                           SpokenCase{3, "play_try_again", "try_again.fr"},
-                                           SpokenCase{4, "play_try_again", "try_again.de"},
-                                           SpokenCase{5, "play_try_again", "try_again.ar"},
-                                           // No Arabic for this line: English it is.
-                                           SpokenCase{5, "play_youare_notgood", "you_are_notgood"},
-                                           // Nor in any language for this one.
-                                           SpokenCase{2, "play_under_heavyfire", "under_heavy_fire"},
-                                           SpokenCase{17, "play_try_again", "try_again"}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SpokenLanguageTest,
+    ::testing::Values(SpokenCase{1, "play_try_again", "try_again"}, SpokenCase{0, "play_try_again", "try_again"},
+                      SpokenCase{2, "play_try_again", "try_again.es"}, SpokenCase{3, "play_try_again", "try_again.fr"},
+                      SpokenCase{4, "play_try_again", "try_again.de"}, SpokenCase{5, "play_try_again", "try_again.ar"},
+                      // No Arabic for this line: English it is.
+                      SpokenCase{5, "play_youare_notgood", "you_are_notgood"},
+                      // Nor in any language for this one.
+                      SpokenCase{2, "play_under_heavyfire", "under_heavy_fire"},
+                      SpokenCase{17, "play_try_again", "try_again"}));
 
 }  // namespace
 }  // namespace velkaro

@@ -47,17 +47,16 @@ TEST_P(ApplySettingTest, SourceFollowsItsSettingAndMirrorsItInTheStatic) {
     EXPECT_FLOAT_EQ(other, 0.9f);  // each kind writes only its own static
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, ApplySettingTest,
-    ::testing::Values(ApplyCase{"MusicFull", true, 1.f, 1.f, false},
-                      ApplyCase{"MusicLow", true, 0.2f, 0.2f, false},
-                      ApplyCase{"MusicOff", true, 0.f, 0.f, true},
-                      ApplyCase{"MusicAbsent", true, std::nullopt, 0.f, true},
-                      ApplyCase{"SoundHalf", false, 0.5f, 0.5f, false},
-                      ApplyCase{"SoundOff", false, 0.f, 0.f, true},
-                      ApplyCase{"SoundAbsent", false, std::nullopt, 0.f, true},
-                      ApplyCase{"SoundBelowZero", false, -0.1f, -0.1f, true}),
-    [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, ApplySettingTest,
+                         ::testing::Values(ApplyCase{"MusicFull", true, 1.f, 1.f, false},
+                                           ApplyCase{"MusicLow", true, 0.2f, 0.2f, false},
+                                           ApplyCase{"MusicOff", true, 0.f, 0.f, true},
+                                           ApplyCase{"MusicAbsent", true, std::nullopt, 0.f, true},
+                                           ApplyCase{"SoundHalf", false, 0.5f, 0.5f, false},
+                                           ApplyCase{"SoundOff", false, 0.f, 0.f, true},
+                                           ApplyCase{"SoundAbsent", false, std::nullopt, 0.f, true},
+                                           ApplyCase{"SoundBelowZero", false, -0.1f, -0.1f, true}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 struct SliderCase {
     const char* name;
@@ -97,8 +96,7 @@ TEST_P(SliderTest, MusicSliderStoresTheClampedValue) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, SliderTest,
                          ::testing::Values(SliderCase{"Low", 0.3f, 0.3f}, SliderCase{"Top", 1.f, 1.f},
-                                           SliderCase{"Bottom", 0.f, 0.f},
-                                           SliderCase{"PastTheTop", 1.7f, 1.f},
+                                           SliderCase{"Bottom", 0.f, 0.f}, SliderCase{"PastTheTop", 1.7f, 1.f},
                                            SliderCase{"BelowTheBottom", -0.5f, 0.f}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 

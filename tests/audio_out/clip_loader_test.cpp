@@ -14,12 +14,10 @@ namespace {
 
 // Channel c carries a tone (c + 1) tenths loud, so the interleaving is checked.
 float tone(int frame, int channel, int rate) {
-    return 0.1f * float(channel + 1) *
-           std::sin(2.f * std::numbers::pi_v<float> * 440.f * float(frame) / float(rate));
+    return 0.1f * float(channel + 1) * std::sin(2.f * std::numbers::pi_v<float> * 440.f * float(frame) / float(rate));
 }
 
-std::filesystem::path write_tone_file(const std::string& file_name, int format, int channels,
-                                      int rate, int frames) {
+std::filesystem::path write_tone_file(const std::string& file_name, int format, int channels, int rate, int frames) {
     auto path = test::temp_folder() / file_name;
     SF_INFO info{};
     info.channels = channels;
@@ -70,12 +68,11 @@ TEST_P(ReadableClip, KeepsLengthChannelsRateAndSamples) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadableClip,
-    testing::Values(
-        ClipFileCase{"horn.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 22050},
-        ClipFileCase{"engine_loop.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 22050, 5512},
-        ClipFileCase{"crowd.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 6, 48000, 4800},
-        ClipFileCase{"menu_theme.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 48000, 9600},
-        ClipFileCase{"silence.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 0}),
+    testing::Values(ClipFileCase{"horn.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 22050},
+                    ClipFileCase{"engine_loop.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 22050, 5512},
+                    ClipFileCase{"crowd.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 6, 48000, 4800},
+                    ClipFileCase{"menu_theme.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 48000, 9600},
+                    ClipFileCase{"silence.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 0}),
     [](const auto& instance) { return instance.param.file_name.substr(0, instance.param.file_name.find('.')); });
 
 TEST(CutShortClip, KeepsTheFramesThatAreThere) {

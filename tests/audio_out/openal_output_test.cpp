@@ -22,8 +22,7 @@ std::unique_ptr<OpenAlOutput> loopback() {
     return output;
 }
 
-AudioBackend::Voice playing_voice(OpenAlOutput& output,
-                                  const std::shared_ptr<const AudioClipData>& clip,
+AudioBackend::Voice playing_voice(OpenAlOutput& output, const std::shared_ptr<const AudioClipData>& clip,
                                   float gain = 1.f) {
     AudioBackend::Voice voice = output.create_voice();
     output.set_gain(voice, gain);
@@ -137,7 +136,7 @@ struct PlayTimeCase {
     std::string name;
     bool loop;
     float pitch;
-    int steps;          // advances of `step_seconds` each, as frames do
+    int steps;  // advances of `step_seconds` each, as frames do
     float step_seconds;
     bool still_playing;
 };
@@ -163,19 +162,18 @@ TEST_P(SoundOutputPlayTime, HalfSecondClipEndsOnTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SoundOutputPlayTime,
-    testing::Values(PlayTimeCase{"JustBeforeTheEnd", false, 1.f, 1, 0.49f, true},
-                    PlayTimeCase{"AtTheEnd", false, 1.f, 1, 0.5f, false},
-                    PlayTimeCase{"FramesBeforeTheEnd", false, 1.f, 29, 1.f / 60.f, true},
-                    PlayTimeCase{"FramesPastTheEnd", false, 1.f, 31, 1.f / 60.f, false},
-                    PlayTimeCase{"HighRefreshFramesToTheEnd", false, 1.f, 72, 1.f / 144.f, false},
-                    PlayTimeCase{"LoopGoesOn", true, 1.f, 1, 1.3f, true},
-                    PlayTimeCase{"LoopGoesOnOverFrames", true, 1.f, 200, 1.f / 60.f, true},
-                    PlayTimeCase{"DoublePitchBeforeItsEnd", false, 2.f, 1, 0.24f, true},
-                    PlayTimeCase{"DoublePitchEndsInHalfTheTime", false, 2.f, 1, 0.25f, false},
-                    PlayTimeCase{"HalfPitchLastsTwiceAsLong", false, 0.5f, 1, 0.99f, true}),
-    [](const auto& instance) { return instance.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SoundOutputPlayTime,
+                         testing::Values(PlayTimeCase{"JustBeforeTheEnd", false, 1.f, 1, 0.49f, true},
+                                         PlayTimeCase{"AtTheEnd", false, 1.f, 1, 0.5f, false},
+                                         PlayTimeCase{"FramesBeforeTheEnd", false, 1.f, 29, 1.f / 60.f, true},
+                                         PlayTimeCase{"FramesPastTheEnd", false, 1.f, 31, 1.f / 60.f, false},
+                                         PlayTimeCase{"HighRefreshFramesToTheEnd", false, 1.f, 72, 1.f / 144.f, false},
+                                         PlayTimeCase{"LoopGoesOn", true, 1.f, 1, 1.3f, true},
+                                         PlayTimeCase{"LoopGoesOnOverFrames", true, 1.f, 200, 1.f / 60.f, true},
+                                         PlayTimeCase{"DoublePitchBeforeItsEnd", false, 2.f, 1, 0.24f, true},
+                                         PlayTimeCase{"DoublePitchEndsInHalfTheTime", false, 2.f, 1, 0.25f, false},
+                                         PlayTimeCase{"HalfPitchLastsTwiceAsLong", false, 0.5f, 1, 0.99f, true}),
+                         [](const auto& instance) { return instance.param.name; });
 
 TEST(SoundOutputPause, HoldsTheSoundAndResumesWhereItStood) {
     auto clip = sine_clip(0.5f);
@@ -309,13 +307,12 @@ TEST_P(SoundOutputListener, CarAtTheSameSpotMovesWithTheCamera) {
     expect_heard_from(*output, c.side);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SoundOutputListener,
-    testing::Values(ListenerCase{"FacingAhead", {0.f, 0.f, 0.f}, {0.f, 0.f, -1.f}, Side::right},
-                    ListenerCase{"TurnedAround", {0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, Side::left},
-                    ListenerCase{"FacingTheCar", {0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, Side::centre},
-                    ListenerCase{"DrivenPastIt", {40.f, 0.f, 0.f}, {0.f, 0.f, -1.f}, Side::left}),
-    [](const auto& instance) { return instance.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SoundOutputListener,
+                         testing::Values(ListenerCase{"FacingAhead", {0.f, 0.f, 0.f}, {0.f, 0.f, -1.f}, Side::right},
+                                         ListenerCase{"TurnedAround", {0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, Side::left},
+                                         ListenerCase{"FacingTheCar", {0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, Side::centre},
+                                         ListenerCase{"DrivenPastIt", {40.f, 0.f, 0.f}, {0.f, 0.f, -1.f}, Side::left}),
+                         [](const auto& instance) { return instance.param.name; });
 
 TEST(SoundOutputClips, OneBufferPerClipFreedWithItsLastVoice) {
     auto output = loopback();
@@ -388,15 +385,14 @@ TEST_P(SoundOutputOddClip, PlaysWhatItCanAndSaysWhatItCannot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SoundOutputOddClip,
-    testing::Values(
-        OddClipCase{"SixChannelsMixedDown", sine_clip(1.f, 440.f, 6), true, 0},
-        OddClipCase{"StereoWithAPartialFrame", with_extra_sample(sine_clip(1.f, 440.f, 2)), true, 0},
-        OddClipCase{"Empty", std::make_shared<AudioClipData>(), false, 0},
-        OddClipCase{"NoChannels", with_channels(sine_clip(1.f), 0), false, 1},
-        OddClipCase{"Null", nullptr, false, 0}),
-    [](const auto& instance) { return instance.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SoundOutputOddClip,
+                         testing::Values(OddClipCase{"SixChannelsMixedDown", sine_clip(1.f, 440.f, 6), true, 0},
+                                         OddClipCase{"StereoWithAPartialFrame",
+                                                     with_extra_sample(sine_clip(1.f, 440.f, 2)), true, 0},
+                                         OddClipCase{"Empty", std::make_shared<AudioClipData>(), false, 0},
+                                         OddClipCase{"NoChannels", with_channels(sine_clip(1.f), 0), false, 1},
+                                         OddClipCase{"Null", nullptr, false, 0}),
+                         [](const auto& instance) { return instance.param.name; });
 
 TEST(SoundOutputVoices, RunningOutOfVoicesSaysSoAndRecovers) {
     auto output = loopback();

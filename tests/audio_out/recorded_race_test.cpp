@@ -31,8 +31,8 @@ public:
             dup2(from_game[1], STDOUT_FILENO);
             close(to_game[1]);
             close(from_game[0]);
-            execl(VELKARO_BINARY, VELKARO_BINARY, "--headless", "--console", "--data-dir", store.c_str(), "--seed",
-                  "1", "--set", "country_lookup_url=http://127.0.0.1:9", "--set", "ad_networks_loaded=none", "--set",
+            execl(VELKARO_BINARY, VELKARO_BINARY, "--headless", "--console", "--data-dir", store.c_str(), "--seed", "1",
+                  "--set", "country_lookup_url=http://127.0.0.1:9", "--set", "ad_networks_loaded=none", "--set",
                   "ads_online=false", static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -63,9 +63,9 @@ TEST(SoundCatalogue, MusicIsLongStereoAndEvenlyLoud) {
         } else {
             EXPECT_LT(clip->length_seconds(), 20.f);  // a sting, not a track
         }
-        const float peak = std::transform_reduce(clip->samples.begin(), clip->samples.end(), 0.f,
-                                                 [](float a, float b) { return std::max(a, b); },
-                                                 [](float s) { return std::abs(s); });
+        const float peak = std::transform_reduce(
+            clip->samples.begin(), clip->samples.end(), 0.f, [](float a, float b) { return std::max(a, b); },
+            [](float s) { return std::abs(s); });
         EXPECT_LT(peak, 1.f);
         loudness.push_back(rms_dbfs(*clip));
     }
@@ -77,8 +77,8 @@ TEST(SoundCatalogue, MusicIsLongStereoAndEvenlyLoud) {
 }
 
 TEST(SoundCatalogue, EveryTrackTheScenesNameIsThere) {
-    for (const char* name : {"music_menu", "music_riverside", "music_canyon", "music_sunset_city",
-                             "music_snowfield", "music_city", "music_win", "music_lose"}) {
+    for (const char* name : {"music_menu", "music_riverside", "music_canyon", "music_sunset_city", "music_snowfield",
+                             "music_city", "music_win", "music_lose"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(std::filesystem::is_regular_file(audio_dir / (std::string(name) + ".ogg")));
     }

@@ -12,9 +12,7 @@
 namespace velkaro::test {
 namespace {
 
-std::filesystem::path openal_log_file() {
-    return temp_folder() / "openal.log";
-}
+std::filesystem::path openal_log_file() { return temp_folder() / "openal.log"; }
 
 // Set before OpenAL first reads its settings: no backend, so no sound card is
 // ever opened, and its warnings go to a file the shutdown test reads.
@@ -29,8 +27,8 @@ std::size_t openal_log_read = 0;
 
 }  // namespace
 
-std::shared_ptr<AudioClipData> sine_clip(float seconds, float frequency, int channels,
-                                         int sample_rate, float amplitude) {
+std::shared_ptr<AudioClipData> sine_clip(float seconds, float frequency, int channels, int sample_rate,
+                                         float amplitude) {
     auto clip = std::make_shared<AudioClipData>();
     clip->name = "sine" + std::to_string(int(frequency));
     clip->channels = channels;
@@ -75,9 +73,7 @@ namespace {
 // Removed when the test program ends.
 struct TempFolder {
     std::filesystem::path path;
-    TempFolder()
-        : path(std::filesystem::temp_directory_path() /
-               ("velkaro-audio-out-" + std::to_string(getpid()))) {
+    TempFolder() : path(std::filesystem::temp_directory_path() / ("velkaro-audio-out-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(path);
     }
     ~TempFolder() {

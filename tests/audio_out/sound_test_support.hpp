@@ -13,9 +13,8 @@ constexpr int test_rate = 44100;
 
 // A sine tone; channel c of a multi-channel clip is (c + 1) times louder, so a
 // swapped or dropped channel shows.
-std::shared_ptr<AudioClipData> sine_clip(float seconds, float frequency = 440.f,
-                                         int channels = 1, int sample_rate = test_rate,
-                                         float amplitude = 0.25f);
+std::shared_ptr<AudioClipData> sine_clip(float seconds, float frequency = 440.f, int channels = 1,
+                                         int sample_rate = test_rate, float amplitude = 0.25f);
 
 // Interleaved stereo frames rendered from a loopback output.
 std::vector<float> render(OpenAlOutput& output, int frames);

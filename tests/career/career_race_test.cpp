@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/message_spy.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/engine.hpp"
@@ -26,6 +25,7 @@
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
 #include "support/fresh_run.hpp"
+#include "support/message_spy.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -38,9 +38,7 @@ std::filesystem::path career_data() {
 
 class CareerRace : public FreshRun {
 protected:
-    CareerRace() : engine(career_data()) {
-        engine.scenes().scan(career_data() / "scenes");
-    }
+    CareerRace() : engine(career_data()) { engine.scenes().scan(career_data() / "scenes"); }
 
     void start() {
         ASSERT_TRUE(engine.scenes().load("City_Career"));
@@ -93,13 +91,12 @@ TEST_P(RacePoints, TheUnlockedLevelsAreOfferedAtOnceWithinTheCitysPoints) {
     EXPECT_FALSE(on("Arrows_2"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RacePoints,
-    ::testing::Values(UnlockedCase{-1, {true, false, false, false, false}, 4, 1},
-                      UnlockedCase{0, {true, false, false, false, false}, 1, 0},
-                      UnlockedCase{3, {true, true, true, false, false}, 4, 3},
-                      UnlockedCase{9, {true, true, true, true, true}, 5, 9},
-                      UnlockedCase{6, {true, true, true, true, true}, 5, 6}));
+INSTANTIATE_TEST_SUITE_P(Table, RacePoints,
+                         ::testing::Values(UnlockedCase{-1, {true, false, false, false, false}, 4, 1},
+                                           UnlockedCase{0, {true, false, false, false, false}, 1, 0},
+                                           UnlockedCase{3, {true, true, true, false, false}, 4, 3},
+                                           UnlockedCase{9, {true, true, true, true, true}, 5, 9},
+                                           UnlockedCase{6, {true, true, true, true, true}, 5, 6}));
 
 TEST_F(CareerRace, ARacePointBuildsTheLevelAndItsTrackAtOnce) {
     prefs().set_int(pref_keys::levels_unlocked, 3);
@@ -244,7 +241,8 @@ TEST_F(CareerRace, ARaceFinishedSecondReturnsToTheCityTwoSecondsLaterInANewCar) 
     status->car_Position = 1;
     status->End_Game();
     EXPECT_EQ(text("Interface/Victory_Place"), "2ND");
-    EXPECT_EQ(object("Interface")->get_component<MessageSpy>()->heard, (std::vector<std::string>{"game_is_ended false"}));
+    EXPECT_EQ(object("Interface")->get_component<MessageSpy>()->heard,
+              (std::vector<std::string>{"game_is_ended false"}));
 
     run_seconds(1.9f);
     EXPECT_EQ(player_car(), first_car);

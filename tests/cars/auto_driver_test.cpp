@@ -26,7 +26,8 @@ TEST(AutoDriver, DrivesThePlayersCarAlongThePathThroughTheStick) {
     path->set_tag("ai_path");
     for (int i = 0; i < 24; ++i) {
         const float a = glm::two_pi<float>() * float(i) / 24.f;
-        engine.create_object("p" + std::to_string(i), path)->set_position({60.f * std::sin(a), 0, 60.f * (1 - std::cos(a))});
+        engine.create_object("p" + std::to_string(i), path)
+            ->set_position({60.f * std::sin(a), 0, 60.f * (1 - std::cos(a))});
     }
     GameObject* car = engine.create_object("Car");
     car->set_position({0, 1, 0});

@@ -7,9 +7,7 @@
 namespace velkaro {
 namespace {
 
-float loudness(const EngineSoundMix& m) {
-    return std::sqrt(m.low.gain * m.low.gain + m.high.gain * m.high.gain);
-}
+float loudness(const EngineSoundMix& m) { return std::sqrt(m.low.gain * m.low.gain + m.high.gain * m.high.gain); }
 
 TEST(EngineSoundMix, EachLoopIsPitchedFromTheRevsItWasMadeAt) {
     const EngineSoundMix at_low = engine_sound_mix(engine_low_rpm, 1.f);
@@ -28,8 +26,11 @@ TEST(EngineSoundMix, TheHighLoopTakesOverAsTheRevsClimbWithoutADip) {
         float low_share_above;  // the low loop's share of the two is above this
         float low_share_below;
     };
-    const Case cases[] = {{900.f, 0.99f, 1.01f}, {2000.f, 0.99f, 1.01f}, {3500.f, 0.3f, 0.9f},
-                          {5000.f, -0.01f, 0.01f}, {7000.f, -0.01f, 0.01f}};
+    const Case cases[] = {{900.f, 0.99f, 1.01f},
+                          {2000.f, 0.99f, 1.01f},
+                          {3500.f, 0.3f, 0.9f},
+                          {5000.f, -0.01f, 0.01f},
+                          {7000.f, -0.01f, 0.01f}};
     const float full = loudness(engine_sound_mix(1000.f, 1.f));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rpm);
@@ -72,11 +73,17 @@ namespace velkaro {
 namespace {
 
 TEST(GroundSound, TheWorldsMaterialsSoundAsTheirGround) {
-    const std::pair<const char*, Ground> cases[] = {
-        {"road_asphalt", Ground::tarmac}, {"kerb", Ground::tarmac},       {"ground_city", Ground::tarmac},
-        {"ground_meadow", Ground::grass}, {"grass_verge", Ground::grass}, {"ground_sand", Ground::sand},
-        {"road_dusty", Ground::sand},     {"sand_dark", Ground::sand},    {"ground_snow", Ground::snow},
-        {"road_snow", Ground::snow},      {"", Ground::tarmac}};
+    const std::pair<const char*, Ground> cases[] = {{"road_asphalt", Ground::tarmac},
+                                                    {"kerb", Ground::tarmac},
+                                                    {"ground_city", Ground::tarmac},
+                                                    {"ground_meadow", Ground::grass},
+                                                    {"grass_verge", Ground::grass},
+                                                    {"ground_sand", Ground::sand},
+                                                    {"road_dusty", Ground::sand},
+                                                    {"sand_dark", Ground::sand},
+                                                    {"ground_snow", Ground::snow},
+                                                    {"road_snow", Ground::snow},
+                                                    {"", Ground::tarmac}};
     for (const auto& [material, ground] : cases) EXPECT_EQ(ground_of(material), ground) << material;
 }
 

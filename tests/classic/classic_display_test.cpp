@@ -143,14 +143,13 @@ TEST_P(Ranks, LapThenSensorThenProgressDecideWhoIsAhead) {
     EXPECT_EQ(computer->raceposition, c.computer_rank);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Ranks,
-    ::testing::Values(RankCase{38, 1, 42, 1, 1, 0},   // same sensor, the larger percentage leads
-                      RankCase{42, 1, 38, 1, 0, 1},
-                      RankCase{40, 1, 40, 1, 0, 0},   // equal in everything: both first
-                      RankCase{62, 1, 48, 1, 0, 1},   // a higher sensor leads
-                      RankCase{82, 1, 12, 2, 1, 0},   // a lap ahead beats any sensor
-                      RankCase{12, 2, 82, 1, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(Table, Ranks,
+                         ::testing::Values(RankCase{38, 1, 42, 1, 1, 0},  // same sensor, the larger percentage leads
+                                           RankCase{42, 1, 38, 1, 0, 1},
+                                           RankCase{40, 1, 40, 1, 0, 0},  // equal in everything: both first
+                                           RankCase{62, 1, 48, 1, 0, 1},  // a higher sensor leads
+                                           RankCase{82, 1, 12, 2, 1, 0},  // a lap ahead beats any sensor
+                                           RankCase{12, 2, 82, 1, 0, 1}));
 
 TEST_F(ClassicDisplay, ABackwardCrossingCostsALapInTheRanking) {
     lay_sensors(0, 9);
@@ -185,7 +184,8 @@ TEST_F(ClassicDisplay, TheComputerCarsMarkerShowsItsRank) {
     GameObject* marker = engine.create_object("Marker", &computer->object());
     auto* renderer = marker->add_component<MeshRenderer>();
     computer->objecttochangetexture = marker;
-    for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"}) computer->positionTextures.push_back(engine.assets().material(colour));
+    for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"})
+        computer->positionTextures.push_back(engine.assets().material(colour));
     frames(2);
     EXPECT_EQ(computer->raceposition, 1);
     EXPECT_TRUE(renderer->enabled());
@@ -201,7 +201,8 @@ TEST_F(ClassicDisplay, ThePlayersRankPictureFollowsTheRank) {
     player_pos_gui* player = add_player(30);
     Computer_Car_Script* computer = add_computer("Rival", 60, &player->object());
     player->computercars = {computer};
-    player->PosTextures = {std::make_shared<Picture>(Picture{"first", {}}), std::make_shared<Picture>(Picture{"second", {}})};
+    player->PosTextures = {std::make_shared<Picture>(Picture{"first", {}}),
+                           std::make_shared<Picture>(Picture{"second", {}})};
     player->position_x = 20;
     player->position_y = 30;
     player->position_width = 64;

@@ -30,14 +30,12 @@ TEST_P(PlacesByRank, EveryCarHasItsOwnPlaceAndEqualRanksKeepGridOrder) {
     EXPECT_EQ(Classic_Race_Manager::places_by_rank(GetParam().ranks), GetParam().places);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlacesByRank, ::testing::Values(
-    RankCase{{0, 1, 2, 3}, {0, 1, 2, 3}},
-    RankCase{{3, 0, 2, 1}, {3, 0, 2, 1}},
-    // Two cars level on the same sensor both count as ahead of nobody.
-    RankCase{{1, 0, 0, 3}, {2, 0, 1, 3}},
-    RankCase{{0, 0, 0, 0}, {0, 1, 2, 3}},
-    RankCase{{0}, {0}}),
-    [](const auto& instance) { return "case_" + std::to_string(instance.index); });
+INSTANTIATE_TEST_SUITE_P(Table, PlacesByRank,
+                         ::testing::Values(RankCase{{0, 1, 2, 3}, {0, 1, 2, 3}}, RankCase{{3, 0, 2, 1}, {3, 0, 2, 1}},
+                                           // Two cars level on the same sensor both count as ahead of nobody.
+                                           RankCase{{1, 0, 0, 3}, {2, 0, 1, 3}}, RankCase{{0, 0, 0, 0}, {0, 1, 2, 3}},
+                                           RankCase{{0}, {0}}),
+                         [](const auto& instance) { return "case_" + std::to_string(instance.index); });
 
 struct FinishCase {
     int positionfinished;  // what the lap display sends
@@ -77,11 +75,13 @@ TEST_P(ClassicRaceEnd, TheLapDisplaysResultEndsTheGameWithThePlace) {
     EXPECT_EQ(arbiter->is_game_status, c.won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ClassicRaceEnd, ::testing::Values(
-    FinishCase{2, 0, true}, FinishCase{3, 1, false}, FinishCase{5, 3, false},
-    // More than the field can count stays on the last place.
-    FinishCase{9, 3, false}),
-    [](const auto& instance) { return "sent_" + std::to_string(instance.param.positionfinished); });
+INSTANTIATE_TEST_SUITE_P(Table, ClassicRaceEnd,
+                         ::testing::Values(FinishCase{2, 0, true}, FinishCase{3, 1, false}, FinishCase{5, 3, false},
+                                           // More than the field can count stays on the last place.
+                                           FinishCase{9, 3, false}),
+                         [](const auto& instance) {
+                             return "sent_" + std::to_string(instance.param.positionfinished);
+                         });
 
 }  // namespace
 }  // namespace velkaro::test

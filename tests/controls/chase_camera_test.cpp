@@ -2,8 +2,8 @@
 // and snaps behind the car when the game resets it after moving the car.
 #include <gtest/gtest.h>
 
-#include "platform/cars/chase_camera.hpp"
 #include "driving_fixture.hpp"
+#include "platform/cars/chase_camera.hpp"
 
 namespace velkaro {
 namespace {

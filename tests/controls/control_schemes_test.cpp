@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/cars/touch_controls.hpp"
 #include "driving_fixture.hpp"
+#include "platform/cars/touch_controls.hpp"
 
 namespace velkaro {
 

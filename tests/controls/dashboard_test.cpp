@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "driving_fixture.hpp"
 #include "platform/cars/dashboard.hpp"
 #include "platform/reflection.hpp"
 #include "platform/ui.hpp"
-#include "driving_fixture.hpp"
 
 namespace velkaro {
 namespace {

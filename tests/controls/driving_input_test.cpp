@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "driving_fixture.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/touch_controls.hpp"
 #include "platform/reflection.hpp"
 #include "platform/ui.hpp"
-#include "driving_fixture.hpp"
 
 namespace velkaro {
 namespace {
@@ -158,9 +158,9 @@ TEST_F(DrivingInputTest, GamepadAxesAndButtons) {
 struct WidgetCase {
     const char* label;
     int scheme;
-    int screen_width;                 // the canvas scales with the window
-    std::vector<Vec2> presses;        // reference pixels
-    bool pointer_instead = false;     // the mouse pointer held, not a touch
+    int screen_width;              // the canvas scales with the window
+    std::vector<Vec2> presses;     // reference pixels
+    bool pointer_instead = false;  // the mouse pointer held, not a touch
     float tilt = 0;
     float steer, throttle, brake;
     float handbrake;

@@ -4,11 +4,11 @@
 // driving the car.
 #include <gtest/gtest.h>
 
+#include "driving_fixture.hpp"
 #include "platform/application.hpp"
 #include "platform/cars/touch_controls.hpp"
 #include "platform/cars/touch_controls_setting.hpp"
 #include "platform/ui.hpp"
-#include "driving_fixture.hpp"
 
 namespace velkaro {
 namespace {

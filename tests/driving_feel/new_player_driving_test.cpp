@@ -7,9 +7,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/camera.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/auto_driver.hpp"
-#include "platform/camera.hpp"
 #include "platform/cars/keyboard_driver.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"

@@ -56,14 +56,14 @@ TEST(OpenAddress, UnicodeControlsSpacesAndDirectionMarksAreRefused) {
         {"https://velkaro.example/\u061C", false},         // Arabic letter mark
         {"https://velkaro.example/\u200B", false},         // zero width space
         {"https://velkaro.example/\uFEFF", false},
-        {"https://velkaro.example/\u00A0", false},         // no-break space
+        {"https://velkaro.example/\u00A0", false},  // no-break space
         {"https://velkaro.example/\u3000", false},
-        {"https://velkaro.example/\u2028", false},         // line separator
-        {"https://velkaro.example/\U000E0041", false},     // a tag character
+        {"https://velkaro.example/\u2028", false},      // line separator
+        {"https://velkaro.example/\U000E0041", false},  // a tag character
         {"https://velkaro.example/\xff", false},
-        {"https://velkaro.example/\xc0\xaf", false},       // an overlong '/'
-        {"https://velkaro.example/\xed\xa0\x80", false},   // a surrogate
-        {"https://velkaro.example/\xe2\x80", false},       // cut short
+        {"https://velkaro.example/\xc0\xaf", false},      // an overlong '/'
+        {"https://velkaro.example/\xed\xa0\x80", false},  // a surrogate
+        {"https://velkaro.example/\xe2\x80", false},      // cut short
     };
     for (const auto& c : cases) EXPECT_EQ(Application::allowed_address(c.address), c.allowed) << c.address;
 }

@@ -30,9 +30,7 @@ public:
     }
 
 private:
-    static void mark(const std::string& what) {
-        Journal::add(what + "@" + std::to_string(engine().time().frame));
-    }
+    static void mark(const std::string& what) { Journal::add(what + "@" + std::to_string(engine().time().frame)); }
 };
 
 VELKARO_TEST_COMPONENT(TestTimer);

@@ -82,9 +82,9 @@ TEST_F(Destruction, AParentTakesItsChildrenAlong) {
     EXPECT_FALSE(driver_ref);
     EXPECT_FALSE(spare_object);
     EXPECT_THAT(Journal::entries(),
-                ElementsAre("Car.on_fixed_update", "Driver.on_fixed_update", "Car.on_update",
-                            "Driver.on_update", "Car.on_late_update", "Driver.on_late_update",
-                            "Car.on_disable", "Driver.on_disable", "Car.on_destroy", "Driver.on_destroy"));
+                ElementsAre("Car.on_fixed_update", "Driver.on_fixed_update", "Car.on_update", "Driver.on_update",
+                            "Car.on_late_update", "Driver.on_late_update", "Car.on_disable", "Driver.on_disable",
+                            "Car.on_destroy", "Driver.on_destroy"));
 }
 
 TEST_F(Destruction, AChildAloneLeavesItsParent) {

@@ -74,13 +74,10 @@ TEST_F(Finding, PathsAndNames) {
         GameObject* found_any;  // by find_any: inactive too
     };
     const Case cases[] = {
-        {"Canvas", canvas, canvas},
-        {"Canvas/Panel/Button", button, button},
+        {"Canvas", canvas, canvas},         {"Canvas/Panel/Button", button, button},
         {"Button", button, nullptr},  // a plain name matches at any depth; find_any wants a path
-        {"Canvas/Closed", nullptr, closed},
-        {"Canvas/Closed/Label", nullptr, label},
-        {"Label", nullptr, nullptr},
-        {"Canvas/Nothing", nullptr, nullptr},
+        {"Canvas/Closed", nullptr, closed}, {"Canvas/Closed/Label", nullptr, label},
+        {"Label", nullptr, nullptr},        {"Canvas/Nothing", nullptr, nullptr},
         {"Panel/Button", nullptr, nullptr},  // a path starts at the root
     };
     for (const Case& c : cases) {

@@ -84,19 +84,18 @@ TEST_F(Instantiate, MissingOrBrokenTemplatesGiveNothing) {
     EXPECT_EQ(scenes().instantiate(TemplateRef(), {0, 0, 0}, Quat(1, 0, 0, 0)), nullptr);
 
     TempDir dir;
-    dir.write("templates/Wreck.json",
-              R"({"objects": [{"name": "Wreck", "components": [{"TestProbe": {}}, {"TestFields": {"gear": "Park"}}]}]})");
+    dir.write(
+        "templates/Wreck.json",
+        R"({"objects": [{"name": "Wreck", "components": [{"TestProbe": {}}, {"TestFields": {"gear": "Park"}}]}]})");
     dir.write("templates/Pair.json", R"({"objects": [{"name": "One"}, {"name": "Two"}]})");
     Engine other(dir.path());
     log.take();
-    EXPECT_EQ(other.scenes().instantiate(other.assets().template_named("Wreck"), {0, 0, 0}, Quat(1, 0, 0, 0)),
-              nullptr);
+    EXPECT_EQ(other.scenes().instantiate(other.assets().template_named("Wreck"), {0, 0, 0}, Quat(1, 0, 0, 0)), nullptr);
     auto lines = log.take();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_THAT(lines[0], HasSubstr("Wreck.json"));
     EXPECT_THAT(lines[0], HasSubstr("gear"));
-    EXPECT_EQ(other.scenes().instantiate(other.assets().template_named("Pair"), {0, 0, 0}, Quat(1, 0, 0, 0)),
-              nullptr);
+    EXPECT_EQ(other.scenes().instantiate(other.assets().template_named("Pair"), {0, 0, 0}, Quat(1, 0, 0, 0)), nullptr);
     EXPECT_EQ(log.take().size(), 1u);
     EXPECT_TRUE(other.roots().empty());
     EXPECT_TRUE(Journal::entries().empty());

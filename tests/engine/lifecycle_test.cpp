@@ -24,8 +24,7 @@ TEST_F(Lifecycle, HooksOfTheFirstFramesComeInOrder) {
     // The second frame reaches 0.033 s of game time: one physics step, before the updates.
     Journal::clear();
     engine.tick(1.f / 60);
-    EXPECT_THAT(Journal::entries(),
-                ElementsAre("Car.on_fixed_update", "Car.on_update", "Car.on_late_update"));
+    EXPECT_THAT(Journal::entries(), ElementsAre("Car.on_fixed_update", "Car.on_update", "Car.on_late_update"));
 }
 
 TEST_F(Lifecycle, StartRunsOnceWhateverIsSwitched) {
@@ -46,9 +45,8 @@ TEST_F(Lifecycle, LateUpdatesFollowAllUpdates) {
     probed(engine, "B");
     engine.tick(1.f / 60);
     EXPECT_THAT(Journal::entries(),
-                ElementsAre("A.on_create", "A.on_enable", "B.on_create", "B.on_enable", "A.on_start",
-                            "B.on_start", "A.on_update", "B.on_update", "A.on_late_update",
-                            "B.on_late_update"));
+                ElementsAre("A.on_create", "A.on_enable", "B.on_create", "B.on_enable", "A.on_start", "B.on_start",
+                            "A.on_update", "B.on_update", "A.on_late_update", "B.on_late_update"));
 }
 
 struct FixedCase {
@@ -160,12 +158,10 @@ TEST_F(Lifecycle, InactiveObjectsAndTheirChildrenSleep) {
     // Waking the parent wakes the child that is itself active, not the hidden one.
     p->set_active(true);
     engine.tick(1.f / 60);
-    EXPECT_THAT(Journal::with_prefix("Parent."),
-                ElementsAre("Parent.on_create", "Parent.on_enable", "Parent.on_start",
-                            "Parent.on_update", "Parent.on_late_update"));
-    EXPECT_THAT(Journal::with_prefix("Child."),
-                ElementsAre("Child.on_create", "Child.on_enable", "Child.on_start", "Child.on_update",
-                            "Child.on_late_update"));
+    EXPECT_THAT(Journal::with_prefix("Parent."), ElementsAre("Parent.on_create", "Parent.on_enable", "Parent.on_start",
+                                                             "Parent.on_update", "Parent.on_late_update"));
+    EXPECT_THAT(Journal::with_prefix("Child."), ElementsAre("Child.on_create", "Child.on_enable", "Child.on_start",
+                                                            "Child.on_update", "Child.on_late_update"));
     EXPECT_THAT(Journal::with_prefix("Hidden."), IsEmpty());
 }
 
@@ -180,8 +176,8 @@ TEST_F(Lifecycle, ADisabledComponentIsCreatedButNotStarted) {
     Journal::clear();
     p->set_enabled(true);
     engine.tick(1.f / 60);
-    EXPECT_THAT(Journal::entries(), ElementsAre("Car.on_enable", "Car.on_start", "Car.on_update",
-                                                "Car.on_late_update"));
+    EXPECT_THAT(Journal::entries(),
+                ElementsAre("Car.on_enable", "Car.on_start", "Car.on_update", "Car.on_late_update"));
 }
 
 TEST_F(Lifecycle, AnObjectMadeDuringAnUpdateStartsNextFrame) {
@@ -198,8 +194,7 @@ TEST_F(Lifecycle, AnObjectMadeDuringAnUpdateStartsNextFrame) {
 
     Journal::clear();
     engine.tick(1.f / 60);
-    EXPECT_THAT(Journal::with_prefix("Made."),
-                ElementsAre("Made.on_start", "Made.on_update", "Made.on_late_update"));
+    EXPECT_THAT(Journal::with_prefix("Made."), ElementsAre("Made.on_start", "Made.on_update", "Made.on_late_update"));
 }
 
 TEST_F(Lifecycle, AnObjectMadeDuringAStartBeginsTheSameFrame) {
@@ -207,9 +202,8 @@ TEST_F(Lifecycle, AnObjectMadeDuringAStartBeginsTheSameFrame) {
     d.probe()->act["on_start"] = [this](TestProbe&) { probed(engine, "Made"); };
     d.attach(engine);
     engine.tick(1.f / 60);
-    EXPECT_THAT(Journal::with_prefix("Made."),
-                ElementsAre("Made.on_create", "Made.on_enable", "Made.on_start", "Made.on_update",
-                            "Made.on_late_update"));
+    EXPECT_THAT(Journal::with_prefix("Made."), ElementsAre("Made.on_create", "Made.on_enable", "Made.on_start",
+                                                           "Made.on_update", "Made.on_late_update"));
 }
 
 TEST_F(Lifecycle, AnObjectSwitchedOffByAnEarlierUpdateIsNotUpdated) {

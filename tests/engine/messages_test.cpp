@@ -143,8 +143,7 @@ TEST_F(Messages, BroadcastReachesTheActiveTreeBelow) {
     listen(engine.create_object("Elsewhere"), "elsewhere");
 
     engine.broadcast_message(*race, "set_speed", 1.5f);
-    EXPECT_THAT(Journal::entries(),
-                ElementsAre("race.set_speed(1.5)", "car.set_speed(1.5)", "driver.set_speed(1.5)"));
+    EXPECT_THAT(Journal::entries(), ElementsAre("race.set_speed(1.5)", "car.set_speed(1.5)", "driver.set_speed(1.5)"));
 
     Journal::clear();
     engine.send_message(*race, "honk");
@@ -170,8 +169,9 @@ TEST_F(Messages, OneLineForEachNameNobodyAnswersInADevelopmentBuild) {
             EXPECT_THAT(take_log_lines(), IsEmpty());
             continue;
         }
-        EXPECT_THAT(take_log_lines(), ElementsAre("message \"show_banner\" to Car: nothing in the scene answers it",
-                                                  "message \"hide_banner\" to no object: nothing in the scene answers it"));
+        EXPECT_THAT(take_log_lines(),
+                    ElementsAre("message \"show_banner\" to Car: nothing in the scene answers it",
+                                "message \"hide_banner\" to no object: nothing in the scene answers it"));
     }
 }
 

@@ -114,9 +114,9 @@ TEST_F(SceneFile, FieldsReadAndWrittenByName) {
         const char* shown;
     };
     const Read reads[] = {
-        {"count", "7"},          {"speed", "2.5"},           {"armed", "true"},
-        {"title", R"("Main \"depot\"")"}, {"offset", "1,-2,3.5"}, {"gear", "2"},
-        {"target", "Depot/Gate"}, {"lanes", "[3, 1, 2]"},     {"paint", "\"paint\""},
+        {"count", "7"},         {"speed", "2.5"}, {"armed", "true"},        {"title", R"("Main \"depot\"")"},
+        {"offset", "1,-2,3.5"}, {"gear", "2"},    {"target", "Depot/Gate"}, {"lanes", "[3, 1, 2]"},
+        {"paint", "\"paint\""},
     };
     for (const Read& r : reads) {
         const FieldInfo* field = type.find_field(r.field);
@@ -223,8 +223,7 @@ protected:
         EXPECT_TRUE(home);
         EXPECT_EQ(engine.roots().size(), 1u);
         EXPECT_EQ(engine.find_any("Car"), nullptr);
-        EXPECT_EQ(Journal::without_fixed(""),
-                  (std::vector<std::string>{"Home.on_update", "Home.on_late_update"}));
+        EXPECT_EQ(Journal::without_fixed(""), (std::vector<std::string>{"Home.on_update", "Home.on_late_update"}));
     }
 
     TempDir dir;
@@ -235,8 +234,7 @@ protected:
 TEST_F(SceneFileMistakes, EachIsOneMessageAndTheSceneStays) {
     const Mistake mistakes[] = {
         {"unknown component type",
-         R"({"objects": [{"name": "Car", "components": [{"TestProbe": {}}, {"TestNope": {}}]}]})", "Car",
-         "TestNope"},
+         R"({"objects": [{"name": "Car", "components": [{"TestProbe": {}}, {"TestNope": {}}]}]})", "Car", "TestNope"},
         {"unknown field", car_scene(R"("cuont": 1)"), "Car", "cuont"},
         {"text for a whole number", car_scene(R"("count": "seven")"), "Car", "count"},
         {"fraction for a whole number", car_scene(R"("count": 1.5)"), "Car", "count"},
@@ -251,8 +249,7 @@ TEST_F(SceneFileMistakes, EachIsOneMessageAndTheSceneStays) {
         {"unknown enum name", car_scene(R"("gear": "Park")"), "Car", "gear"},
         {"enum number out of range", car_scene(R"("gear": 5)"), "Car", "gear"},
         {"unknown reference path", car_scene(R"("target": "Nowhere/Gate")"), "Car", "target"},
-        {"reference to an object lacking the component", car_scene(R"("partner": "Car/Wheel")"), "Car",
-         "partner"},
+        {"reference to an object lacking the component", car_scene(R"("partner": "Car/Wheel")"), "Car", "partner"},
         {"one bad item in a list", car_scene(R"("lanes": [1, "x"])"), "Car", "lanes"},
         {"unknown reference in a list", car_scene(R"("stops": ["Car", "Car/Tyre"])"), "Car", "stops"},
         {"unknown template", car_scene(R"("spawn": "NoTemplate")"), "Car", "spawn"},
@@ -260,12 +257,10 @@ TEST_F(SceneFileMistakes, EachIsOneMessageAndTheSceneStays) {
          R"({"objects": [{"name": "Car", "children": [{"name": "Wheel", "components": [{"TestFields": {"speed": "fast"}}]}]}]})",
          "Car/Wheel", "speed"},
         {"unknown object entry", R"({"objects": [{"name": "Car", "colour": 1}]})", "Car", "colour"},
-        {"position of the wrong kind", R"({"objects": [{"name": "Car", "position": "here"}]})", "Car",
-         "position"},
+        {"position of the wrong kind", R"({"objects": [{"name": "Car", "position": "here"}]})", "Car", "position"},
         {"layer out of range", R"({"objects": [{"name": "Car", "layer": 40}]})", "Car", "layer"},
         {"enabled of the wrong kind",
-         R"({"objects": [{"name": "Car", "components": [{"TestProbe": {}, "enabled": "yes"}]}]})", "Car",
-         "enabled"},
+         R"({"objects": [{"name": "Car", "components": [{"TestProbe": {}, "enabled": "yes"}]}]})", "Car", "enabled"},
         {"the second root is broken",
          R"({"objects": [{"name": "Car", "components": [{"TestProbe": {}}]},
                          {"name": "Truck", "components": [{"TestFields": {"cuont": 2}}]}]})",
@@ -370,7 +365,8 @@ TEST_F(SceneFileMistakes, MissingSoftAssetsAreOneLineEachAndTheSceneLoads) {
     const auto lines = log.take();
     EXPECT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
     for (const char* name : {"no_paint", "no_icon", "no_note", "no_clip"})
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.find(name) != std::string::npos; }), 1)
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.find(name) != std::string::npos; }),
+                  1)
             << name;
 }
 

@@ -34,7 +34,7 @@ TEST_F(Scenes, NamesAreCaseInsensitiveAndIndexedByBuildOrder) {
         const char* name;
         int index;
     };
-    const Case cases[] = {{"Garage", 0}, {"garage", 0}, {"GARAGE", 0}, {"city_race", 1},
+    const Case cases[] = {{"Garage", 0},    {"garage", 0},     {"GARAGE", 0},   {"city_race", 1},
                           {"City_Race", 1}, {"zeta_extra", 3}, {"Garage2", -1}, {"", -1}};
     for (const Case& c : cases) EXPECT_EQ(scenes().build_index(c.name), c.index) << c.name;
 }
@@ -80,8 +80,7 @@ TEST_F(Scenes, KeptObjectsSurviveALoadAndTheRestGo) {
     probed(engine, "Track", &music->object());
     TestProbe* litter = probed(engine, "Litter");
     engine.keep_across_scene_loads(&music->object());
-    Ref<GameObject> music_ref(&music->object()), litter_ref(&litter->object()),
-        garage(engine.find("Garage"));
+    Ref<GameObject> music_ref(&music->object()), litter_ref(&litter->object()), garage(engine.find("Garage"));
     engine.tick(1.f / 60);
 
     Journal::clear();
@@ -168,9 +167,8 @@ TEST_F(Scenes, WhatIsMarkedForDestructionBeforeALoad) {
 
 TEST_F(Scenes, ReloadMakesTheSceneAfresh) {
     std::vector<std::string> told;
-    scenes().add_loaded_listener([&](const std::string& scene) {
-        told.push_back(scene + (engine.find("Garage/Lift") ? "+lift" : "-lift"));
-    });
+    scenes().add_loaded_listener(
+        [&](const std::string& scene) { told.push_back(scene + (engine.find("Garage/Lift") ? "+lift" : "-lift")); });
     EXPECT_FALSE(scenes().reload());  // nothing loaded yet
     ASSERT_TRUE(scenes().load("garage"));
     Ref<GameObject> first(engine.find("Garage"));
@@ -286,8 +284,7 @@ TEST_F(Scenes, BackgroundLoadHoldsAtNineTenthsUntilAllowed) {
     EXPECT_NE(engine.find("Start"), nullptr);
     EXPECT_THAT(told, ElementsAre("City_Race"));
     EXPECT_THAT(Journal::without_fixed("Garage."),
-                ElementsAre("Garage.on_update", "Garage.on_late_update", "Garage.on_disable",
-                            "Garage.on_destroy"));
+                ElementsAre("Garage.on_update", "Garage.on_late_update", "Garage.on_disable", "Garage.on_destroy"));
     EXPECT_THAT(Journal::with_prefix("Start.on_"), ElementsAre("Start.on_create", "Start.on_enable"));
 }
 

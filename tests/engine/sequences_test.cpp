@@ -15,9 +15,7 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 // The frame a step of a sequence ran in, as "label@frame".
-void mark(const std::string& label) {
-    Journal::add(label + "@" + std::to_string(engine().time().frame));
-}
+void mark(const std::string& label) { Journal::add(label + "@" + std::to_string(engine().time().frame)); }
 
 struct Step {
     SequenceWait::Kind kind;
@@ -63,7 +61,8 @@ TEST_F(Sequences, ResumeFramesAtSixtyFramesASecond) {
         {"one frame's length", 1.f, {{SequenceWait::GameSeconds, 1.f / 60}}, {1}},
         {"zero seconds waits a frame", 1.f, {{SequenceWait::GameSeconds, 0.f}}, {1}},
         {"next frame", 1.f, {{SequenceWait::NextFrame}, {SequenceWait::NextFrame}}, {1, 2}},
-        {"a chain", 1.f,
+        {"a chain",
+         1.f,
          {{SequenceWait::GameSeconds, 0.5f}, {SequenceWait::NextFrame}, {SequenceWait::GameSeconds, 0.25f}},
          {30, 31, 46}},
         {"game seconds at half speed", 0.5f, {{SequenceWait::GameSeconds, 1.f}}, {120}},
@@ -124,8 +123,7 @@ TEST_F(Sequences, ASequenceRunsBetweenUpdatesAndLateUpdates) {
     engine.attach(std::move(draft));
     engine.tick(1.f / 60);
     EXPECT_THAT(Journal::entries(), ElementsAre("Lights.on_create", "Lights.on_enable", "Lights.on_start",
-                                                "count.begin", "Lights.on_update",
-                                                "Lights.on_late_update"));
+                                                "count.begin", "Lights.on_update", "Lights.on_late_update"));
     run_frames(engine, 59);
     EXPECT_EQ(Journal::count("count.end"), 0);
     Journal::clear();

@@ -36,8 +36,8 @@ TEST(Settings, PlainValuesOfTheFileAndOverrides) {
         const char* assignment;
         bool taken;
     };
-    const Case cases[] = {{"random_seed=9", true}, {"platform=iphone", true}, {"note=a=b", true},
-                          {"development_build=false", true}, {"no_equals", false}, {"=value", false}};
+    const Case cases[] = {{"random_seed=9", true},           {"platform=iphone", true}, {"note=a=b", true},
+                          {"development_build=false", true}, {"no_equals", false},      {"=value", false}};
     for (const Case& c : cases) EXPECT_EQ(s.apply_override(c.assignment), c.taken) << c.assignment;
     EXPECT_EQ(s.get_int("random_seed"), 9);
     EXPECT_EQ(s.get("platform"), "iphone");
@@ -62,7 +62,8 @@ TEST(Settings, AMissingOrBrokenFileLeavesTheDefaults) {
 // Only a whole text of digits is a whole number: "1e30" is not 1.
 TEST(Settings, AnEntryThatIsNoWholeNumberReadsAsTheFallbackOnce) {
     TempDir dir;
-    const auto file = dir.write("settings.json", R"({"web_reply_limit": 1e30, "lives": "12 apples", "huge": 99999999999})");
+    const auto file =
+        dir.write("settings.json", R"({"web_reply_limit": 1e30, "lives": "12 apples", "huge": 99999999999})");
     LogCapture log;
     Settings s;
     s.load(file);

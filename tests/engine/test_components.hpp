@@ -101,8 +101,7 @@ class TestSeeker : public Component {
 public:
     std::string seek;
     void on_create() override {
-        Journal::add(object().name() + ".seek(" + seek + ")=" +
-                     (engine().find_any(seek) ? "found" : "missing"));
+        Journal::add(object().name() + ".seek(" + seek + ")=" + (engine().find_any(seek) ? "found" : "missing"));
     }
     static void describe(Description<TestSeeker>& d) { d.field("seek", &TestSeeker::seek); }
 };

@@ -51,8 +51,20 @@ TEST(FormatValue, EachKind) {
 
 // The shortest decimal that reads back to the same float.
 TEST(FormatValue, NumbersAreShortestAndExact) {
-    std::vector<float> samples = {0.f,   1.f,    -1.f,    0.1f,     0.2f,  0.7f,     1e-7f, 3.14159265f,
-                                  100.f, 1234.5f, 1e20f, -2.5e-3f, 16777216.f, std::numeric_limits<float>::max(),
+    std::vector<float> samples = {0.f,
+                                  1.f,
+                                  -1.f,
+                                  0.1f,
+                                  0.2f,
+                                  0.7f,
+                                  1e-7f,
+                                  3.14159265f,
+                                  100.f,
+                                  1234.5f,
+                                  1e20f,
+                                  -2.5e-3f,
+                                  16777216.f,
+                                  std::numeric_limits<float>::max(),
                                   std::numeric_limits<float>::denorm_min()};
     std::uint32_t bits = 0x3f800000;
     for (int i = 0; i < 2000; ++i) {

@@ -18,8 +18,8 @@
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
 #include "state/statics.hpp"
-#include "support/temp_dir.hpp"
 #include "support/fresh_run.hpp"
+#include "support/temp_dir.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -29,7 +29,6 @@ constexpr float frame = 1.f / 60.f;
 
 class Boot : public FreshRun {
 protected:
-
     // Starts the boot scene of a run (`development`: a development build).
     void start(bool development = false) {
         engine = std::make_unique<Engine>(fixtures);
@@ -49,7 +48,9 @@ protected:
     GameObject* consent() const { return engine->find_any("Canvas/Consent"); }
     GameObject* preloading() const { return engine->find_any("Canvas/Preloading"); }
     float bar() const { return engine->find_any("Canvas/Preloading/Bar")->get_component<Image>()->fill_amount; }
-    void answer(const char* button) { engine->find("Canvas/Consent/" + std::string(button))->get_component<Button>()->click(); }
+    void answer(const char* button) {
+        engine->find("Canvas/Consent/" + std::string(button))->get_component<Button>()->click();
+    }
 
     std::unique_ptr<Engine> engine;
     preloadingscene* boot = nullptr;

@@ -7,10 +7,10 @@
 #include <set>
 
 #include "frontend/car_stats.hpp"
+#include "platform/engine.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/vehicle/car_file.hpp"
 #include "state/pref_keys.hpp"
-#include "platform/engine.hpp"
 #include "support/fresh_run.hpp"
 
 namespace velkaro {
@@ -59,7 +59,8 @@ TEST_F(CarStatsOfTheGarage, TheStoredLevelsAreTheOnesShown) {
     const float before = stored_vehicle_stats(2).top_speed_kmh;
     prefs().set_int(pref_keys::weapon_stat(2, "engine"), 3);
     EXPECT_NEAR(stored_vehicle_stats(2).top_speed_kmh, before * 1.16f, 0.5f);
-    EXPECT_FLOAT_EQ(stored_vehicle_stats(1).top_speed_kmh, vehicle_stats(1, {}).top_speed_kmh) << "other cars untouched";
+    EXPECT_FLOAT_EQ(stored_vehicle_stats(1).top_speed_kmh, vehicle_stats(1, {}).top_speed_kmh)
+        << "other cars untouched";
 }
 
 TEST_F(CarStatsOfTheGarage, EveryUpgradeStepChangesWhatItChangesByEightToTenPercent) {

@@ -57,7 +57,8 @@ struct GarageScene {
         showroom->set_tag("characters");
         showroom->set_active(false);
         auto* env = showroom->add_component<characer_selection_env>();
-        for (int n = 0; n <= vehicles; ++n) env->characters.push_back(child(e, showroom, "Car " + std::to_string(n), false));
+        for (int n = 0; n <= vehicles; ++n)
+            env->characters.push_back(child(e, showroom, "Car " + std::to_string(n), false));
         showroom->set_active(true);
 
         nec = child(e, canvas, "No Coins", false);
@@ -68,7 +69,8 @@ struct GarageScene {
 
         upgrades = child(e, canvas, "Upgrade Panel", false);
         auto* pages = upgrades->add_component<weapons_upgrade>();
-        for (int n = 0; n <= vehicles; ++n) pages->guns.push_back(child(e, upgrades, "Page " + std::to_string(n), false));
+        for (int n = 0; n <= vehicles; ++n)
+            pages->guns.push_back(child(e, upgrades, "Page " + std::to_string(n), false));
 
         panel = child(e, canvas, "Weapon_Selection", false);
         for (int n = 0; n <= vehicles; ++n) {

@@ -9,11 +9,11 @@
 #include "frontend/clip_size_controller.hpp"
 #include "frontend/inventory.hpp"
 #include "frontend/test_weapon_selection.hpp"
+#include "garage_scene.hpp"
 #include "platform/immediate_gui.hpp"
 #include "platform/input.hpp"
-#include "platform/screen.hpp"
-#include "garage_scene.hpp"
 #include "platform/log.hpp"
+#include "platform/screen.hpp"
 #include "platform/store/prefs.hpp"
 #include "scene/game_manager.hpp"
 #include "state/pref_keys.hpp"
@@ -28,15 +28,14 @@ namespace {
 constexpr float frame = 1.f / 60.f;
 
 bool logged(const std::vector<std::string>& lines, const std::string& piece) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(piece) != std::string::npos; });
 }
 
 class Garage : public FreshRun {
 protected:
     Garage() : engine(std::filesystem::temp_directory_path()) {}
-    void SetUp() override {
-        garage = std::make_unique<GarageScene>(engine);
-    }
+    void SetUp() override { garage = std::make_unique<GarageScene>(engine); }
     void open() {
         garage->open();
         engine.tick(frame);
@@ -253,7 +252,8 @@ TEST_F(Garage, TheReadOnlyBarAndThePipsShowTheStoredLevel) {
     bar->bar_image = fill;
     auto* pips = holder->add_component<clip_size_controller>();
     pips->weapon_number = 2;
-    pips->blips = {nullptr, child(engine, holder, "Pip 1"), child(engine, holder, "Pip 2"), child(engine, holder, "Pip 3")};
+    pips->blips = {nullptr, child(engine, holder, "Pip 1"), child(engine, holder, "Pip 2"),
+                   child(engine, holder, "Pip 3")};
     pips->upgrade_prices = {0, 0, 300, 600};
     pips->upgrade_price_text = text_label(engine, holder, "Pip Price", "");
     pips->upgrade_btn = child(engine, holder, "Pip Buy", false);

@@ -68,8 +68,8 @@ TEST(LevelBoxGap, GapBetweenTwoBoxes) {
         float gap;
     };
     const CanvasBox a{{0, 0}, {20, 20}};
-    for (const Case c : {Case{{100, 0}, 80.f}, Case{{0, -60}, 40.f}, Case{{50, 50}, 42.42641f},
-                         Case{{20, 0}, 0.f}, Case{{5, 0}, -15.f}, Case{{0, 0}, -20.f}}) {
+    for (const Case c : {Case{{100, 0}, 80.f}, Case{{0, -60}, 40.f}, Case{{50, 50}, 42.42641f}, Case{{20, 0}, 0.f},
+                         Case{{5, 0}, -15.f}, Case{{0, 0}, -20.f}}) {
         SCOPED_TRACE(testing::Message() << c.other_centre.x << "," << c.other_centre.y);
         const CanvasBox b{c.other_centre, {20, 20}};
         EXPECT_NEAR(gap_between(a, b), c.gap, 1e-4f);

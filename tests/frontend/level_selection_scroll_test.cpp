@@ -1,8 +1,8 @@
 // The world-space level list: one frame after the page is shown it moves the
 // list over `frames` frames towards lining the newest open level up with the
 // reference point, and puts it back when the page is hidden.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>

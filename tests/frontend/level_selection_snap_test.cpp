@@ -2,8 +2,8 @@
 // level's button reaches the centre marker, keeps only that button's
 // collider while it does, springs back when let go past either end, and
 // gives every button its collider back when the page is hidden.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
@@ -24,7 +24,7 @@ using ::testing::HasSubstr;
 struct ListShape {
     const char* scene;
     int buttons;
-    float sign;      // +1: the list runs right; -1: it runs down
+    float sign;  // +1: the list runs right; -1: it runs down
     float half_marker;
 };
 const ListShape row{"SnapRow", 10, 1.f, 5.f};
@@ -46,7 +46,8 @@ protected:
     static float half_button(int level) { return level == 5 ? 30.f : 40.f; }
     // Gap between button `level` and the marker along the list.
     float gap(int level) const {
-        return std::abs(at() + shape_.sign * 100.f * static_cast<float>(level)) - half_button(level) - shape_.half_marker;
+        return std::abs(at() + shape_.sign * 100.f * static_cast<float>(level)) - half_button(level) -
+               shape_.half_marker;
     }
     // Frames until the slide stops (bounded).
     int slide() {
@@ -183,7 +184,7 @@ TEST_F(LevelSnapList, OneStepTowardsAPlace) {
     list->LerpToBttn(500.f);
     EXPECT_NEAR(content->position.y, 200.f + 300.f * 10.f * level_frame, 1e-3f);
     EXPECT_EQ(content->position.x, 7.f);  // the other coordinate stays
-    list->speed = 1000.f;  // a step never overshoots
+    list->speed = 1000.f;                 // a step never overshoots
     list->LerpToBttn(500.f);
     EXPECT_EQ(content->position.y, 500.f);
 }

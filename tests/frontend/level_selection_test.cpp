@@ -1,7 +1,7 @@
 // The level page and the mission display: which looks show open and which
 // closed for the stored number of open levels, each time they are shown.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

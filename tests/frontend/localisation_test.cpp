@@ -23,7 +23,6 @@ const std::filesystem::path fixtures = std::filesystem::path(VELKARO_SOURCE_DIR)
 
 class Localisation : public FreshRun {
 protected:
-
     void start(int language = -1, bool development = false) {
         if (language >= 0) prefs().set_int("language_selected", language);
         engine.settings().set("development_build", development ? "true" : "false");
@@ -65,12 +64,12 @@ TEST_F(Localisation, LookupsByLanguage) {
     };
     const Case cases[] = {
         {1, "PLAY", "JUGAR"},
-        {1, "Best lap", "Mejor vuelta"},   // nested text counts
-        {1, "play", "play"},               // keys match case and all
+        {1, "Best lap", "Mejor vuelta"},  // nested text counts
+        {1, "play", "play"},              // keys match case and all
         {1, "Missing", "Missing"},
         {2, "PLAY", "JOUER"},
         {5, "PLAY", shape_arabic("\u0633\u0644\u0627\u0645")},
-        {9, "PLAY", "PLAY"},               // no such file
+        {9, "PLAY", "PLAY"},  // no such file
         {-1, "PLAY", "PLAY"},
     };
     start(0);

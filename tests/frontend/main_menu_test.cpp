@@ -33,7 +33,6 @@ const std::filesystem::path fixtures = std::filesystem::path(VELKARO_SOURCE_DIR)
 
 class MainMenu : public FreshRun {
 protected:
-
     void arrive() {
         engine.scenes().scan(fixtures / "scenes");
         ASSERT_TRUE(engine.scenes().load("Menu_Panels"));

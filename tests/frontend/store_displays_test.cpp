@@ -27,9 +27,7 @@ constexpr float frame = 1.f / 60.f;
 
 class ShowValues : public FreshRun {
 protected:
-    void SetUp() override {
-        engine.scenes().scan(fixtures / "scenes");
-    }
+    void SetUp() override { engine.scenes().scan(fixtures / "scenes"); }
 
     void load_menu() {
         ASSERT_TRUE(engine.scenes().load("Main_Menu"));
@@ -103,8 +101,10 @@ TEST_F(ShowValues, TheStarTotalSumsTheDigitsOfThreeStrings) {
     const Case cases[] = {
         {"full strings", thirty_threes, thirty_threes, thirty_threes, 270},
         {"the first character is skipped", "9" + std::string(30, '1'), std::string(31, '0'), std::string(31, '0'), 30},
-        {"a non-digit counts minus one", "0" + std::string(30, 'a'), "0" + std::string(29, '2') + "-", std::string(31, '0'), -30 + 58 - 1},
-        {"characters after the thirtieth are not counted", "0" + std::string(30, '1') + "99999", std::string(31, '0'), std::string(31, '0'), 30},
+        {"a non-digit counts minus one", "0" + std::string(30, 'a'), "0" + std::string(29, '2') + "-",
+         std::string(31, '0'), -30 + 58 - 1},
+        {"characters after the thirtieth are not counted", "0" + std::string(30, '1') + "99999", std::string(31, '0'),
+         std::string(31, '0'), 30},
         {"a short string counts what it has", "x12", "", "5", 3},
         {"absent strings", "", "", "", 0},
     };

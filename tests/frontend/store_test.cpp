@@ -115,9 +115,9 @@ TEST_F(StoreMenu, BuyingAPackPaysForItAndEveryDisplayFollows) {
         int air_after;
     };
     const Case cases[] = {
-        {"Canvas/Store/Medic Tab/Pack 3", 400, 0, 5, 1},     // exactly enough
+        {"Canvas/Store/Medic Tab/Pack 3", 400, 0, 5, 1},  // exactly enough
         {"Canvas/Store/Medic Tab/Pack 3", 1000, 600, 5, 1},
-        {"Canvas/Store/Medic Tab/Pack 1", 150, 0, 3, 1},     // a pack without a price label
+        {"Canvas/Store/Medic Tab/Pack 1", 150, 0, 3, 1},  // a pack without a price label
         {"Canvas/Store/Air Tab/Pack 5", 250, 0, 2, 6},
     };
     for (const Case& c : cases) {
@@ -201,8 +201,8 @@ TEST_F(StoreMenu, ClosingShowsThePreviousPanelOnlyByBack) {
         bool menu_shown;
         int clicks;
     };
-    for (const Case c : {Case{"back_pressed", true, 1}, Case{"play_btn_pressed", false, 1}, Case{"back_simple", false, 0},
-                         Case{"header_off", false, 0}}) {
+    for (const Case c : {Case{"back_pressed", true, 1}, Case{"play_btn_pressed", false, 1},
+                         Case{"back_simple", false, 0}, Case{"header_off", false, 0}}) {
         SCOPED_TRACE(c.operation);
         open_store_over("Canvas/Menu");
         const int before = clicks();

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "interface_world.hpp"
-#include "support/message_spy.hpp"
 #include "platform/animator.hpp"
 #include "platform/screen.hpp"
 #include "scene/game_manager.hpp"
 #include "scene/vehicle_level_script.hpp"
 #include "state/game_data.hpp"
 #include "state/pref_keys.hpp"
+#include "support/message_spy.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -110,8 +110,9 @@ TEST_P(ElapsedTime, MinutesAndTwoDigitWholeSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ElapsedTime,
-                         ::testing::Values(ElapsedCase{5.2, "0:05"}, ElapsedCase{75.4, "1:15"}, ElapsedCase{59.7, "0:59"},
-                                           ElapsedCase{60.0, "1:00"}, ElapsedCase{119.6, "1:59"}, ElapsedCase{0.0, "0:00"},
+                         ::testing::Values(ElapsedCase{5.2, "0:05"}, ElapsedCase{75.4, "1:15"},
+                                           ElapsedCase{59.7, "0:59"}, ElapsedCase{60.0, "1:00"},
+                                           ElapsedCase{119.6, "1:59"}, ElapsedCase{0.0, "0:00"},
                                            ElapsedCase{600.2, "10:00"}, ElapsedCase{2.4, "0:02"}));
 
 TEST_F(Hud, PausedTimeIsNotCounted) {

@@ -77,7 +77,7 @@ protected:
         effects = items->item_picker->add_component<item_effects>();
         gui->no_target_notice = engine.create_object("No Target", ui);
         gui->no_target_notice->set_active(false);
-        player = car("Player Car", {0, 0, 0}, true);  // facing +z
+        player = car("Player Car", {0, 0, 0}, true);           // facing +z
         player->get_component<CarStatus>()->car_Position = 1;  // second: the rival leads
         rival = car("Rival", {0, 0, 400}, false);
     }
@@ -135,11 +135,12 @@ TEST_P(EmptyStock, OpensTheStoreOnTheItemsPage) {
     EXPECT_THAT(store->heard, ElementsAre(GetParam().page));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EmptyStock,
-                         ::testing::Values(EmptyCase{"medical_kit", &InGameGUI::medi_kit_pressed, "open_store_panel_no 1"},
-                                           EmptyCase{"air_strike", &InGameGUI::air_strike_pressed, "open_store_panel_no 2"},
-                                           EmptyCase{"grenade", &InGameGUI::grenade_pressed, "open_store_panel_no 3"}),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, EmptyStock,
+    ::testing::Values(EmptyCase{"medical_kit", &InGameGUI::medi_kit_pressed, "open_store_panel_no 1"},
+                      EmptyCase{"air_strike", &InGameGUI::air_strike_pressed, "open_store_panel_no 2"},
+                      EmptyCase{"grenade", &InGameGUI::grenade_pressed, "open_store_panel_no 3"}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(Items, AGrenadeTellsTheItemPicker) {
     start_with(0, 0, 2);

@@ -31,7 +31,8 @@ protected:
         scenes_dir = std::filesystem::temp_directory_path() / ("velkaro_hud_" + std::string(test->name()));
         std::filesystem::remove_all(scenes_dir);
         std::filesystem::create_directories(scenes_dir);
-        std::filesystem::copy_file(kSource / "tests/hud/fixtures/scenes/Level_Race.json", scenes_dir / "Level_Race.json");
+        std::filesystem::copy_file(kSource / "tests/hud/fixtures/scenes/Level_Race.json",
+                                   scenes_dir / "Level_Race.json");
         std::filesystem::copy_file(kSource / "data/scenes/main_menu.json", scenes_dir / "main_menu.json");
         engine.scenes().scan(scenes_dir);
     }

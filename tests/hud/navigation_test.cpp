@@ -41,10 +41,8 @@ TEST_F(Navigation, PauseSilencesTheCarsAsksForAdsAndStopsTheClock) {
 TEST_F(Navigation, EscapeAndThePadsStartWorkThePauseButton) {
     for (const bool by_pad : {false, true}) {
         auto press = [&] {
-            if (by_pad)
-                engine.input().buttons_down.insert("Pause");
-            else
-                engine.input().keys_down.insert("escape");
+            if (by_pad) engine.input().buttons_down.insert("Pause");
+            else engine.input().keys_down.insert("escape");
             engine.tick(1.f / 60);
         };
         press();
@@ -225,8 +223,7 @@ TEST_F(Navigation, OutsideLinksOpenTheLinksOfTheRegistry) {
     gui->open_more_games();
     gui->open_privacy_link();
     gui->fb_pressed();
-    EXPECT_THAT(engine.app().opened_urls(),
-                ElementsAre("https://games.example/more", "https://games.example/privacy"));
+    EXPECT_THAT(engine.app().opened_urls(), ElementsAre("https://games.example/more", "https://games.example/privacy"));
 }
 
 TEST_F(Navigation, AnEmptyLinkOpensNothing) {

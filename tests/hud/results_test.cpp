@@ -67,9 +67,8 @@ TEST_P(Reward, TheNewestLevelPaysMoreAndOpensTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Reward,
-                         ::testing::Values(RewardCase{3, 3, 600, 4}, RewardCase{3, 2, 59, 3},
-                                           RewardCase{1, 1, 200, 2}, RewardCase{2, 1, 57, 2},
-                                           RewardCase{5, 5, 1000, 6}, RewardCase{6, 5, 65, 6},
+                         ::testing::Values(RewardCase{3, 3, 600, 4}, RewardCase{3, 2, 59, 3}, RewardCase{1, 1, 200, 2},
+                                           RewardCase{2, 1, 57, 2}, RewardCase{5, 5, 1000, 6}, RewardCase{6, 5, 65, 6},
                                            RewardCase{2, 4, 800, 3}));
 
 TEST_F(Results, ALostGamePaysALittleAndShowsTheFailurePanel) {
@@ -282,8 +281,7 @@ TEST_P(RateRequest, ComesAfterTheFirstLevelAndEveryFourthUntilRated) {
 INSTANTIATE_TEST_SUITE_P(Table, RateRequest,
                          ::testing::Values(RateRequestCase{0, 1, true, true}, RateRequestCase{0, 2, false, false},
                                            RateRequestCase{0, 4, true, true}, RateRequestCase{0, 8, true, true},
-                                           RateRequestCase{1, 4, false, false},
-                                           RateRequestCase{1, 1, false, false}));
+                                           RateRequestCase{1, 4, false, false}, RateRequestCase{1, 1, false, false}));
 
 TEST_F(Results, AnAgreedPlayerGoesStraightToTheRequestAndADeclinedOneSeesNothing) {
     GameManager::level_no = 4;
@@ -327,20 +325,17 @@ TEST_P(GatedInterstitial, WaitsForTheReleaseAndSparesTheCountryRule) {
     set_registered_flag("preloadingscene.ignore_country", c.ignore_country);
     set_registered_flag("read_date.dev_release", c.released);
     gui->show_ad_with_date_checker(c.ad_is);
-    if (*c.asked)
-        EXPECT_THAT(ads_asked(), ElementsAre(c.asked));
-    else
-        EXPECT_THAT(ads_asked(), IsEmpty());
+    if (*c.asked) EXPECT_THAT(ads_asked(), ElementsAre(c.asked));
+    else EXPECT_THAT(ads_asked(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GatedInterstitial,
-    ::testing::Values(GateCase{"Germany", false, true, "admob", "interstitial admob"},
-                      GateCase{"Germany", false, true, "Corvane", "interstitial by order"},
-                      GateCase{"Germany", false, true, "", "interstitial by order"},
-                      GateCase{"Germany", false, false, "admob", ""},
-                      GateCase{"Pakistan", false, true, "admob", ""},
-                      GateCase{"Pakistan", true, true, "heyzap", "interstitial heyzap"}));
+INSTANTIATE_TEST_SUITE_P(Table, GatedInterstitial,
+                         ::testing::Values(GateCase{"Germany", false, true, "admob", "interstitial admob"},
+                                           GateCase{"Germany", false, true, "Corvane", "interstitial by order"},
+                                           GateCase{"Germany", false, true, "", "interstitial by order"},
+                                           GateCase{"Germany", false, false, "admob", ""},
+                                           GateCase{"Pakistan", false, true, "admob", ""},
+                                           GateCase{"Pakistan", true, true, "heyzap", "interstitial heyzap"}));
 
 TEST_F(Results, TheUngatedInterstitialNamesKnownNetworksOnly) {
     for (const char* network : {"corvane", "chartboost", "admob", "facebook", "heyzap", "applovin"}) {

@@ -9,13 +9,13 @@
 
 #include "audio/audio_sources_collector.hpp"
 #include "audio/audiopause_volume.hpp"
-#include "support/message_spy.hpp"
 #include "hud/store_item_controller.hpp"
 #include "interface_world.hpp"
 #include "platform/animator.hpp"
 #include "platform/application.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/services/test_ad_mediation.hpp"
+#include "support/message_spy.hpp"
 
 namespace velkaro::test {
 

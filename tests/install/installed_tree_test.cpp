@@ -50,8 +50,7 @@ class InstalledTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder = new test::TempDir;
-        const Ran installed =
-            run("cmake --install " + quoted(build_folder) + " --prefix " + quoted(*folder / "first"));
+        const Ran installed = run("cmake --install " + quoted(build_folder) + " --prefix " + quoted(*folder / "first"));
         ASSERT_EQ(installed.status, 0) << installed.out;
     }
     static void TearDownTestSuite() {
@@ -65,14 +64,13 @@ protected:
 test::TempDir* InstalledTree::folder = nullptr;
 
 TEST_F(InstalledTree, PutsEachFileWhereTheDistributionLooks) {
-    for (const char* file : {"bin/velkaro", "share/velkaro/settings.json", "share/velkaro/scenes",
-                             "share/applications/io.velkaro.Velkaro.desktop",
-                             "share/metainfo/io.velkaro.Velkaro.metainfo.xml",
-                             "share/icons/hicolor/16x16/apps/io.velkaro.Velkaro.png",
-                             "share/icons/hicolor/48x48/apps/io.velkaro.Velkaro.png",
-                             "share/icons/hicolor/256x256/apps/io.velkaro.Velkaro.png",
-                             "share/man/man6/velkaro.6.gz", "share/doc/velkaro/LICENSE",
-                             "share/doc/velkaro/licences.md"})
+    for (const char* file :
+         {"bin/velkaro", "share/velkaro/settings.json", "share/velkaro/scenes",
+          "share/applications/io.velkaro.Velkaro.desktop", "share/metainfo/io.velkaro.Velkaro.metainfo.xml",
+          "share/icons/hicolor/16x16/apps/io.velkaro.Velkaro.png",
+          "share/icons/hicolor/48x48/apps/io.velkaro.Velkaro.png",
+          "share/icons/hicolor/256x256/apps/io.velkaro.Velkaro.png", "share/man/man6/velkaro.6.gz",
+          "share/doc/velkaro/LICENSE", "share/doc/velkaro/licences.md"})
         EXPECT_TRUE(fs::exists(prefix() / file)) << file;
     EXPECT_FALSE(fs::exists(prefix() / "share/velkaro/README.md")) << "the data's notes are for developers";
 }
@@ -100,7 +98,8 @@ TEST_F(InstalledTree, TellsItsVersion) {
 TEST_F(InstalledTree, TheDesktopEntryAndMetainfoPassTheValidators) {
     if (!have("desktop-file-validate") || !have("appstreamcli"))
         GTEST_SKIP() << "desktop-file-validate or appstreamcli is missing: scripts/install-deps installs them";
-    const Ran entry = run("desktop-file-validate " + quoted(prefix() / "share/applications/io.velkaro.Velkaro.desktop"));
+    const Ran entry =
+        run("desktop-file-validate " + quoted(prefix() / "share/applications/io.velkaro.Velkaro.desktop"));
     EXPECT_EQ(entry.status, 0) << entry.out;
     EXPECT_EQ(entry.out, "") << "no hint either";
     const Ran metainfo = run("appstreamcli validate --no-net --explain " +
@@ -117,8 +116,8 @@ TEST_F(InstalledTree, TheDesktopEntryAndMetainfoPassTheValidators) {
 TEST(DebianPackage, HoldsTheGameItsDataAndDesktopEntryAndRunsOnceUnpacked) {
     if (!have("cpack") || !have("dpkg-deb")) GTEST_SKIP() << "cpack or dpkg-deb is missing";
     test::TempDir folder;
-    const Ran packed = run("cpack -G DEB --config " + quoted(build_folder / "CPackConfig.cmake") + " -B " +
-                           quoted(folder.path()));
+    const Ran packed =
+        run("cpack -G DEB --config " + quoted(build_folder / "CPackConfig.cmake") + " -B " + quoted(folder.path()));
     ASSERT_EQ(packed.status, 0) << packed.out;
     fs::path package;
     for (const auto& entry : fs::directory_iterator(folder.path()))
@@ -127,10 +126,10 @@ TEST(DebianPackage, HoldsTheGameItsDataAndDesktopEntryAndRunsOnceUnpacked) {
 
     const Ran contents = run("dpkg-deb -c " + quoted(package));
     ASSERT_EQ(contents.status, 0) << contents.out;
-    for (const char* file : {"./usr/bin/velkaro\n", "./usr/share/velkaro/settings.json\n",
-                             "./usr/share/velkaro/scenes/", "./usr/share/applications/io.velkaro.Velkaro.desktop\n",
-                             "./usr/share/metainfo/io.velkaro.Velkaro.metainfo.xml\n",
-                             "./usr/share/man/man6/velkaro.6.gz\n"})
+    for (const char* file :
+         {"./usr/bin/velkaro\n", "./usr/share/velkaro/settings.json\n", "./usr/share/velkaro/scenes/",
+          "./usr/share/applications/io.velkaro.Velkaro.desktop\n",
+          "./usr/share/metainfo/io.velkaro.Velkaro.metainfo.xml\n", "./usr/share/man/man6/velkaro.6.gz\n"})
         EXPECT_NE(contents.out.find(file), std::string::npos) << file;
     const Ran depends = run("dpkg-deb -f " + quoted(package) + " Depends");
     for (const char* needed : {"libsdl2", "libbullet", "fonts-lato", "fonts-bebas-neue"})

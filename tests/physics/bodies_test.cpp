@@ -67,8 +67,9 @@ TEST(PhysicsBodies, EveryShapeKindRestsOnItsLowestPoint) {
         {"sphere", {sphere_shape(0.4f)}, 0.4f},
         {"capsule standing, height counts its caps", {capsule_shape(0.3f, 2.0f)}, 1.0f},
         {"box raised off the origin", {placed(box_shape({0.5f, 0.5f, 0.5f}), {0, 1, 0})}, -0.5f},
-        {"two boxes side by side", {placed(box_shape({0.5f, 0.5f, 0.5f}), {-1, 0, 0}),
-                                    placed(box_shape({0.5f, 0.5f, 0.5f}), {1, 0, 0})}, 0.5f},
+        {"two boxes side by side",
+         {placed(box_shape({0.5f, 0.5f, 0.5f}), {-1, 0, 0}), placed(box_shape({0.5f, 0.5f, 0.5f}), {1, 0, 0})},
+         0.5f},
         // A mesh on a moving body collides as its hull, with Bullet's small collision margin.
         {"mesh on a dynamic body", {cube_mesh_shape()}, 0.54f},
     };
@@ -228,9 +229,9 @@ TEST(PhysicsBodies, SleepingBoxFallsWhenItsGroundGoes) {
         run_steps(world, 250);
         ASSERT_FALSE(world.bullet_body(box)->isActive());
         switch (gone) {
-        case Gone::Removed: world.remove_body(ground); break;
-        case Gone::Disabled: world.set_enabled(ground, false); break;
-        case Gone::Moved: world.set_transform(ground, {200, -0.5f, 0}, glm::quat(1, 0, 0, 0)); break;
+            case Gone::Removed: world.remove_body(ground); break;
+            case Gone::Disabled: world.set_enabled(ground, false); break;
+            case Gone::Moved: world.set_transform(ground, {200, -0.5f, 0}, glm::quat(1, 0, 0, 0)); break;
         }
         run_steps(world, 25);
         EXPECT_LT(world.position(box).y, -0.5f);
@@ -324,13 +325,19 @@ TEST(PhysicsBodies, UnknownBodyIsALogLineAndHarmless) {
         [&](BodyId b) { world.remove_body(b); },
         [&](BodyId b) { world.set_enabled(b, false); },
         [&](BodyId b) { EXPECT_FALSE(world.is_enabled(b)); },
-        [&](BodyId b) { world.set_transform(b, {1, 2, 3}, glm::quat(1, 0, 0, 0)); },
+        [&](BodyId b) {
+            world.set_transform(b, {1, 2, 3}, glm::quat(1, 0, 0, 0));
+        },
         [&](BodyId b) { EXPECT_EQ(world.position(b), glm::vec3(0)); },
         [&](BodyId b) { EXPECT_EQ(world.rotation(b), glm::quat(1, 0, 0, 0)); },
         [&](BodyId b) { EXPECT_EQ(world.linear_velocity(b), glm::vec3(0)); },
-        [&](BodyId b) { world.set_linear_velocity(b, {1, 0, 0}); },
+        [&](BodyId b) {
+            world.set_linear_velocity(b, {1, 0, 0});
+        },
         [&](BodyId b) { EXPECT_EQ(world.angular_velocity(b), glm::vec3(0)); },
-        [&](BodyId b) { world.set_angular_velocity(b, {1, 0, 0}); },
+        [&](BodyId b) {
+            world.set_angular_velocity(b, {1, 0, 0});
+        },
         [&](BodyId b) { world.set_kinematic(b, true); },
         [&](BodyId b) { EXPECT_FALSE(world.is_kinematic(b)); },
         [&](BodyId b) { world.set_mass(b, 3); },

@@ -78,8 +78,8 @@ TEST(PhysicsStaticPile, StaticCollidersAreNeverOfferedToEachOther) {
     EXPECT_EQ(small.between_statics, 0);
     EXPECT_EQ(twice.between_statics, 0);
     // Each moving box may meet each static one: the work grows with the pile, not its square.
-    EXPECT_LE(twice.offered, 2 * small.offered + 8) << small.offered << " pairs for 200, " << twice.offered
-                                                    << " for 400";
+    EXPECT_LE(twice.offered, 2 * small.offered + 8)
+        << small.offered << " pairs for 200, " << twice.offered << " for 400";
 }
 
 TEST(PhysicsStaticPile, BoxesStillRestOnThePileAndRaysStillFindIt) {

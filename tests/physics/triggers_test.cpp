@@ -128,8 +128,8 @@ TEST(PhysicsTriggers, ZoneMovedOntoAndOffASleepingCarReportsEachEntry) {
 
 TEST(PhysicsTriggers, ZonesReactNeitherToZonesNorToStaticBodies) {
     PhysicsWorld world;
-    world.add_body(ground_box(1));                                   // static ground under the zone
-    world.add_body(trigger_zone({0, 0, 0}, {2, 1, 2}, zone_user));   // overlaps the ground
+    world.add_body(ground_box(1));                                                // static ground under the zone
+    world.add_body(trigger_zone({0, 0, 0}, {2, 1, 2}, zone_user));                // overlaps the ground
     BodyDesc moving_zone = trigger_zone({1, 1.5f, 0}, {2, 1, 2}, zone_user + 1);  // overlaps the other zone only
     moving_zone.kinematic = true;
     const BodyId zone = world.add_body(moving_zone);

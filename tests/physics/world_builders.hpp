@@ -26,8 +26,8 @@ inline ShapeDesc sphere_shape(float radius) {
 inline ShapeDesc flat_mesh_shape(float half_size) {
     ShapeDesc shape;
     shape.kind = ShapeDesc::Kind::Mesh;
-    shape.vertices = {{-half_size, 0, -half_size}, {half_size, 0, -half_size},
-                      {half_size, 0, half_size}, {-half_size, 0, half_size}};
+    shape.vertices = {
+        {-half_size, 0, -half_size}, {half_size, 0, -half_size}, {half_size, 0, half_size}, {-half_size, 0, half_size}};
     shape.indices = {0, 2, 1, 0, 3, 2};
     return shape;
 }

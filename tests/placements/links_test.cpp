@@ -50,9 +50,11 @@ protected:
 };
 
 TEST_F(GameLinks, TheCatalogueReplyReachesTheMenusSecondMoreGamesButton) {
-    WebServer ours({{"/ours_1.html", {200, "https://ours.example/1"}}, {"/ours_2.html", {200, "https://ours.example/2"}},
+    WebServer ours({{"/ours_1.html", {200, "https://ours.example/1"}},
+                    {"/ours_2.html", {200, "https://ours.example/2"}},
                     {"/ours_3.html", {200, "https://ours.example/3"}}});
-    WebServer publisher({{"/all_1.html", {200, "https://all.example/1"}}, {"/all_2.html", {200, "https://all.example/2"}},
+    WebServer publisher({{"/all_1.html", {200, "https://all.example/1"}},
+                         {"/all_2.html", {200, "https://all.example/2"}},
                          {"/all_3.html", {200, "https://all.example/3"}}});
     engine.settings().set("remote_more_games_prefix", ours.address() + "/ours_");
     engine.settings().set("remote_more_games_global_prefix", publisher.address() + "/all_");

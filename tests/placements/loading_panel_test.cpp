@@ -30,9 +30,7 @@ protected:
         engine.send_message(*panel, "start_loading", scene);
         return text("Canvas/Loading/Caption");
     }
-    std::string text(const std::string& path) const {
-        return engine.find_any(path)->get_component<TextLabel>()->text;
-    }
+    std::string text(const std::string& path) const { return engine.find_any(path)->get_component<TextLabel>()->text; }
     std::string picture() const {
         const auto& shown = engine.find_any("Canvas/Loading/Frame/Picture")->get_component<Image>()->picture;
         return shown ? shown->name : "(none)";

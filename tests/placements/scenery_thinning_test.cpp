@@ -53,9 +53,10 @@ TEST_P(SceneryThinning, ASlowerDeviceKeepsLessScenery) {
 
 INSTANTIATE_TEST_SUITE_P(GameplayScenes, SceneryThinning,
                          ::testing::Values(Place{"1", "Env 1 Riverside"}, Place{"2", "Career City/Blocks"},
-                                           Place{"3", "Taxi City/Blocks"},
-                                           Place{"classic_race", "Classic Circuit"}),
-                         [](const ::testing::TestParamInfo<Place>& p) { return std::string("scene_") + p.param.scene; });
+                                           Place{"3", "Taxi City/Blocks"}, Place{"classic_race", "Classic Circuit"}),
+                         [](const ::testing::TestParamInfo<Place>& p) {
+                             return std::string("scene_") + p.param.scene;
+                         });
 
 }  // namespace
 }  // namespace velkaro::test

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "presentation/frame_rate_record.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui.hpp"
+#include "presentation/frame_rate_record.hpp"
 #include "presentation/hud_fps.hpp"
 #include "presentation/level_optimizer.hpp"
 #include "presentation/optimization_manager.hpp"
@@ -69,9 +69,7 @@ TEST_F(FrameRateMeter, AZeroLengthFrameDropsItsSample) {
     EXPECT_NEAR(measured_frame_rate(), 60.0, 1e-3);
 }
 
-TEST_F(FrameRateMeter, WithoutSamplesTheMeanIsNotANumber) {
-    EXPECT_TRUE(std::isnan(measured_frame_rate()));
-}
+TEST_F(FrameRateMeter, WithoutSamplesTheMeanIsNotANumber) { EXPECT_TRUE(std::isnan(measured_frame_rate())); }
 
 TEST_F(FrameRateMeter, OutsideDevelopmentBuildsTheLabelIsOffButSamplingGoesOn) {
     meter();

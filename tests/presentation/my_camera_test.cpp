@@ -124,7 +124,8 @@ TEST_F(OrbitCamera, TappingACarGlidesToItAndThenOrbitsItNormally) {
     run(2);
     // Tap the middle of the screen, where the car stands.
     InputState& input = engine.input();
-    input.pointer = Vec2(static_cast<float>(engine.screen().width) * 0.5f, static_cast<float>(engine.screen().height) * 0.45f);
+    input.pointer =
+        Vec2(static_cast<float>(engine.screen().width) * 0.5f, static_cast<float>(engine.screen().height) * 0.45f);
     input.buttons_down.insert("Fire1");
     engine.tick(frame);
     EXPECT_EQ(orbit.Rotation.targetObject.get(), car);
@@ -149,7 +150,8 @@ TEST_F(OrbitCamera, ATapOnSomethingElseLeavesTheTargetAlone) {
     wall->set_tag("Untagged");
     run(2);
     InputState& input = engine.input();
-    input.pointer = Vec2(static_cast<float>(engine.screen().width) * 0.5f, static_cast<float>(engine.screen().height) * 0.45f);
+    input.pointer =
+        Vec2(static_cast<float>(engine.screen().width) * 0.5f, static_cast<float>(engine.screen().height) * 0.45f);
     input.buttons_down.insert("Fire1");
     engine.tick(frame);
     EXPECT_EQ(orbit.RaysCaster.hitted.get(), wall) << "the ray met it";

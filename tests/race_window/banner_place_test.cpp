@@ -118,14 +118,14 @@ TEST_P(BannerPlace, InPlayItCoversNeitherTheHudNorThePlayersCar) {
         EXPECT_LT(banner.y + banner.height, window.y * 0.25f) << "in play the banner hangs at the top";
         for (const render::LaidOutWidget& w : laid_out) {
             if (w.object->is_descendant_of(ads_) || under_modal(*w.object)) continue;
-            const bool drawn = render::enabled_component<Image>(*w.object) ||
-                               render::enabled_component<TextLabel>(*w.object);
+            const bool drawn =
+                render::enabled_component<Image>(*w.object) || render::enabled_component<TextLabel>(*w.object);
             // A layer as large as the window is a frame for its pieces, not a piece.
             if (!drawn || (w.rect.width >= window.x && w.rect.height >= window.y)) continue;
             ++pieces;
             if (overlap(banner, w.rect))
-                faults += w.object->path() + " at " + describe(w.rect) + " under the banner at " + describe(banner) +
-                          "\n";
+                faults +=
+                    w.object->path() + " at " + describe(w.rect) + " under the banner at " + describe(banner) + "\n";
         }
         const Box car = car_on_window(window);
         if (overlap(banner, car)) faults += "the player's car at " + describe(car) + " under the banner\n";

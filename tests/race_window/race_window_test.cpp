@@ -65,7 +65,6 @@ protected:
         if (!game.save_screenshot(file.path())) return {};
         return render::read_image_file(file.path()).value_or(render::Image());
     }
-
 };
 
 glm::ivec2 centre(const render::UiRect& r) { return glm::ivec2(r.center()); }
@@ -89,8 +88,8 @@ glm::ivec3 colour_at(const render::Image& picture, glm::ivec2 at) {
     const glm::ivec3 c = colour_at(picture, at);
     const int spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
     if (spread <= 24 && c.r >= 50 && c.r <= 200) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << at.x << ", " << at.y << ") is (" << c.r << ", " << c.g << ", "
-                                         << c.b << "), not road grey";
+    return ::testing::AssertionFailure() << "(" << at.x << ", " << at.y << ") is (" << c.r << ", " << c.g << ", " << c.b
+                                         << "), not road grey";
 }
 
 TEST_F(RaceWindow, StartCountdownRoadHudAndPauseByMouse) {
@@ -135,8 +134,8 @@ TEST_F(RaceWindow, StartCountdownRoadHudAndPauseByMouse) {
     const auto lap = rect_of("Canvas/Lap Panel");
     ASSERT_TRUE(pause && air_strike && lap) << "the HUD is laid out";
     EXPECT_TRUE(near(picture, {int(pause->x) + 5, int(pause->y + pause->height / 2)}, {0x2b, 0x7d, 0xe9}, 24));
-    EXPECT_TRUE(near(picture, {int(air_strike->x) + 5, int(air_strike->y + air_strike->height / 2)},
-                     {0xe8, 0x40, 0x2a}, 24));
+    EXPECT_TRUE(
+        near(picture, {int(air_strike->x) + 5, int(air_strike->y + air_strike->height / 2)}, {0xe8, 0x40, 0x2a}, 24));
     // The lap panel's dark card over the sky.
     const glm::ivec3 card = colour_at(picture, {int(lap->x) + 5, int(lap->y) + 5});
     EXPECT_LT(std::max({card.r, card.g, card.b}), 80) << "lap panel drawn";

@@ -139,7 +139,10 @@ TEST(TextFitChecks, ANarrowBoxAndAWordWithoutRoomDoNotFit) {
     accessibility().text_percent = smallest_text_percent;
     EXPECT_FLOAT_EQ(render::label_style(label, 2.f).size, 32.f);
     accessibility().text_percent = 100;
-    EXPECT_TRUE(render::ui_face_covers("Fran\xc3\xa7" "ais \xee\x80\xb4", render::FontFace::display));
+    EXPECT_TRUE(
+        render::ui_face_covers("Fran\xc3\xa7"
+                               "ais \xee\x80\xb4",
+                               render::FontFace::display));
     ImGui::DestroyContext();
 }
 

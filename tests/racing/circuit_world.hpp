@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "hud/in_game_gui.hpp"
-#include "support/message_spy.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/collision/colliders.hpp"
 #include "platform/engine.hpp"
@@ -23,6 +22,7 @@
 #include "scene/vehicle_level_script.hpp"
 #include "scene/way_point.hpp"
 #include "support/fresh_run.hpp"
+#include "support/message_spy.hpp"
 
 namespace velkaro::test {
 
@@ -80,7 +80,8 @@ protected:
 
     // The car drives into waypoint `id` (its trigger tells the standings).
     void pass(CarStatus* car, int id) {
-        circuit->wayPoints[id]->get_component<WayPoint>()->on_trigger_enter(*car->object().get_component<BoxCollider>());
+        circuit->wayPoints[id]->get_component<WayPoint>()->on_trigger_enter(
+            *car->object().get_component<BoxCollider>());
     }
     void pass_all(CarStatus* car, int from, int to) {
         for (int id = from; id <= to; ++id) pass(car, id);

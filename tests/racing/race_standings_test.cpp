@@ -64,8 +64,7 @@ TEST(RaceStandings, EachCarHoldsOnePlaceAndDrawingLevelDoesNotPass) {
         RaceStandings s = three_cars();
         for (const auto& [car, waypoint] : c.reports) s.pass(car, waypoint);
         EXPECT_EQ(s.order(), c.order) << c.name;
-        for (int place = 0; place < 3; ++place)
-            EXPECT_EQ(s.place_of(c.order[size_t(place)]), place) << c.name;
+        for (int place = 0; place < 3; ++place) EXPECT_EQ(s.place_of(c.order[size_t(place)]), place) << c.name;
     }
 }
 

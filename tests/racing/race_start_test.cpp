@@ -10,7 +10,6 @@
 #include <fstream>
 #include <vector>
 
-#include "support/message_spy.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/engine.hpp"
@@ -21,6 +20,7 @@
 #include "scene/car_status.hpp"
 #include "scene/game_starter.hpp"
 #include "support/fresh_run.hpp"
+#include "support/message_spy.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -33,7 +33,8 @@ public:
     VoiceLines() {
         dir_ = std::filesystem::temp_directory_path() / ("velkaro-countdown-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_ / "audio");
-        for (const char* name : {"three", "two", "one", "go"}) write_silence(dir_ / "audio" / (std::string(name) + ".wav"));
+        for (const char* name : {"three", "two", "one", "go"})
+            write_silence(dir_ / "audio" / (std::string(name) + ".wav"));
     }
     ~VoiceLines() {
         std::error_code ec;

@@ -37,7 +37,7 @@ TEST(CameraMath, OrthographicViewSeesItsBoxOnly) {
     view.position = {0, 170, 0};
     view.rotation = glm::angleAxis(glm::radians(90.f), glm::vec3(1, 0, 0));  // looking down
     const Frustum frustum(projection_matrix(view, 2.f) * view_matrix(view));
-    EXPECT_TRUE(frustum.sees({{19, 0, 0}, 0.5f}));    // half width 20 with aspect 2
+    EXPECT_TRUE(frustum.sees({{19, 0, 0}, 0.5f}));  // half width 20 with aspect 2
     EXPECT_FALSE(frustum.sees({{21, 0, 0}, 0.5f}));
     EXPECT_TRUE(frustum.sees({{0, 0, 9}, 0.5f}));
     EXPECT_FALSE(frustum.sees({{0, 0, 11}, 0.5f}));

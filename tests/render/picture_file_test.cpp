@@ -101,8 +101,9 @@ TEST(PictureFile, APictureWithoutPixelsIsRefused) {
 // Only PNG is read: the other decoders, a JPEG one with a known overrun among
 // them, are not in the game.
 TEST(PictureFile, OtherFormatsThanPngAreRefused) {
-    const std::string bmp = std::string("BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0", 30) +
-                            std::string(40, '\0');
+    const std::string bmp =
+        std::string("BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0", 30) +
+        std::string(40, '\0');
     const std::string jpeg = "\xff\xd8\xff\xc4" + std::string(64, '\xff');
     for (const std::string& bytes : {bmp, jpeg}) {
         std::string why;

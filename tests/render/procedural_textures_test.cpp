@@ -77,12 +77,11 @@ TEST(ProceduralTextures, ShadowIsDarkInTheMiddleAndClearAtTheEdges) {
 }
 
 TEST(ProceduralTextures, EveryKindIsMade) {
-    for (ProceduralTexture kind : {ProceduralTexture::checker, ProceduralTexture::road,
-                                   ProceduralTexture::building_windows, ProceduralTexture::grass,
-                                   ProceduralTexture::sand, ProceduralTexture::snow, ProceduralTexture::paving,
-                                   ProceduralTexture::water, ProceduralTexture::energy,
-                                   ProceduralTexture::barrier_stripes, ProceduralTexture::kerb,
-                                   ProceduralTexture::soft_shadow}) {
+    for (ProceduralTexture kind :
+         {ProceduralTexture::checker, ProceduralTexture::road, ProceduralTexture::building_windows,
+          ProceduralTexture::grass, ProceduralTexture::sand, ProceduralTexture::snow, ProceduralTexture::paving,
+          ProceduralTexture::water, ProceduralTexture::energy, ProceduralTexture::barrier_stripes,
+          ProceduralTexture::kerb, ProceduralTexture::soft_shadow}) {
         const Image image = make_procedural_texture(kind);
         EXPECT_FALSE(image.empty());
         EXPECT_EQ(image.rgba.size(), std::size_t(image.width * image.height * 4));

@@ -69,9 +69,9 @@ glm::u8vec4 pixel_at(const Image& image, float fx, float fy) {
     const glm::ivec3 got(actual.r, actual.g, actual.b);
     const glm::ivec3 diff = glm::abs(got - expected);
     if (diff.r <= tolerance && diff.g <= tolerance && diff.b <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour (" << got.r << ", " << got.g << ", " << got.b
-                                         << ") is not within " << tolerance << " of (" << expected.r << ", "
-                                         << expected.g << ", " << expected.b << ")";
+    return ::testing::AssertionFailure() << "colour (" << got.r << ", " << got.g << ", " << got.b << ") is not within "
+                                         << tolerance << " of (" << expected.r << ", " << expected.g << ", "
+                                         << expected.b << ")";
 }
 
 }  // namespace velkaro::render::testing

@@ -20,8 +20,8 @@ struct RenderHarness {
 // Opened on first use; null when there is no display.
 RenderHarness* render_harness();
 
-#define VELKARO_NEED_RENDERER(h)                                                          \
-    RenderHarness* h = render_harness();                                                  \
+#define VELKARO_NEED_RENDERER(h)         \
+    RenderHarness* h = render_harness(); \
     if (!h) GTEST_SKIP() << "no display to open a window on; run under xvfb-run"
 
 // A camera at the origin looking along +z over a black clear, lit flat:

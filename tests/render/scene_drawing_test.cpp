@@ -36,7 +36,8 @@ TEST(SceneDrawing, NearSurfacesHideFarOnesWhateverTheOrder) {
     const Material near_paint = colored({1, 0, 0, 1});
     const Material far_paint = colored({0, 0, 1, 1});
     const Material sky = colored({0, 1, 0, 1});
-    const DrawItem near_first[] = {{box, &near_paint, placed({0, 0, 5})}, {box, &far_paint, placed({0, 0, 10}, glm::vec3(4))}};
+    const DrawItem near_first[] = {{box, &near_paint, placed({0, 0, 5})},
+                                   {box, &far_paint, placed({0, 0, 10}, glm::vec3(4))}};
     const DrawItem far_first[] = {near_first[1], near_first[0]};
     for (ClearMode clear : {ClearMode::solid_color, ClearMode::sky}) {
         View view = flat_view();
@@ -74,10 +75,8 @@ TEST(SceneDrawing, CameraRotationPointsItsForwardAxis) {
         glm::vec3 box_at;
     };
     const Case cases[] = {
-        {"yaw 90 looks along +x", turned(0, 90), {6, 0, 0}},
-        {"yaw -90 looks along -x", turned(0, -90), {-6, 0, 0}},
-        {"pitch 90 looks down", turned(90, 0), {0, -6, 0}},
-        {"pitch -90 looks up", turned(-90, 0), {0, 6, 0}},
+        {"yaw 90 looks along +x", turned(0, 90), {6, 0, 0}}, {"yaw -90 looks along -x", turned(0, -90), {-6, 0, 0}},
+        {"pitch 90 looks down", turned(90, 0), {0, -6, 0}},  {"pitch -90 looks up", turned(-90, 0), {0, 6, 0}},
         {"yaw 180 looks back", turned(0, 180), {0, 0, -6}},
     };
     const Material m = colored({1, 0, 0, 1});
@@ -189,12 +188,9 @@ TEST(SceneDrawing, MainTextureOffsetAndScaleMoveTheChecker) {
         bool white;
     };
     const Case cases[] = {
-        {"no offset", {{0, 0}, {1, 1}}, true},
-        {"half across", {{0.5f, 0}, {1, 1}}, false},
-        {"half up", {{0, 0.5f}, {1, 1}}, false},
-        {"half across and up", {{0.5f, 0.5f}, {1, 1}}, true},
-        {"a whole repeat", {{1, 0}, {1, 1}}, true},
-        {"three repeats across", {{0, 0}, {3, 1}}, false},
+        {"no offset", {{0, 0}, {1, 1}}, true},      {"half across", {{0.5f, 0}, {1, 1}}, false},
+        {"half up", {{0, 0.5f}, {1, 1}}, false},    {"half across and up", {{0.5f, 0.5f}, {1, 1}}, true},
+        {"a whole repeat", {{1, 0}, {1, 1}}, true}, {"three repeats across", {{0, 0}, {3, 1}}, false},
     };
     View view = flat_view();
     view.position = {0, 0, -5};
@@ -323,8 +319,10 @@ TEST(SceneDrawing, CustomMeshDrawsAndIsGoneAfterRemoval) {
     VELKARO_NEED_RENDERER(h);
     MeshData quad;
     const glm::vec3 n(0, 0, -1);
-    quad.vertices = {{{-1, -1, 0}, n, {0, 0}, glm::vec4(1)}, {{1, -1, 0}, n, {1, 0}, glm::vec4(1)},
-                     {{1, 1, 0}, n, {1, 1}, glm::vec4(1)}, {{-1, 1, 0}, n, {0, 1}, glm::vec4(1)}};
+    quad.vertices = {{{-1, -1, 0}, n, {0, 0}, glm::vec4(1)},
+                     {{1, -1, 0}, n, {1, 0}, glm::vec4(1)},
+                     {{1, 1, 0}, n, {1, 1}, glm::vec4(1)},
+                     {{-1, 1, 0}, n, {0, 1}, glm::vec4(1)}};
     quad.indices = {0, 2, 1, 0, 3, 2};  // clockwise seen from -z: the front
     const MeshId id = h->renderer->add_mesh(quad);
     ASSERT_NE(id, MeshId::none);
@@ -341,8 +339,10 @@ TEST(SceneDrawing, VertexColoursTintTheMaterial) {
     MeshData quad;
     const glm::vec3 n(0, 0, -1);
     const glm::vec4 half_green(0.f, 0.5f, 0.f, 1.f);
-    quad.vertices = {{{-1, -1, 0}, n, {0, 0}, half_green}, {{1, -1, 0}, n, {1, 0}, half_green},
-                     {{1, 1, 0}, n, {1, 1}, half_green}, {{-1, 1, 0}, n, {0, 1}, half_green}};
+    quad.vertices = {{{-1, -1, 0}, n, {0, 0}, half_green},
+                     {{1, -1, 0}, n, {1, 0}, half_green},
+                     {{1, 1, 0}, n, {1, 1}, half_green},
+                     {{-1, 1, 0}, n, {0, 1}, half_green}};
     quad.indices = {0, 2, 1, 0, 3, 2};
     const MeshId id = h->renderer->add_mesh(quad);
     const Material m = colored({1, 1, 1, 1});
@@ -361,8 +361,9 @@ TEST(SceneDrawing, SkyGradientRunsFromHorizonToZenith) {
         bool orthographic;
     };
     const Case cases[] = {
-        {"straight up", -90, false},   {"high", -60, false},          {"a third up", -30, false},
-        {"low", -8, false},            {"at the horizon", 0, false},  {"below the horizon", 40, false},
+        {"straight up", -90, false},     {"high", -60, false},
+        {"a third up", -30, false},      {"low", -8, false},
+        {"at the horizon", 0, false},    {"below the horizon", 40, false},
         {"orthographic, up", -90, true}, {"orthographic, a third up", -30, true},
     };
     for (const Case& c : cases) {
@@ -389,7 +390,8 @@ TEST(SceneDrawing, SkyTextureTurnsWithItsRotation) {
     VELKARO_NEED_RENDERER(h);
     Image panorama(64, 32);  // left half red, right half green
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) panorama.set_pixel(x, y, x < 32 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 255, 0, 255));
+        for (int x = 0; x < 64; ++x)
+            panorama.set_pixel(x, y, x < 32 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 255, 0, 255));
     Material sky;
     sky.texture = h->renderer->add_texture(panorama);
     View view = flat_view();

@@ -59,8 +59,16 @@ TEST(Shapes, EveryBuiltInShapeIsSoundAndFacesOutwards) {
         {"driver body", [] { return driver_body_mesh(); }, false},
         {"driver limb", [] { return driver_limb_mesh(); }, false},
         {"driver helmet", [] { return driver_helmet_mesh(); }, true},
-        {"building", [] { return building_mesh({10, 20, 8}); }, true},
-        {"block", [] { return block_mesh({0.6f, 1, 40}); }, true},
+        {"building",
+         [] {
+             return building_mesh({10, 20, 8});
+         },
+         true},
+        {"block",
+         [] {
+             return block_mesh({0.6f, 1, 40});
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +84,8 @@ TEST(Shapes, EveryBuiltInShapeIsSoundAndFacesOutwards) {
             EXPECT_GT(glm::dot(turn, first.normal), 0.f) << "triangle " << t << " faces away from its normal";
             if (c.closed) {
                 const glm::vec3 centroid = (first.position + mesh.vertices[mesh.indices[t * 3 + 1]].position +
-                                            mesh.vertices[mesh.indices[t * 3 + 2]].position) / 3.f;
+                                            mesh.vertices[mesh.indices[t * 3 + 2]].position) /
+                                           3.f;
                 EXPECT_GT(glm::dot(turn, centroid - middle), 0.f) << "triangle " << t << " faces inwards";
             }
         }

@@ -29,11 +29,12 @@ Material textured(std::uint32_t texture) {
 TEST(StaticBatching, GroupsByMaterialLayerAndCell) {
     const Material a = textured(1), b = textured(2);
     const DrawItem items[] = {
-        box_at({1, 0, 1}, &a),    box_at({5, 0, 2}, &a),      // same chunk
-        box_at({2, 0, 3}, &b),                                // other material
-        box_at({3, 0, 3}, &a, 4),                             // other layer
-        box_at({150, 0, 3}, &a),                              // other cell
-        {MeshId(99), &a, glm::mat4(1.f), {}, 0},              // unknown mesh: left out
+        box_at({1, 0, 1}, &a),
+        box_at({5, 0, 2}, &a),                    // same chunk
+        box_at({2, 0, 3}, &b),                    // other material
+        box_at({3, 0, 3}, &a, 4),                 // other layer
+        box_at({150, 0, 3}, &a),                  // other cell
+        {MeshId(99), &a, glm::mat4(1.f), {}, 0},  // unknown mesh: left out
     };
     const auto chunks = merge_static_items(items, only_the_box, 100.f);
     ASSERT_EQ(chunks.size(), 4u);
@@ -61,8 +62,8 @@ TEST(StaticBatching, PlainColoursShareAChunkWithTheirColoursInTheCorners) {
     flag.double_sided = true;
     wavy.floats["_Wave"] = 0.25f;
     const Material windows = textured(3);
-    const DrawItem items[] = {box_at({1, 0, 1}, &red), box_at({4, 0, 2}, &blue), box_at({150, 0, 2}, &blue),
-                              box_at({2, 0, 2}, &glass), box_at({3, 0, 3}, &flag), box_at({5, 0, 5}, &wavy),
+    const DrawItem items[] = {box_at({1, 0, 1}, &red),    box_at({4, 0, 2}, &blue), box_at({150, 0, 2}, &blue),
+                              box_at({2, 0, 2}, &glass),  box_at({3, 0, 3}, &flag), box_at({5, 0, 5}, &wavy),
                               box_at({6, 0, 6}, &windows)};
     const auto chunks = merge_static_items(items, only_the_box, 100.f);
     ASSERT_EQ(chunks.size(), 6u);
@@ -79,7 +80,8 @@ TEST(StaticBatching, PlainColoursShareAChunkWithTheirColoursInTheCorners) {
     EXPECT_EQ(red_corners, int(unit_box.vertices.size()));
     EXPECT_EQ(blue_corners, int(unit_box.vertices.size()));
     for (const Material* own : std::initializer_list<const Material*>{&glass, &flag, &wavy, &windows})
-        EXPECT_EQ(std::count_if(chunks.begin(), chunks.end(), [&](const MergedChunk& c) { return c.material == own; }), 1)
+        EXPECT_EQ(std::count_if(chunks.begin(), chunks.end(), [&](const MergedChunk& c) { return c.material == own; }),
+                  1)
             << "a material that is more than a colour keeps its chunk";
 }
 

@@ -44,8 +44,8 @@ TEST(UiDrawing, PatchesCoverOrMixInDrawingOrder) {
     VELKARO_NEED_RENDERER(h);
     const Image picture = ui_frame(*h, [] {
         draw_ui_rect({0, 0, 400, 100}, {1, 0, 0, 1});
-        draw_ui_rect({0, 0, 100, 100}, {0, 0, 1, 1});          // whole: blue
-        draw_ui_rect({100, 0, 100, 100}, {0, 0, 1, 0.5f});     // half: purple
+        draw_ui_rect({0, 0, 100, 100}, {0, 0, 1, 1});       // whole: blue
+        draw_ui_rect({100, 0, 100, 100}, {0, 0, 1, 0.5f});  // half: purple
         draw_ui_image(TextureId::none, {200, 0, 100, 100}, {0, 1, 0, 0.5f});
         draw_ui_rect({300, 0, 100, 100}, {0, 0, 1, 1}, 20.f);  // rounded: its corner keeps the red
         draw_ui_rect({0, 0, 50, 50}, {1, 1, 1, 0.5f});         // over the blue, later
@@ -85,9 +85,11 @@ TEST(UiDrawing, ImageFillsShowTheirShare) {
         {"full", {FillMethod::horizontal, 1.f}, {{0.1f, 0.1f, true}, {0.9f, 0.9f, true}}},
         {"half from the left", {FillMethod::horizontal, 0.5f}, {{0.25f, 0.5f, true}, {0.75f, 0.5f, false}}},
         {"a quarter from the bottom", {FillMethod::vertical, 0.25f}, {{0.5f, 0.9f, true}, {0.5f, 0.6f, false}}},
-        {"a quarter round", {FillMethod::radial, 0.25f},
+        {"a quarter round",
+         {FillMethod::radial, 0.25f},
          {{0.75f, 0.25f, true}, {0.25f, 0.25f, false}, {0.75f, 0.75f, false}}},
-        {"three quarters round", {FillMethod::radial, 0.75f},
+        {"three quarters round",
+         {FillMethod::radial, 0.75f},
          {{0.75f, 0.75f, true}, {0.25f, 0.75f, true}, {0.25f, 0.25f, false}}},
         {"nothing", {FillMethod::horizontal, 0.f}, {{0.5f, 0.5f, false}}},
         {"more than full holds at full", {FillMethod::vertical, 3.f}, {{0.5f, 0.05f, true}}},
@@ -97,7 +99,8 @@ TEST(UiDrawing, ImageFillsShowTheirShare) {
         SCOPED_TRACE(c.name);
         const Image picture = ui_frame(*h, [&] { draw_ui_image(TextureId::none, rect, {1, 0, 0, 1}, c.fill); });
         for (const Probe& p : c.probes)
-            EXPECT_EQ(at_pixel(picture, rect.x + p.fx * rect.width, rect.y + p.fy * rect.height), p.filled ? red : black)
+            EXPECT_EQ(at_pixel(picture, rect.x + p.fx * rect.width, rect.y + p.fy * rect.height),
+                      p.filled ? red : black)
                 << "at " << p.fx << ", " << p.fy;
     }
 }
@@ -107,7 +110,7 @@ TEST(UiDrawing, ImagesShowTexturesTheRightWayUp) {
     const TextureId checker = h->renderer->procedural_texture(ProceduralTexture::checker);
     const UiRect rect{100, 100, 200, 200};
     const Image picture = ui_frame(*h, [&] { draw_ui_image(checker, rect); });
-    EXPECT_EQ(at_pixel(picture, 150, 150), black);              // top left dark, as in the picture
+    EXPECT_EQ(at_pixel(picture, 150, 150), black);  // top left dark, as in the picture
     EXPECT_EQ(at_pixel(picture, 250, 150), glm::ivec3(255));
     EXPECT_EQ(at_pixel(picture, 150, 250), glm::ivec3(255));
 

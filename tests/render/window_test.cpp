@@ -107,7 +107,8 @@ TEST(Window, SdlEventsArriveAsPlainEvents) {
         Uint8 sdl_button;
         int button;
     };
-    for (ButtonCase c : {ButtonCase{SDL_BUTTON_LEFT, 0}, ButtonCase{SDL_BUTTON_RIGHT, 1}, ButtonCase{SDL_BUTTON_MIDDLE, 2}}) {
+    for (ButtonCase c :
+         {ButtonCase{SDL_BUTTON_LEFT, 0}, ButtonCase{SDL_BUTTON_RIGHT, 1}, ButtonCase{SDL_BUTTON_MIDDLE, 2}}) {
         SDL_Event press{};
         press.type = SDL_MOUSEBUTTONDOWN;
         press.button.windowID = id;

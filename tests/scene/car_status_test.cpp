@@ -268,8 +268,8 @@ TEST_F(CarStatusTest, AStandingShowsForFiveSecondsAtMostOnceInTwentyFive) {
     run_seconds(3.f);
     player->Show_YourPosition(0);
     EXPECT_EQ(badge.material, player->transparent);  // hidden after 5 s, the later ones not shown
-    EXPECT_EQ(player->car_Position, 0);               // but the last standing is kept
-    run_seconds(18.5f);  // 24.5 s after the first standing
+    EXPECT_EQ(player->car_Position, 0);              // but the last standing is kept
+    run_seconds(18.5f);                              // 24.5 s after the first standing
     EXPECT_FALSE(player->can_Show_Pos);
     run_seconds(1.f);
     EXPECT_TRUE(player->can_Show_Pos);
@@ -318,9 +318,10 @@ TEST_F(CarStatusTest, WithoutAWaypointTheCarIsStoodUpWhereItIs) {
 TEST_F(CarStatusTest, OneCountdownCameraAtATime) {
     start("Level_Race");
     player->Enable_Animation_Camera(2);
-    EXPECT_THAT(std::vector<bool>({player->animation_Cameras[0]->active_self(), player->animation_Cameras[1]->active_self(),
-                                   player->animation_Cameras[2]->active_self(), player->animation_Cameras[3]->active_self()}),
-                ElementsAre(false, false, true, false));
+    EXPECT_THAT(
+        std::vector<bool>({player->animation_Cameras[0]->active_self(), player->animation_Cameras[1]->active_self(),
+                           player->animation_Cameras[2]->active_self(), player->animation_Cameras[3]->active_self()}),
+        ElementsAre(false, false, true, false));
     player->Enable_Animation_Camera(1);
     EXPECT_FALSE(player->animation_Cameras[2]->active_self());
     EXPECT_TRUE(player->animation_Cameras[1]->active_self());

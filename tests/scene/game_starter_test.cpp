@@ -116,19 +116,18 @@ TEST_P(FrameRateCarCount, TheMeasuredFrameRateLowersTheComputerCars) {
     ASSERT_EQ(int(starter().AI_Car_Objs.size()), c.expected);
     EXPECT_EQ(int(cars().size()), c.expected + 1);
     // Only the first grid slots are filled.
-    for (int i = 0; i < c.expected; ++i)
-        EXPECT_EQ(starter().AI_Car_Objs[i]->get_component<CarStatus>()->car_Id, i + 1);
+    for (int i = 0; i < c.expected; ++i) EXPECT_EQ(starter().AI_Car_Objs[i]->get_component<CarStatus>()->car_Id, i + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FrameRateCarCount,
-    ::testing::Values(CarCountCase{2, 40.f, 1, 2}, CarCountCase{2, 30.f, 1, 1}, CarCountCase{2, 35.f, 1, 3},
-                      CarCountCase{2, 45.f, 1, 3}, CarCountCase{2, 25.f, 1, 3}, CarCountCase{2, 20.f, 1, 3},
-                      CarCountCase{0, 40.f, 1, 3}, CarCountCase{0, 30.f, 1, 3},
-                      // No level chosen yet: no reduction, whatever is stored.
-                      CarCountCase{2, 40.f, 0, 3}, CarCountCase{2, 30.f, 0, 3},
-                      // A measurement that is not a number fails every test.
-                      CarCountCase{2, std::numeric_limits<float>::quiet_NaN(), 1, 3}));
+INSTANTIATE_TEST_SUITE_P(Table, FrameRateCarCount,
+                         ::testing::Values(CarCountCase{2, 40.f, 1, 2}, CarCountCase{2, 30.f, 1, 1},
+                                           CarCountCase{2, 35.f, 1, 3}, CarCountCase{2, 45.f, 1, 3},
+                                           CarCountCase{2, 25.f, 1, 3}, CarCountCase{2, 20.f, 1, 3},
+                                           CarCountCase{0, 40.f, 1, 3}, CarCountCase{0, 30.f, 1, 3},
+                                           // No level chosen yet: no reduction, whatever is stored.
+                                           CarCountCase{2, 40.f, 0, 3}, CarCountCase{2, 30.f, 0, 3},
+                                           // A measurement that is not a number fails every test.
+                                           CarCountCase{2, std::numeric_limits<float>::quiet_NaN(), 1, 3}));
 
 TEST_F(GameStarterTest, TheFrameRateRuleNeverAddsCarsToALevelThatListsFewer) {
     prefs().set_int(pref_keys::ist_Time, 2);

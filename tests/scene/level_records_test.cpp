@@ -132,7 +132,8 @@ TEST_F(LevelRecords, AStuntLevelOnlyPlacesItsFinish) {
 }
 
 TEST_F(LevelRecords, OtherLevelTypesPlaceNoFinishObject) {
-    for (LevelType type : {LevelType::Drag, LevelType::CheckPoints, LevelType::Parking, LevelType::Career, LevelType::Taxi}) {
+    for (LevelType type :
+         {LevelType::Drag, LevelType::CheckPoints, LevelType::Parking, LevelType::Career, LevelType::Taxi}) {
         level(type);
         environment(3, 0);
         wake();
@@ -220,13 +221,12 @@ constexpr Color kSceneFog{0.1f, 0.2f, 0.3f, 1};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EnvironmentLook,
-    ::testing::Values(
-        LookCase{1, FogMode::Linear, -7, 129, 0.5f, {150 / 255.f, 186 / 255.f, 205 / 255.f, 1}, true},
-        LookCase{2, FogMode::Exponential, 1, 2, 0.01f, {87 / 255.f, 80 / 255.f, 67 / 255.f, 1}, true},
-        LookCase{3, FogMode::Linear, -7, 129, 0.5f, {219 / 255.f, 199 / 255.f, 207 / 255.f, 1}, true},
-        LookCase{4, FogMode::Linear, -7, 129, 0.5f, {228 / 255.f, 228 / 255.f, 238 / 255.f, 1}, true},
-        LookCase{0, FogMode::ExponentialSquared, 1, 2, 0.006f, kSceneFog, false},
-        LookCase{5, FogMode::ExponentialSquared, 1, 2, 0.006f, kSceneFog, false}));
+    ::testing::Values(LookCase{1, FogMode::Linear, -7, 129, 0.5f, {150 / 255.f, 186 / 255.f, 205 / 255.f, 1}, true},
+                      LookCase{2, FogMode::Exponential, 1, 2, 0.01f, {87 / 255.f, 80 / 255.f, 67 / 255.f, 1}, true},
+                      LookCase{3, FogMode::Linear, -7, 129, 0.5f, {219 / 255.f, 199 / 255.f, 207 / 255.f, 1}, true},
+                      LookCase{4, FogMode::Linear, -7, 129, 0.5f, {228 / 255.f, 228 / 255.f, 238 / 255.f, 1}, true},
+                      LookCase{0, FogMode::ExponentialSquared, 1, 2, 0.006f, kSceneFog, false},
+                      LookCase{5, FogMode::ExponentialSquared, 1, 2, 0.006f, kSceneFog, false}));
 
 class OnFootLevel : public RaceSceneTest {
 protected:

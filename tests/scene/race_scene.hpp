@@ -11,9 +11,9 @@
 #include "platform/game_object.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
-#include "support/message_spy.hpp"
 #include "scene/game_starter.hpp"
 #include "support/fresh_run.hpp"
+#include "support/message_spy.hpp"
 
 namespace velkaro::test {
 
@@ -23,9 +23,7 @@ inline std::filesystem::path race_fixture_data() {
 
 class RaceSceneTest : public FreshRun {
 protected:
-    RaceSceneTest() : engine(race_fixture_data()) {
-        engine.scenes().scan(race_fixture_data() / "scenes");
-    }
+    RaceSceneTest() : engine(race_fixture_data()) { engine.scenes().scan(race_fixture_data() / "scenes"); }
 
     void load(const std::string& scene) { ASSERT_TRUE(engine.scenes().load(scene)); }
 

@@ -24,12 +24,9 @@ TEST_P(CountryRuleTest, PakistanUnlessTheBuildIgnoresTheCountry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Countries, CountryRuleTest,
-                         ::testing::Values(CountryCase{"Pakistan", false, true},
-                                           CountryCase{"Pakistan", true, false},
-                                           CountryCase{std::nullopt, false, false},
-                                           CountryCase{"", false, false},
-                                           CountryCase{"India", false, false},
-                                           CountryCase{"pakistan", false, false},
+                         ::testing::Values(CountryCase{"Pakistan", false, true}, CountryCase{"Pakistan", true, false},
+                                           CountryCase{std::nullopt, false, false}, CountryCase{"", false, false},
+                                           CountryCase{"India", false, false}, CountryCase{"pakistan", false, false},
                                            CountryCase{"Pakistan ", false, false}));
 
 }  // namespace

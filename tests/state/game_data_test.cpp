@@ -50,8 +50,7 @@ struct UpgradeCase {
     int damage;
 };
 
-class GameDataUpgradeTest : public test::StateTest,
-                            public ::testing::WithParamInterface<UpgradeCase> {};
+class GameDataUpgradeTest : public test::StateTest, public ::testing::WithParamInterface<UpgradeCase> {};
 
 TEST_P(GameDataUpgradeTest, ReadsTheStatsOfTheSelectedVehicle) {
     for (auto& [key, value] : GetParam().entries) prefs().set_int(key, value);
@@ -62,19 +61,18 @@ TEST_P(GameDataUpgradeTest, ReadsTheStatsOfTheSelectedVehicle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stats, GameDataUpgradeTest,
-    ::testing::Values(
-        UpgradeCase{"NothingStored", {}, 1, 1},
-        UpgradeCase{"FirstVehicleByDefault", {{"weapon_1_clipsize", 4}, {"weapon_1_damage", 2}}, 4, 2},
-        UpgradeCase{"SelectedVehicleOnly",
-                    {{"weapon_sel_1", 3},
-                     {"weapon_1_clipsize", 9},
-                     {"weapon_3_clipsize", 5},
-                     {"weapon_3_damage", 6},
-                     {"weapon_13_damage", 8}},
-                    5,
-                    6},
-        UpgradeCase{"OneStatBought", {{"weapon_sel_1", 2}, {"weapon_2_damage", 3}}, 1, 3},
-        UpgradeCase{"StoredZeroIsKept", {{"weapon_sel_1", 2}, {"weapon_2_clipsize", 0}}, 0, 1}),
+    ::testing::Values(UpgradeCase{"NothingStored", {}, 1, 1},
+                      UpgradeCase{"FirstVehicleByDefault", {{"weapon_1_clipsize", 4}, {"weapon_1_damage", 2}}, 4, 2},
+                      UpgradeCase{"SelectedVehicleOnly",
+                                  {{"weapon_sel_1", 3},
+                                   {"weapon_1_clipsize", 9},
+                                   {"weapon_3_clipsize", 5},
+                                   {"weapon_3_damage", 6},
+                                   {"weapon_13_damage", 8}},
+                                  5,
+                                  6},
+                      UpgradeCase{"OneStatBought", {{"weapon_sel_1", 2}, {"weapon_2_damage", 3}}, 1, 3},
+                      UpgradeCase{"StoredZeroIsKept", {{"weapon_sel_1", 2}, {"weapon_2_clipsize", 0}}, 0, 1}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(GameDataTest, FieldsStartAtOne) {

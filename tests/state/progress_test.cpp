@@ -57,17 +57,17 @@ TEST_P(PayoutTest, TheFinishDecidesWhatTheLevelPaysAndOpens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Finishes, PayoutTest,
-    ::testing::Values(
-        FinishCase{"first place on the newest level", Finish::race, 0, 3, 3, true, 600, 4},
-        FinishCase{"second place pays nothing", Finish::race, 1, 3, 3, false, 0, 3},
-        FinishCase{"last place pays nothing", Finish::race, 3, 3, 3, false, 0, 3},
-        FinishCase{"first place on a replayed level", Finish::race, 0, 2, 3, true, 59, 3},
-        FinishCase{"first place long after the level was opened", Finish::race, 0, 1, 12, true, 57, 12},
-        FinishCase{"a fare is won from any place", Finish::fare, 2, 4, 4, true, 800, 5},
-        FinishCase{"a stunt level is won from any place", Finish::stunt, 3, 1, 5, true, 57, 5},
-        FinishCase{"the last level, first win", Finish::race, 0, 20, 20, true, 4000, 21},
-        FinishCase{"the last level, won again", Finish::race, 0, 20, 21, true, 95, 21},
-        FinishCase{"a level past the last opened opens one more only", Finish::race, 0, 5, 3, true, 1000, 4}));
+    ::testing::Values(FinishCase{"first place on the newest level", Finish::race, 0, 3, 3, true, 600, 4},
+                      FinishCase{"second place pays nothing", Finish::race, 1, 3, 3, false, 0, 3},
+                      FinishCase{"last place pays nothing", Finish::race, 3, 3, 3, false, 0, 3},
+                      FinishCase{"first place on a replayed level", Finish::race, 0, 2, 3, true, 59, 3},
+                      FinishCase{"first place long after the level was opened", Finish::race, 0, 1, 12, true, 57, 12},
+                      FinishCase{"a fare is won from any place", Finish::fare, 2, 4, 4, true, 800, 5},
+                      FinishCase{"a stunt level is won from any place", Finish::stunt, 3, 1, 5, true, 57, 5},
+                      FinishCase{"the last level, first win", Finish::race, 0, 20, 20, true, 4000, 21},
+                      FinishCase{"the last level, won again", Finish::race, 0, 20, 21, true, 95, 21},
+                      FinishCase{"a level past the last opened opens one more only", Finish::race, 0, 5, 3, true, 1000,
+                                 4}));
 
 TEST(ProgressCoins, TheNewestLevelPaysFarMoreThanAReplay) {
     EXPECT_EQ(Progress::coins_for_win(1, true), 200);

@@ -208,9 +208,8 @@ TEST_F(SingletonTest, ErrorLineNamesTheDuplicatedType) {
 
     garage_radio::mInstance();
 
-    EXPECT_THAT(take_log_lines(),
-                ElementsAre("You have more than one garage_radio in the scene. You only need 1, "
-                            "it's a singleton!"));
+    EXPECT_THAT(take_log_lines(), ElementsAre("You have more than one garage_radio in the scene. You only need 1, "
+                                              "it's a singleton!"));
     EXPECT_EQ(game_data::mInstance()->object().name(), "game_data");
     EXPECT_THAT(take_log_lines(), IsEmpty());
 }

@@ -75,18 +75,17 @@ TEST_P(StaticsWriteTest, WritesOnlyValuesThatFit) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByName, StaticsWriteTest,
-    ::testing::Values(
-        WriteCase{"FloatFromFloat", "GameManager1.sound_volume", 0.5f, true, 0.5f},
-        WriteCase{"FloatFromInt", "GameManager1.sound_volume", 1, true, 1.f},
-        WriteCase{"FloatRejectsText", "GameManager1.sound_volume", "loud", false, 0.f},
-        WriteCase{"BoolFromBool", "GameManager1.make_character_selection", true, true, true},
-        WriteCase{"BoolFromInt", "game_data.is_game_end", 1, true, true},
-        WriteCase{"BoolRejectsText", "game_data.is_game_end", "yes", false, false},
-        WriteCase{"IntFromInt", "mission_board.levels_per_page", 30, true, 30},
-        WriteCase{"IntFromWholeFloat", "mission_board.levels_per_page", 4.f, true, 4},
-        WriteCase{"IntRejectsFraction", "mission_board.levels_per_page", 2.5f, false, 20},
-        WriteCase{"StringFromString", "mission_board.last_route", "airport", true, "airport"},
-        WriteCase{"StringRejectsNumber", "mission_board.last_route", 3, false, "harbour"}),
+    ::testing::Values(WriteCase{"FloatFromFloat", "GameManager1.sound_volume", 0.5f, true, 0.5f},
+                      WriteCase{"FloatFromInt", "GameManager1.sound_volume", 1, true, 1.f},
+                      WriteCase{"FloatRejectsText", "GameManager1.sound_volume", "loud", false, 0.f},
+                      WriteCase{"BoolFromBool", "GameManager1.make_character_selection", true, true, true},
+                      WriteCase{"BoolFromInt", "game_data.is_game_end", 1, true, true},
+                      WriteCase{"BoolRejectsText", "game_data.is_game_end", "yes", false, false},
+                      WriteCase{"IntFromInt", "mission_board.levels_per_page", 30, true, 30},
+                      WriteCase{"IntFromWholeFloat", "mission_board.levels_per_page", 4.f, true, 4},
+                      WriteCase{"IntRejectsFraction", "mission_board.levels_per_page", 2.5f, false, 20},
+                      WriteCase{"StringFromString", "mission_board.last_route", "airport", true, "airport"},
+                      WriteCase{"StringRejectsNumber", "mission_board.last_route", 3, false, "harbour"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(StaticsTest, WriteByNameReachesTheField) {
@@ -98,8 +97,7 @@ TEST_F(StaticsTest, WriteByNameReachesTheField) {
 }
 
 TEST_F(StaticsTest, UnknownNamesAreNotFound) {
-    for (const char* name : {"GameManager1.volume", "gamemanager1.sound_volume", "sound_volume",
-                             "GameManager1", ""})
+    for (const char* name : {"GameManager1.volume", "gamemanager1.sound_volume", "sound_volume", "GameManager1", ""})
         EXPECT_EQ(StaticsRegistry::instance().find(name), nullptr) << name;
 }
 

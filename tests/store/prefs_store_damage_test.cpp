@@ -89,8 +89,9 @@ TEST_F(PrefsStoreDamageTest, GarbageBytesAreMovedAsideAndAFreshStoreIsUsed) {
 }
 
 TEST_F(PrefsStoreDamageTest, AForeignSqliteDatabaseIsMovedAsideUntouched) {
-    run_sql(file, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT);"
-                  "INSERT INTO users(name) VALUES('alice');");
+    run_sql(file,
+            "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT);"
+            "INSERT INTO users(name) VALUES('alice');");
     const std::string before = read_bytes(file);
     PrefsStore s(file);
     expect_one_line_naming({file.string(), damaged.string()});
@@ -109,8 +110,9 @@ TEST_F(PrefsStoreDamageTest, AForeignSqliteDatabaseIsMovedAsideUntouched) {
 
 TEST_F(PrefsStoreDamageTest, AStoreMarkWithTheWrongTableIsMovedAside) {
     // Marked as a Velkaro store of this version, but its table is not the store's.
-    run_sql(file, "CREATE TABLE prefs(key TEXT, val TEXT); PRAGMA application_id = 1447776847;"
-                  "PRAGMA user_version = 1;");
+    run_sql(file,
+            "CREATE TABLE prefs(key TEXT, val TEXT); PRAGMA application_id = 1447776847;"
+            "PRAGMA user_version = 1;");
     PrefsStore s(file);
     expect_one_line_naming({file.string(), damaged.string()});
     EXPECT_TRUE(fs::exists(damaged));

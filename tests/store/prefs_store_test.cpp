@@ -52,7 +52,8 @@ std::vector<ReadCase> read_cases() {
              EXPECT_TRUE(s.has_key("k"));
              EXPECT_EQ(s.get_int("k", 3), 25);
          }},
-        {"int -1", [](PrefsStore& s) { s.set_int("k", -1); }, [](const PrefsStore& s) { EXPECT_EQ(s.get_int("k"), -1); }},
+        {"int -1", [](PrefsStore& s) { s.set_int("k", -1); },
+         [](const PrefsStore& s) { EXPECT_EQ(s.get_int("k"), -1); }},
         {"int 0 exists and does not read the fallback", [](PrefsStore& s) { s.set_int("k", 0); },
          [](const PrefsStore& s) {
              EXPECT_TRUE(s.has_key("k"));
@@ -97,7 +98,11 @@ std::vector<ReadCase> read_cases() {
          [](const PrefsStore& s) { EXPECT_EQ(s.get_string("k"), std::string("a\0b", 3)); }},
         {"long string", [](PrefsStore& s) { s.set_string("k", std::string(100000, 'z')); },
          [](const PrefsStore& s) { EXPECT_EQ(s.get_string("k"), std::string(100000, 'z')); }},
-        {"last write wins", [](PrefsStore& s) { s.set_int("k", 1); s.set_int("k", 2); },
+        {"last write wins",
+         [](PrefsStore& s) {
+             s.set_int("k", 1);
+             s.set_int("k", 2);
+         },
          [](const PrefsStore& s) { EXPECT_EQ(s.get_int("k"), 2); }},
     };
 }

@@ -142,8 +142,9 @@ TEST(PrefsStoreUnsaved, AStoredIntPastAnIntsRangeReadsAsUnsetWithALine) {
     take_log_lines();
     PrefsStore s(file);
     const auto lines = take_log_lines();
-    EXPECT_THAT(lines, ::testing::UnorderedElementsAre(HasSubstr("\"levels_unlocked\" holds 3000000000, not a whole number"),
-                                                       HasSubstr("\"total_coins\" holds 1.0e+300, not a whole number")));
+    EXPECT_THAT(lines,
+                ::testing::UnorderedElementsAre(HasSubstr("\"levels_unlocked\" holds 3000000000, not a whole number"),
+                                                HasSubstr("\"total_coins\" holds 1.0e+300, not a whole number")));
     EXPECT_EQ(s.get_int("total_coins", -1), -1);
     EXPECT_FALSE(s.has_key("levels_unlocked"));
     EXPECT_EQ(s.get_string("which_country"), "Chile");

@@ -22,8 +22,8 @@ inline void rerun_on_own_display() {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is missing (package xvfb)";
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' env VELKARO_OWN_DISPLAY=1 /proc/" +
-                                std::to_string(::getpid()) + "/exe --gtest_filter='" + test->test_suite_name() +
-                                "." + test->name() + "' 2>&1";
+                                std::to_string(::getpid()) + "/exe --gtest_filter='" + test->test_suite_name() + "." +
+                                test->name() + "' 2>&1";
     std::string out;
     int status = -1;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {

@@ -105,4 +105,4 @@ TEST_F(CareerGoal, WithNoPointOfferedOrThePanelPutAwayNothingGuides) {
 }
 
 }  // namespace
-}  // namespace velkaro
+}  // namespace velkaro::test

@@ -32,9 +32,7 @@ std::filesystem::path taxi_data() {
 
 class PassengerCycle : public FreshRun {
 protected:
-    PassengerCycle() : engine(taxi_data()) {
-        engine.scenes().scan(taxi_data() / "scenes");
-    }
+    PassengerCycle() : engine(taxi_data()) { engine.scenes().scan(taxi_data() / "scenes"); }
 
     void start(int level, unsigned seed = 1) {
         GameManager::level_no = level;

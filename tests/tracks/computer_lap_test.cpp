@@ -31,7 +31,8 @@ TEST_P(ComputerLap, StaysOnTheRoadAndUnderItsLimit) {
     int ticks = 0;
     for (; ticks < most_ticks && driven < path->length(); ++ticks) {
         engine.tick(0.02f);
-        const auto now = path->nearest(car->position(), place.segment - 1, 1 + path->segments_covering(place.segment, 60));
+        const auto now =
+            path->nearest(car->position(), place.segment - 1, 1 + path->segments_covering(place.segment, 60));
         float moved = now.along - place.along;
         if (moved > path->length() / 2) moved -= path->length();
         if (moved < -path->length() / 2) moved += path->length();

@@ -3,8 +3,8 @@
 // fast that went.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 

@@ -153,8 +153,7 @@ TEST_F(TrackLayout, TheTrackTemplateCopiesIntoAScene) {
     ASSERT_NE(copy, nullptr);
     GameObject* original = find("Test Track");
     ASSERT_EQ(copy->children().size(), original->children().size());
-    for (size_t i = 0; i < copy->children().size(); ++i)
-        EXPECT_EQ(copy->child(i)->name(), original->child(i)->name());
+    for (size_t i = 0; i < copy->children().size(); ++i) EXPECT_EQ(copy->child(i)->name(), original->child(i)->name());
     EXPECT_NE(copy->find_child("AI Path"), nullptr);
     EXPECT_EQ(copy->find_child("AI Path")->tag(), "ai_path");
 }

@@ -137,8 +137,7 @@ TEST_P(Handbrake, AppliedWithNoThrottleHoldsTheCarStill) {
     EXPECT_NEAR(car.model.speed_kmh(), 0, 0.2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(CarModel, Handbrake,
-                         testing::Values(HoldCase{"flat", 0}, HoldCase{"uphill_8_degrees", 8}),
+INSTANTIATE_TEST_SUITE_P(CarModel, Handbrake, testing::Values(HoldCase{"flat", 0}, HoldCase{"uphill_8_degrees", 8}),
                          test::CaseLabel());
 
 TEST(CarModel, WithoutHandbrakeACarRollsDownASlope) {
@@ -248,8 +247,7 @@ TEST_P(Steering, TurnsTheCarTheWayTheWheelIsTurned) {
     EXPECT_GT(side.x * GetParam().heading_change_sign, 1) << "positive steer turns towards +x";
 }
 
-INSTANTIATE_TEST_SUITE_P(CarModel, Steering,
-                         testing::Values(SteerCase{"right", 0.5f, 1}, SteerCase{"left", -0.5f, -1}),
+INSTANTIATE_TEST_SUITE_P(CarModel, Steering, testing::Values(SteerCase{"right", 0.5f, 1}, SteerCase{"left", -0.5f, -1}),
                          test::CaseLabel());
 
 TEST(CarModel, SteeringNarrowsWithSpeed) {

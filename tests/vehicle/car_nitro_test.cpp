@@ -54,13 +54,12 @@ TEST_P(NitroBeforeTheRace, IsKeptFullOnlyWhileNotInUse) {
     EXPECT_EQ(car.model.is_using_nitro(), c.using_nitro);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CarNitro, NitroBeforeTheRace,
-    testing::Values(RefillCase{"on_grid_idle", false, false, 100},
-                    RefillCase{"on_grid_boosting", false, true, 30 - 20 * test::step_seconds},
-                    RefillCase{"racing_idle", true, false, 30},
-                    RefillCase{"racing_boosting", true, true, 30 - 20 * test::step_seconds}),
-    test::CaseLabel());
+INSTANTIATE_TEST_SUITE_P(CarNitro, NitroBeforeTheRace,
+                         testing::Values(RefillCase{"on_grid_idle", false, false, 100},
+                                         RefillCase{"on_grid_boosting", false, true, 30 - 20 * test::step_seconds},
+                                         RefillCase{"racing_idle", true, false, 30},
+                                         RefillCase{"racing_boosting", true, true, 30 - 20 * test::step_seconds}),
+                         test::CaseLabel());
 
 TEST(CarNitro, WithoutAHookTheRaceCountsAsBegun) {
     PhysicsWorld world;

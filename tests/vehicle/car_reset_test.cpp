@@ -25,8 +25,8 @@ TEST(CarReset, RightsAnOverturnedCarAtItsHeadingLiftedThreeUnits) {
     test::add_ground(world);
     const CarTuning tuning = CarTuning::preset("muscle");
     TestCar car(world, tuning, {5, 0, 5});
-    const Quat on_roof = glm::angleAxis(glm::radians(70.f), Vec3(0, 1, 0)) *
-                         glm::angleAxis(glm::radians(180.f), Vec3(0, 0, 1));
+    const Quat on_roof =
+        glm::angleAxis(glm::radians(70.f), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(180.f), Vec3(0, 0, 1));
     world.set_transform(car.body, {5, 2, 5}, on_roof, true);
     for (int i = 0; i < 150; ++i) step(world, {&car.model});
     EXPECT_NEAR(std::abs(signed_roll(car.model)), 180, 10) << "lies on its roof";

@@ -9,7 +9,8 @@ namespace velkaro {
 namespace {
 
 std::vector<CarTuning> presets() {
-    return {CarTuning::preset("hatchback"), CarTuning::preset("muscle"), CarTuning::preset("sports"), CarTuning::preset("truck")};
+    return {CarTuning::preset("hatchback"), CarTuning::preset("muscle"), CarTuning::preset("sports"),
+            CarTuning::preset("truck")};
 }
 
 TEST(CarTuning, EveryPresetIsDrivable) {

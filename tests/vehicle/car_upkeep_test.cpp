@@ -79,13 +79,12 @@ TEST_P(TorqueCurveRebuild, BringsANewFinalDriveToTheEngineOnSchedule) {
     EXPECT_EQ(changed_after, c.steps_until_new_gearing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CarUpkeep, TorqueCurveRebuild,
-    testing::Values(RebuildCase{"player_racing", CarRole::player, true, 1},
-                    RebuildCase{"computer_racing", CarRole::computer, true, 140},
-                    RebuildCase{"player_on_grid", CarRole::player, false, 140},
-                    RebuildCase{"neither_racing", CarRole::none, true, 0}),
-    test::CaseLabel());
+INSTANTIATE_TEST_SUITE_P(CarUpkeep, TorqueCurveRebuild,
+                         testing::Values(RebuildCase{"player_racing", CarRole::player, true, 1},
+                                         RebuildCase{"computer_racing", CarRole::computer, true, 140},
+                                         RebuildCase{"player_on_grid", CarRole::player, false, 140},
+                                         RebuildCase{"neither_racing", CarRole::none, true, 0}),
+                         test::CaseLabel());
 
 TEST(CarUpkeep, RevLimiterCutsFuelOnlyWhenItsCounterFires) {
     CarTuning one_gear = CarTuning::preset("hatchback");

@@ -65,8 +65,7 @@ TEST_P(CircleBend, IsOneOverTheRadiusWhateverThePointSpacing) {
         EXPECT_NEAR(path.bend_at(along, 8), 1 / radius, 0.15f / radius) << "at " << along;
 }
 
-INSTANTIATE_TEST_SUITE_P(LoopPath, CircleBend,
-                         testing::Values(BendCase{"dense", 1}, BendCase{"sparse", 12}),
+INSTANTIATE_TEST_SUITE_P(LoopPath, CircleBend, testing::Values(BendCase{"dense", 1}, BendCase{"sparse", 12}),
                          test::CaseLabel());
 
 TEST(LoopPath, StraightsDoNotBendAndCornersDo) {

@@ -53,19 +53,18 @@ TEST_P(Lapping, LapsTheCircuitOnTheRoadAndWithinItsLimit) {
     EXPECT_EQ(driver.path_resets(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PathDriver, Lapping,
-    testing::Values(LapCase{"hatchback_80", CarTuning::preset("hatchback"), 80, 5},
-                    LapCase{"truck_80", CarTuning::preset("truck"), 80, 5},
-                    LapCase{"muscle_140", CarTuning::preset("muscle"), 140, 5},
-                    LapCase{"hatchback_150", CarTuning::preset("hatchback"), 150, 5},
-                    LapCase{"muscle_220", CarTuning::preset("muscle"), 220, 5},
-                    LapCase{"sports_299", CarTuning::preset("sports"), 299, 5},
-                    LapCase{"sports_350", CarTuning::preset("sports"), 350, 5},
-                    LapCase{"truck_350", CarTuning::preset("truck"), 350, 5},
-                    LapCase{"sports_350_sparse_points", CarTuning::preset("sports"), 350, 30},
-                    LapCase{"hatchback_80_sparse_points", CarTuning::preset("hatchback"), 80, 30}),
-    test::CaseLabel());
+INSTANTIATE_TEST_SUITE_P(PathDriver, Lapping,
+                         testing::Values(LapCase{"hatchback_80", CarTuning::preset("hatchback"), 80, 5},
+                                         LapCase{"truck_80", CarTuning::preset("truck"), 80, 5},
+                                         LapCase{"muscle_140", CarTuning::preset("muscle"), 140, 5},
+                                         LapCase{"hatchback_150", CarTuning::preset("hatchback"), 150, 5},
+                                         LapCase{"muscle_220", CarTuning::preset("muscle"), 220, 5},
+                                         LapCase{"sports_299", CarTuning::preset("sports"), 299, 5},
+                                         LapCase{"sports_350", CarTuning::preset("sports"), 350, 5},
+                                         LapCase{"truck_350", CarTuning::preset("truck"), 350, 5},
+                                         LapCase{"sports_350_sparse_points", CarTuning::preset("sports"), 350, 30},
+                                         LapCase{"hatchback_80_sparse_points", CarTuning::preset("hatchback"), 80, 30}),
+                         test::CaseLabel());
 
 TEST(PathDriver, SlowsDownAtOnceWhenItsLimitDrops) {
     PhysicsWorld world;

@@ -26,15 +26,14 @@ TEST_P(TorqueRebuilds, CountsPerRoleOver480Steps) {
     EXPECT_EQ(rebuilds, c.rebuilds_in_480_steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RecalcSchedule, TorqueRebuilds,
-    testing::Values(TorqueRebuildCase{"player_on_grid", CarRole::player, false, 2},
-                    TorqueRebuildCase{"computer_on_grid", CarRole::computer, false, 2},
-                    TorqueRebuildCase{"neither_on_grid", CarRole::none, false, 2},
-                    TorqueRebuildCase{"player_racing", CarRole::player, true, 480},
-                    TorqueRebuildCase{"computer_racing", CarRole::computer, true, 2},
-                    TorqueRebuildCase{"neither_racing", CarRole::none, true, 0}),
-    test::CaseLabel());
+INSTANTIATE_TEST_SUITE_P(RecalcSchedule, TorqueRebuilds,
+                         testing::Values(TorqueRebuildCase{"player_on_grid", CarRole::player, false, 2},
+                                         TorqueRebuildCase{"computer_on_grid", CarRole::computer, false, 2},
+                                         TorqueRebuildCase{"neither_on_grid", CarRole::none, false, 2},
+                                         TorqueRebuildCase{"player_racing", CarRole::player, true, 480},
+                                         TorqueRebuildCase{"computer_racing", CarRole::computer, true, 2},
+                                         TorqueRebuildCase{"neither_racing", CarRole::none, true, 0}),
+                         test::CaseLabel());
 
 TEST(RecalcSchedule, EverythingFiresOnThe240thStepAndNotBefore) {
     RecalcSchedule schedule;
@@ -51,9 +50,8 @@ TEST(RecalcSchedule, EverythingFiresOnThe240thStepAndNotBefore) {
 
 TEST(RecalcSchedule, AllSixCountersWrapBackToZeroAfterFiring) {
     RecalcSchedule schedule;
-    const RecalcCounter all[] = {RecalcCounter::torque_curves, RecalcCounter::engine_sounds,
-                                 RecalcCounter::anti_roll,     RecalcCounter::rev_limiter,
-                                 RecalcCounter::drift,         RecalcCounter::turbo};
+    const RecalcCounter all[] = {RecalcCounter::torque_curves, RecalcCounter::engine_sounds, RecalcCounter::anti_roll,
+                                 RecalcCounter::rev_limiter,   RecalcCounter::drift,         RecalcCounter::turbo};
     for (int step = 0; step < 239; ++step) schedule.step(CarRole::player, true);
     for (RecalcCounter c : all) EXPECT_EQ(schedule.count(c), 239);
     schedule.step(CarRole::player, true);

@@ -29,8 +29,8 @@ struct CaseLabel {
 inline BodyId add_ground(PhysicsWorld& world, float half_size = 600, float tilt_degrees = 0) {
     ShapeDesc road;
     road.kind = ShapeDesc::Kind::Mesh;
-    road.vertices = {{-half_size, 0, -half_size}, {half_size, 0, -half_size},
-                     {half_size, 0, half_size},   {-half_size, 0, half_size}};
+    road.vertices = {
+        {-half_size, 0, -half_size}, {half_size, 0, -half_size}, {half_size, 0, half_size}, {-half_size, 0, half_size}};
     road.indices = {0, 2, 1, 0, 3, 2};
     BodyDesc desc;
     desc.shapes.push_back(road);
@@ -83,7 +83,8 @@ inline std::vector<Vec3> rounded_circuit(float width, float depth, float corner_
     const float hx = width / 2 - corner_radius, hz = depth / 2 - corner_radius;
     auto line = [&](Vec3 from, Vec3 to) {
         const int n = std::max(1, static_cast<int>(glm::length(to - from) / spacing));
-        for (int i = 0; i < n; ++i) points.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(n)));
+        for (int i = 0; i < n; ++i)
+            points.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(n)));
     };
     auto arc = [&](float cx, float cz, float from_angle) {
         const float quarter = std::numbers::pi_v<float> / 2;

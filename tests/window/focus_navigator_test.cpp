@@ -27,16 +27,12 @@ TEST(NearestThatWay, PicksTheNearestControlOnTheRowOrColumnFirst) {
         int expected;
     };
     const Case cases[] = {
-        {0, FocusMove::right, 1},  // the row's neighbour, not the nearer one below it
-        {1, FocusMove::right, 2},
-        {2, FocusMove::right, -1},  // nothing further that way
-        {1, FocusMove::left, 0},
-        {0, FocusMove::down, 4},  // its own column, though 3 is nearer
-        {3, FocusMove::up, 0},    // overlaps the columns of 0 and 1: the nearer centre
-        {4, FocusMove::up, 0},
-        {4, FocusMove::right, 3},  // nothing on its row: the nearest off it
-        {0, FocusMove::up, -1},
-        {0, FocusMove::press, -1},  // not a direction
+        {0, FocusMove::right, 1},                             // the row's neighbour, not the nearer one below it
+        {1, FocusMove::right, 2}, {2, FocusMove::right, -1},  // nothing further that way
+        {1, FocusMove::left, 0},  {0, FocusMove::down, 4},    // its own column, though 3 is nearer
+        {3, FocusMove::up, 0},                                // overlaps the columns of 0 and 1: the nearer centre
+        {4, FocusMove::up, 0},    {4, FocusMove::right, 3},   // nothing on its row: the nearest off it
+        {0, FocusMove::up, -1},   {0, FocusMove::press, -1},  // not a direction
     };
     for (const Case& c : cases)
         EXPECT_EQ(render::nearest_that_way(controls, controls[size_t(c.from)], c.move), c.expected)

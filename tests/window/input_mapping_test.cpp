@@ -58,13 +58,8 @@ TEST_F(Mapping, KeysDriveTheAxes) {
         float horizontal, vertical;
     };
     const Case cases[] = {
-        {{}, 0, 0},
-        {{"Right"}, 1, 0},
-        {{"A"}, -1, 0},
-        {{"Up", "Left"}, -1, 1},
-        {{"S"}, 0, -1},
-        {{"Left", "Right"}, 0, 0},
-        {{"W", "Down"}, 0, 0},
+        {{}, 0, 0},     {{"Right"}, 1, 0},         {{"A"}, -1, 0},        {{"Up", "Left"}, -1, 1},
+        {{"S"}, 0, -1}, {{"Left", "Right"}, 0, 0}, {{"W", "Down"}, 0, 0},
     };
     for (const Case& c : cases) {
         std::vector<InputEvent> press, release;
@@ -159,8 +154,8 @@ TEST_F(Mapping, PadButtonsKeepTheRacingLayoutAndTheirOwnNames) {
         const char* action;  // empty: none
     };
     const Case cases[] = {
-        {"a", "Jump"}, {"x", "Fire2"}, {"rightshoulder", ""}, {"b", "Cancel"},
-        {"start", "Pause"}, {"back", "Cancel"}, {"y", ""},
+        {"a", "Jump"},      {"x", "Fire2"}, {"rightshoulder", ""}, {"b", "Cancel"}, {"start", "Pause"},
+        {"back", "Cancel"}, {"y", ""},
     };
     for (const Case& c : cases) {
         frame({pad_button(true, c.button)});

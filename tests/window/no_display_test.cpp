@@ -23,8 +23,7 @@ TEST(NoDisplayDeathTest, RunSaysUseHeadlessAndReturnsThree) {
             auto engine = fixture_engine();
             std::exit(render::WindowedGame::run(*engine, {}));
         },
-        ::testing::ExitedWithCode(render::WindowedGame::no_display),
-        "^velkaro: no display; use --headless\n$");
+        ::testing::ExitedWithCode(render::WindowedGame::no_display), "^velkaro: no display; use --headless\n$");
 }
 
 }  // namespace

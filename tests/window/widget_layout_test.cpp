@@ -18,15 +18,12 @@ TEST(WidgetLayout, CanvasScaleFollowsTheWindow) {
         float scale;
     };
     const Case cases[] = {
-        {{1280, 720}, {1280, 720}, 1.f},
-        {{1280, 720}, {2560, 1440}, 2.f},
-        {{1280, 720}, {640, 360}, 0.5f},
-        {{1280, 720}, {1920, 720}, std::sqrt(1.5f)},  // wider: between the two ratios
-        {{0, 720}, {1280, 720}, 1.f},                 // no usable reference
+        {{1280, 720}, {1280, 720}, 1.f}, {{1280, 720}, {2560, 1440}, 2.f},
+        {{1280, 720}, {640, 360}, 0.5f}, {{1280, 720}, {1920, 720}, std::sqrt(1.5f)},  // wider: between the two ratios
+        {{0, 720}, {1280, 720}, 1.f},                                                  // no usable reference
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(render::canvas_scale(c.reference, c.window), c.scale)
-            << c.window.x << "x" << c.window.y;
+        EXPECT_FLOAT_EQ(render::canvas_scale(c.reference, c.window), c.scale) << c.window.x << "x" << c.window.y;
 }
 
 TEST(WidgetLayout, AnchorOffsetAndPivotPlaceTheRectangle) {

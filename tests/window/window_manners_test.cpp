@@ -23,12 +23,12 @@ TEST(WindowFirstPlace, TwoThirdsOfTheScreenInItsMiddle) {
         WindowPlace screen, expected;
     };
     const Case cases[] = {
-        {{0, 0, 3840, 2160}, {640, 360, 2560, 1440}},     // 4K
-        {{0, 0, 1920, 1080}, {320, 180, 1280, 720}},      // full HD
-        {{0, 32, 1920, 1048}, {340, 207, 1240, 698}},     // less a top panel
-        {{0, 0, 3440, 1440}, {867, 240, 1706, 960}},      // ultrawide: kept to 16:9
-        {{1920, 0, 1280, 1024}, {2133, 171, 853, 682}},   // a second screen on the right
-        {{0, 0, 800, 600}, {80, 100, 640, 400}},          // small: never under 640 across
+        {{0, 0, 3840, 2160}, {640, 360, 2560, 1440}},    // 4K
+        {{0, 0, 1920, 1080}, {320, 180, 1280, 720}},     // full HD
+        {{0, 32, 1920, 1048}, {340, 207, 1240, 698}},    // less a top panel
+        {{0, 0, 3440, 1440}, {867, 240, 1706, 960}},     // ultrawide: kept to 16:9
+        {{1920, 0, 1280, 1024}, {2133, 171, 853, 682}},  // a second screen on the right
+        {{0, 0, 800, 600}, {80, 100, 640, 400}},         // small: never under 640 across
     };
     for (const Case& c : cases) {
         const WindowPlace got = Window::first_place(c.screen);

@@ -45,18 +45,17 @@ render::Image shown_picture(render::WindowedGame& game) {
     return render::read_image_file(file).value_or(render::Image());
 }
 
-::testing::AssertionResult color_near(const render::Image& picture, int x, int y, glm::ivec3 expected,
-                                      int tolerance) {
+::testing::AssertionResult color_near(const render::Image& picture, int x, int y, glm::ivec3 expected, int tolerance) {
     if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
-        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is outside the " << picture.width
-                                             << "x" << picture.height << " picture";
+        return ::testing::AssertionFailure()
+               << "(" << x << ", " << y << ") is outside the " << picture.width << "x" << picture.height << " picture";
     const glm::u8vec4 p = picture.pixel(x, y);
     const glm::ivec3 got(p.r, p.g, p.b);
     const glm::ivec3 diff = glm::abs(got - expected);
     if (diff.r <= tolerance && diff.g <= tolerance && diff.b <= tolerance) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "colour at (" << x << ", " << y << ") is (" << got.r << ", " << got.g
-                                         << ", " << got.b << "), not within " << tolerance << " of ("
-                                         << expected.r << ", " << expected.g << ", " << expected.b << ")";
+                                         << ", " << got.b << "), not within " << tolerance << " of (" << expected.r
+                                         << ", " << expected.g << ", " << expected.b << ")";
 }
 
 }  // namespace velkaro::window_test

@@ -9,9 +9,9 @@
 
 #include "platform/component.hpp"
 #include "platform/engine.hpp"
+#include "platform/reflection.hpp"
 #include "platform/render/image.hpp"
 #include "platform/render/windowed_game.hpp"
-#include "platform/reflection.hpp"
 #include "platform/render_settings.hpp"
 
 namespace velkaro::window_test {
@@ -33,8 +33,8 @@ private:
     std::filesystem::path path_;
 };
 
-#define VELKARO_OPEN_WINDOW(game, engine)                                       \
-    auto game = render::WindowedGame::open(engine);                             \
+#define VELKARO_OPEN_WINDOW(game, engine)           \
+    auto game = render::WindowedGame::open(engine); \
     if (!game) GTEST_SKIP() << "no display to open a window on; run under xvfb-run"
 
 // Loads `scene` and runs `frames` frames of 1/60 s in the window.

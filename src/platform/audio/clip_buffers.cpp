@@ -22,8 +22,8 @@ std::vector<float> mixed_to_mono(const std::vector<float>& samples, int channels
 
 ALuint upload(const AudioClipData& clip) {
     if (clip.channels <= 0 || clip.sample_rate <= 0) {
-        log_line("sound: clip " + clip.name + " has " + std::to_string(clip.channels) +
-                 " channels at " + std::to_string(clip.sample_rate) + " Hz and cannot play");
+        log_line("sound: clip " + clip.name + " has " + std::to_string(clip.channels) + " channels at " +
+                 std::to_string(clip.sample_rate) + " Hz and cannot play");
         return 0;
     }
     const bool stereo = clip.channels == 2;
@@ -37,11 +37,10 @@ ALuint upload(const AudioClipData& clip) {
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(),
-                 ALsizei(bytes), clip.sample_rate);
+    alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(), ALsizei(bytes),
+                 clip.sample_rate);
     if (ALenum error = alGetError(); error != AL_NO_ERROR) {
-        log_line("sound: clip " + clip.name + " cannot be uploaded (OpenAL error " +
-                 std::to_string(error) + ")");
+        log_line("sound: clip " + clip.name + " cannot be uploaded (OpenAL error " + std::to_string(error) + ")");
         if (alIsBuffer(buffer)) alDeleteBuffers(1, &buffer);
         return 0;
     }

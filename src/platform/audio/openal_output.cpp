@@ -48,8 +48,7 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::open_loopback(int sample_rate) {
         return nullptr;
     }
     auto open_device = alc_function<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
-    auto format_supported =
-        alc_function<LPALCISRENDERFORMATSUPPORTEDSOFT>("alcIsRenderFormatSupportedSOFT");
+    auto format_supported = alc_function<LPALCISRENDERFORMATSUPPORTEDSOFT>("alcIsRenderFormatSupportedSOFT");
     auto render_samples = alc_function<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT");
     ALCdevice* device = open_device(nullptr);
     if (!device) {
@@ -62,24 +61,20 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::open_loopback(int sample_rate) {
         alcCloseDevice(device);
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,            sample_rate,
-                                 0};
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sample_rate, 0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
         log_line("sound: the loopback device gives no context, the game stays silent");
         alcCloseDevice(device);
         return nullptr;
     }
-    return std::unique_ptr<OpenAlOutput>(
-        new OpenAlOutput(device, context, render_samples, sample_rate));
+    return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(device, context, render_samples, sample_rate));
 }
 
-OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context,
-                           LPALCRENDERSAMPLESSOFT render_samples, int sample_rate)
-    : device_(device), context_(context), render_samples_(render_samples),
-      sample_rate_(sample_rate) {
+OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context, LPALCRENDERSAMPLESSOFT render_samples,
+                           int sample_rate)
+    : device_(device), context_(context), render_samples_(render_samples), sample_rate_(sample_rate) {
     make_current();
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     alSpeedOfSound(speed_of_sound);
@@ -310,8 +305,7 @@ void OpenAlOutput::set_position(Voice v, const glm::vec3& position) {
     alSource3f(voice->source, AL_VELOCITY, velocity.x, velocity.y, velocity.z);
 }
 
-void OpenAlOutput::set_listener(const glm::vec3& position, const glm::vec3& forward,
-                                const glm::vec3& up) {
+void OpenAlOutput::set_listener(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up) {
     make_current();
     const ALfloat orientation[] = {forward.x, forward.y, forward.z, up.x, up.y, up.z};
     alListener3f(AL_POSITION, position.x, position.y, position.z);

@@ -65,8 +65,7 @@ public:
     void set_loop(Voice v, bool loop) override;
     void set_position(Voice v, const glm::vec3& position) override;
     void fade_out(Voice v, float seconds) override;
-    void set_listener(const glm::vec3& position, const glm::vec3& forward,
-                      const glm::vec3& up) override;
+    void set_listener(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up) override;
     // Pausing holds every playing voice; resuming goes on with exactly those.
     void set_paused(bool paused) override;
     // Loopback: renders and discards that much sound. A real device keeps its
@@ -93,8 +92,7 @@ private:
         float left;
     };
 
-    OpenAlOutput(ALCdevice* device, ALCcontext* context, LPALCRENDERSAMPLESSOFT render_samples,
-                 int sample_rate);
+    OpenAlOutput(ALCdevice* device, ALCcontext* context, LPALCRENDERSAMPLESSOFT render_samples, int sample_rate);
     void make_current() const;
     VoiceState* find(Voice v);
     const VoiceState* find(Voice v) const;

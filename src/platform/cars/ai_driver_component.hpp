@@ -15,8 +15,8 @@ class VehicleController;
 
 class AiDriverComponent final : public Component {
 public:
-    float max_speed = 140.f;      // km/h, written by the standings
-    float pace = 1.f;             // share of its best speed it drives at (0.5..1)
+    float max_speed = 140.f;  // km/h, written by the standings
+    float pace = 1.f;         // share of its best speed it drives at (0.5..1)
     int first_path_point = 0;
     // The path container: its children, in order, are the path points. When
     // none is set, the active object tagged "ai_path" is taken.

@@ -16,7 +16,7 @@ class PathDriver;
 
 class AutoDriver final : public Component {
 public:
-    float max_speed = 400.f;  // km/h; the car's own top speed caps it too
+    float max_speed = 400.f;         // km/h; the car's own top speed caps it too
     std::string rivals_tag = "car";  // the cars it passes
 
     void on_fixed_update() override;

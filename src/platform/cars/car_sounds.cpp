@@ -12,15 +12,15 @@ namespace {
 
 // A change of the body's velocity of more than this in one physics step is a
 // hit: braking hard takes off well under half a metre a second per step.
-constexpr float hit_from = 2.5f;       // metres a second
-constexpr float crash_from = 5.5f;     // below it a knock, above it a crash
-constexpr float hardest_hit = 12.f;    // heard at full loudness
-constexpr float hits_apart = 0.25f;    // seconds: one hit, one sound
-constexpr float scrape_seconds = 0.5f; // a scrape dies away this long after the last touch
+constexpr float hit_from = 2.5f;        // metres a second
+constexpr float crash_from = 5.5f;      // below it a knock, above it a crash
+constexpr float hardest_hit = 12.f;     // heard at full loudness
+constexpr float hits_apart = 0.25f;     // seconds: one hit, one sound
+constexpr float scrape_seconds = 0.5f;  // a scrape dies away this long after the last touch
 constexpr float scrape_from_kmh = 8.f;
 constexpr float full_roll_kmh = 80.f;
 constexpr float ground_crossfade = 0.25f;  // seconds from one ground's roll to the next
-constexpr float teleport_metres = 1.f;   // further than its speed took it in a step: the car was put there
+constexpr float teleport_metres = 1.f;     // further than its speed took it in a step: the car was put there
 
 float fraction(float value, float from, float to) { return std::clamp((value - from) / (to - from), 0.f, 1.f); }
 

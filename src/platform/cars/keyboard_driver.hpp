@@ -15,11 +15,11 @@ class LoopPath;
 
 class KeyboardDriver final : public Component {
 public:
-    float tap_seconds = 0.15f;     // how long one press of an arrow lasts
-    float rest_seconds = 0.1f;     // the shortest gap between two presses
-    float dead_degrees = 4.f;      // the road this close to the nose needs no tap
-    float hold_degrees = 25.f;     // past this a player keeps the arrow down
-    bool nitro = false;            // shift held too
+    float tap_seconds = 0.15f;        // how long one press of an arrow lasts
+    float rest_seconds = 0.1f;        // the shortest gap between two presses
+    float dead_degrees = 4.f;         // the road this close to the nose needs no tap
+    float hold_degrees = 25.f;        // past this a player keeps the arrow down
+    bool nitro = false;               // shift held too
     bool handbrake_in_turns = false;  // space held with every arrow, the tail let go
 
     void on_update() override;
@@ -37,8 +37,8 @@ private:
 
     std::unique_ptr<LoopPath> path_;
     int segment_ = 0;
-    int pressed_ = 0;      // -1 left, 1 right, 0 none
-    float held_for_ = 0.f; // seconds the current arrow (or the gap) has lasted
+    int pressed_ = 0;       // -1 left, 1 right, 0 none
+    float held_for_ = 0.f;  // seconds the current arrow (or the gap) has lasted
 };
 
 }  // namespace velkaro

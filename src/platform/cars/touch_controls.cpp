@@ -4,18 +4,18 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/application.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/player_car.hpp"
 #include "platform/cars/vehicle_controller.hpp"
-#include "platform/application.hpp"
 #include "platform/control_bindings.hpp"
-#include "platform/widget_area.hpp"
 #include "platform/engine.hpp"
+#include "platform/game_object.hpp"
 #include "platform/input.hpp"
 #include "platform/screen.hpp"
 #include "platform/store/prefs.hpp"
-#include "platform/game_object.hpp"
 #include "platform/ui.hpp"
+#include "platform/widget_area.hpp"
 
 namespace velkaro {
 namespace {
@@ -178,7 +178,7 @@ void TouchControls::read_widgets(Reading& r) const {
 float TouchControls::eased_steer(float wanted, float current, float speed_kmh, float dt) {
     constexpr float turn_in_per_second = 2.f;  // full lock in half a second, standing
     constexpr float let_back_per_second = 6.f;
-    constexpr float half_lock_kmh = 60.f;      // the speed at which full keys ask for half lock
+    constexpr float half_lock_kmh = 60.f;  // the speed at which full keys ask for half lock
     const float lock = wanted / (1.f + std::abs(speed_kmh) / half_lock_kmh);
     const bool easing_off = std::abs(lock) < std::abs(current) || lock * current < 0.f;
     const float rate = (easing_off ? let_back_per_second : turn_in_per_second) * std::max(dt, 0.f);

@@ -112,7 +112,8 @@ void VehicleController::on_fixed_update() {
     model_->set_nitro(nitro_input);
     model_->fixed_update(GameTime::fixed_delta);
     pending_nitro_ = model_->nitro_level();
-    if (auto* body = object().get_component<Rigidbody>()) sounds_.hear_motion(object().position(), body->velocity(), GameTime::fixed_delta);
+    if (auto* body = object().get_component<Rigidbody>())
+        sounds_.hear_motion(object().position(), body->velocity(), GameTime::fixed_delta);
 
     // Low on nitro: the interface greys out its button.
     if (pending_nitro_ <= 5.f)
@@ -122,8 +123,8 @@ void VehicleController::on_fixed_update() {
     if (!auto_reset_enabled) return;
     auto* body = object().get_component<Rigidbody>();
     const float roll = model_->roll_degrees();
-    const bool overturned = std::abs(model_->speed_kmh()) < kStandStillKmh && body && !body->is_kinematic() &&
-                            roll > 60.f && roll < 300.f;
+    const bool overturned =
+        std::abs(model_->speed_kmh()) < kStandStillKmh && body && !body->is_kinematic() && roll > 60.f && roll < 300.f;
     overturned_seconds_ = overturned ? overturned_seconds_ + GameTime::fixed_delta : 0.f;
     if (overturned_seconds_ > kOverturnedSeconds) {
         overturned_seconds_ = 0.f;

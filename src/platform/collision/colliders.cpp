@@ -34,10 +34,8 @@ void Collider::on_enable() {
         // A collider that switches on under a live body changes that body's shape.
         if (body && body->active_and_enabled() && physics->body_of(*body) && !enabled_with_body_)
             physics->reshape(*body);
-        else if (body)
-            physics->mark_dirty(*body);
-        else
-            physics->mark_dirty(*this);
+        else if (body) physics->mark_dirty(*body);
+        else physics->mark_dirty(*this);
         enabled_with_body_ = body != nullptr;
     }
 }
@@ -45,10 +43,8 @@ void Collider::on_enable() {
 void Collider::on_disable() {
     if (auto* physics = PhysicsSystem::current()) {
         Rigidbody* body = is_trigger ? nullptr : attached_rigidbody();
-        if (!body)
-            physics->set_body_enabled(*this, false);
-        else if (body->active_and_enabled())
-            physics->reshape(*body);  // only this collider went
+        if (!body) physics->set_body_enabled(*this, false);
+        else if (body->active_and_enabled()) physics->reshape(*body);  // only this collider went
         enabled_with_body_ = false;
     }
 }

@@ -46,9 +46,7 @@ class BoxCollider final : public Collider {
 public:
     Vec3 size{1};
     ShapeDesc shape(const GameObject* body_space) const override;
-    static void describe(Description<BoxCollider>& d) {
-        d.inherit<Collider>().field("size", &BoxCollider::size);
-    }
+    static void describe(Description<BoxCollider>& d) { d.inherit<Collider>().field("size", &BoxCollider::size); }
 };
 
 class SphereCollider final : public Collider {

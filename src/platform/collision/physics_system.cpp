@@ -171,8 +171,8 @@ void PhysicsSystem::rebuild(Component& owner) {
         if (btRigidBody* b = world_.bullet_body(id)) b->setActivationState(DISABLE_DEACTIVATION);
         if (!desc.kinematic) world_.set_linear_velocity(id, velocity);
     }
-    const Body body{id, dynamic && !desc.kinematic, dynamic, true, o.transform_stamp(), desc.position,
-                    desc.rotation, &owner};
+    const Body body{id,    dynamic && !desc.kinematic, dynamic, true, o.transform_stamp(), desc.position, desc.rotation,
+                    &owner};
     if (Body* old_place = find(owner)) {
         *old_place = body;
     } else {
@@ -233,10 +233,8 @@ void PhysicsSystem::dispatch(const ContactEvent& e, bool trigger) {
             if (!other) return;
             Component& c = *target->components()[i];
             if (!c.active_and_enabled()) continue;
-            if (trigger)
-                c.on_trigger_enter(*other);
-            else
-                c.on_collision_enter(*other);
+            if (trigger) c.on_trigger_enter(*other);
+            else c.on_collision_enter(*other);
         }
     };
     call(a_obj.get(), b_ref);
@@ -264,8 +262,8 @@ void PhysicsSystem::fixed_step(float dt) {
     for (auto& e : contacts) dispatch(e, false);
 }
 
-std::optional<RaycastHit> PhysicsSystem::raycast(const Vec3& origin, const Vec3& direction,
-                                                 float max_distance, std::uint32_t layer_mask) {
+std::optional<RaycastHit> PhysicsSystem::raycast(const Vec3& origin, const Vec3& direction, float max_distance,
+                                                 std::uint32_t layer_mask) {
     const float length = glm::length(direction);
     if (length <= 0.f || max_distance <= 0.f) return std::nullopt;
     const RayHit hit = world_.raycast(origin, origin + direction / length * max_distance, layer_mask);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -78,7 +78,7 @@ private:
     // Walked every step, so kept side by side; the index finds one by owner.
     std::vector<Body> bodies_;
     std::unordered_map<const Component*, std::size_t> body_index_;
-    std::vector<Ref<Component>> dirty_;       // to rebuild at the next step, in the order marked
+    std::vector<Ref<Component>> dirty_;            // to rebuild at the next step, in the order marked
     std::unordered_set<std::uint64_t> dirty_ids_;  // the same, by user id: a scene marks thousands
     std::set<const Component*> shape_changed_;
 };

@@ -102,10 +102,8 @@ const PhysicsWorld::Body* PhysicsWorld::find(BodyId body, const char* operation)
 
 BodyId PhysicsWorld::add_body(const BodyDesc& desc) {
     std::string problem;
-    if (!valid_layer(desc.layer))
-        problem = "layer " + std::to_string(desc.layer) + " is outside 0..31";
-    else if (!std::isfinite(desc.mass) || desc.mass < 0.0f)
-        problem = "mass must be zero or positive";
+    if (!valid_layer(desc.layer)) problem = "layer " + std::to_string(desc.layer) + " is outside 0..31";
+    else if (!std::isfinite(desc.mass) || desc.mass < 0.0f) problem = "mass must be zero or positive";
     std::optional<BodyShape> shape;
     if (problem.empty()) shape = build_body_shape(desc.shapes, desc.mass > 0.0f, problem);
     if (!shape) {
@@ -142,9 +140,7 @@ void PhysicsWorld::remove_body(BodyId id) {
     bodies_[id - 1].reset();
 }
 
-bool PhysicsWorld::has_body(BodyId id) const {
-    return id != no_body && id <= bodies_.size() && bodies_[id - 1];
-}
+bool PhysicsWorld::has_body(BodyId id) const { return id != no_body && id <= bodies_.size() && bodies_[id - 1]; }
 
 void PhysicsWorld::set_enabled(BodyId id, bool enabled) {
     Body* body = find(id, "set_enabled");
@@ -200,13 +196,11 @@ void PhysicsWorld::apply_kind(Body& body) {
     // setMassProps marks a massless body static, so the flags come after it.
     rigid.setMassProps(dynamic ? body.mass : 0.0f, inertia);
     rigid.updateInertiaTensor();
-    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
-                                              btCollisionObject::CF_KINEMATIC_OBJECT |
-                                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    if (body.kinematic)
-        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    else if (!dynamic)
-        flags |= btCollisionObject::CF_STATIC_OBJECT;
+    int flags =
+        rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (body.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    else if (!dynamic) flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (body.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     rigid.setCollisionFlags(flags);
     if (!dynamic) {
@@ -215,10 +209,8 @@ void PhysicsWorld::apply_kind(Body& body) {
         rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
     }
     // Kinematic bodies must stay awake for Bullet to take their motion from their placement.
-    if (body.kinematic)
-        rigid.forceActivationState(DISABLE_DEACTIVATION);
-    else
-        rigid.forceActivationState(ACTIVE_TAG);
+    if (body.kinematic) rigid.forceActivationState(DISABLE_DEACTIVATION);
+    else rigid.forceActivationState(ACTIVE_TAG);
     rigid.setDeactivationTime(0.0f);
 }
 
@@ -358,8 +350,8 @@ void PhysicsWorld::set_layer_collision(int layer_a, int layer_b, bool collide) {
 
 bool PhysicsWorld::layers_collide(int layer_a, int layer_b) const {
     if (!valid_layer(layer_a) || !valid_layer(layer_b)) {
-        log_line("physics: layers_collide asked for " + std::to_string(layer_a) + " and " +
-                 std::to_string(layer_b) + ": layers are 0..31");
+        log_line("physics: layers_collide asked for " + std::to_string(layer_a) + " and " + std::to_string(layer_b) +
+                 ": layers are 0..31");
         return false;
     }
     return (layer_masks_[layer_a] >> layer_b) & 1u;
@@ -398,12 +390,9 @@ void PhysicsWorld::collect_entries() {
         if (!has_body(id_a) || !has_body(id_b)) continue;
         const bool a_trigger = !a->hasContactResponse();
         const bool b_trigger = !b->hasContactResponse();
-        if (a_trigger)
-            triggers.push_back({id_a, id_b});
-        else if (b_trigger)
-            triggers.push_back({id_b, id_a});
-        else
-            solids.push_back({std::min(id_a, id_b), std::max(id_a, id_b)});
+        if (a_trigger) triggers.push_back({id_a, id_b});
+        else if (b_trigger) triggers.push_back({id_b, id_a});
+        else solids.push_back({std::min(id_a, id_b), std::max(id_a, id_b)});
     }
     auto report_new = [this](std::vector<Pair>& now, std::vector<Pair>& before, std::vector<ContactEvent>& entries) {
         std::sort(now.begin(), now.end());

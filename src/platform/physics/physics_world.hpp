@@ -24,8 +24,8 @@ struct BodyDesc {
     std::vector<ShapeDesc> shapes;
     float mass = 0.0f;
     bool kinematic = false;
-    bool trigger = false;                    // reports entries, pushes nothing
-    int layer = 0;                           // 0..31
+    bool trigger = false;  // reports entries, pushes nothing
+    int layer = 0;         // 0..31
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     uint64_t user_id = 0;
@@ -109,8 +109,7 @@ public:
 
     // The static bodies (roads, kerbs, walls) whose bounds overlap the box,
     // found without walking the bodies that move; `found` is refilled.
-    void statics_in_box(const btVector3& aabb_min, const btVector3& aabb_max,
-                        std::vector<btCollisionObject*>& found);
+    void statics_in_box(const btVector3& aabb_min, const btVector3& aabb_max, std::vector<btCollisionObject*>& found);
 
     // For the car model, which builds Bullet's raycast vehicle on this world.
     // A body's broadphase filter group is the bit of its layer, its filter mask

@@ -13,22 +13,22 @@ bool positive(float value) { return std::isfinite(value) && value > 0.0f; }
 // Why a collider cannot be built, or empty when it can.
 std::string shape_problem(const ShapeDesc& shape) {
     switch (shape.kind) {
-    case ShapeDesc::Kind::Box:
-        if (!positive(shape.half_extents.x) || !positive(shape.half_extents.y) || !positive(shape.half_extents.z))
-            return "box half extents must be positive";
-        return {};
-    case ShapeDesc::Kind::Sphere:
-        return positive(shape.radius) ? std::string{} : "sphere radius must be positive";
-    case ShapeDesc::Kind::Capsule:
-        if (!positive(shape.radius)) return "capsule radius must be positive";
-        if (!std::isfinite(shape.height) || shape.height < 0.0f) return "capsule height must not be negative";
-        return {};
-    case ShapeDesc::Kind::Mesh:
-        if (shape.indices.empty() || shape.indices.size() % 3 != 0)
-            return "mesh needs triangles: a non-empty index list of three indices each";
-        for (uint32_t index : shape.indices)
-            if (index >= shape.vertices.size()) return "mesh index " + std::to_string(index) + " is past its vertices";
-        return {};
+        case ShapeDesc::Kind::Box:
+            if (!positive(shape.half_extents.x) || !positive(shape.half_extents.y) || !positive(shape.half_extents.z))
+                return "box half extents must be positive";
+            return {};
+        case ShapeDesc::Kind::Sphere: return positive(shape.radius) ? std::string{} : "sphere radius must be positive";
+        case ShapeDesc::Kind::Capsule:
+            if (!positive(shape.radius)) return "capsule radius must be positive";
+            if (!std::isfinite(shape.height) || shape.height < 0.0f) return "capsule height must not be negative";
+            return {};
+        case ShapeDesc::Kind::Mesh:
+            if (shape.indices.empty() || shape.indices.size() % 3 != 0)
+                return "mesh needs triangles: a non-empty index list of three indices each";
+            for (uint32_t index : shape.indices)
+                if (index >= shape.vertices.size())
+                    return "mesh index " + std::to_string(index) + " is past its vertices";
+            return {};
     }
     return "unknown shape kind";
 }
@@ -53,15 +53,12 @@ std::unique_ptr<btCollisionShape> make_triangle_mesh(const ShapeDesc& shape, Bod
 
 std::unique_ptr<btCollisionShape> make_shape(const ShapeDesc& shape, bool moving, BodyShape& owner) {
     switch (shape.kind) {
-    case ShapeDesc::Kind::Box:
-        return std::make_unique<btBoxShape>(to_bullet(shape.half_extents));
-    case ShapeDesc::Kind::Sphere:
-        return std::make_unique<btSphereShape>(shape.radius);
-    case ShapeDesc::Kind::Capsule:
-        // Bullet measures the straight part only; a capsule shorter than its caps is a sphere.
-        return std::make_unique<btCapsuleShape>(shape.radius, std::max(0.0f, shape.height - 2.0f * shape.radius));
-    case ShapeDesc::Kind::Mesh:
-        return moving ? make_convex_hull(shape) : make_triangle_mesh(shape, owner);
+        case ShapeDesc::Kind::Box: return std::make_unique<btBoxShape>(to_bullet(shape.half_extents));
+        case ShapeDesc::Kind::Sphere: return std::make_unique<btSphereShape>(shape.radius);
+        case ShapeDesc::Kind::Capsule:
+            // Bullet measures the straight part only; a capsule shorter than its caps is a sphere.
+            return std::make_unique<btCapsuleShape>(shape.radius, std::max(0.0f, shape.height - 2.0f * shape.radius));
+        case ShapeDesc::Kind::Mesh: return moving ? make_convex_hull(shape) : make_triangle_mesh(shape, owner);
     }
     return nullptr;
 }

@@ -18,10 +18,10 @@ namespace velkaro {
 struct ShapeDesc {
     enum class Kind { Box, Sphere, Capsule, Mesh };
     Kind kind = Kind::Box;
-    glm::vec3 half_extents{0.5f};            // Box
-    float radius = 0.5f;                     // Sphere, Capsule
-    float height = 2.0f;                     // Capsule: whole length along y, caps included
-    std::vector<glm::vec3> vertices;         // Mesh: triangles, three indices each
+    glm::vec3 half_extents{0.5f};     // Box
+    float radius = 0.5f;              // Sphere, Capsule
+    float height = 2.0f;              // Capsule: whole length along y, caps included
+    std::vector<glm::vec3> vertices;  // Mesh: triangles, three indices each
     std::vector<uint32_t> indices;
     glm::vec3 offset{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};

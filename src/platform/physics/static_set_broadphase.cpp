@@ -152,10 +152,8 @@ void StaticSetBroadphase::static_in_box(const btVector3& aabb_min, const btVecto
 
 void StaticSetBroadphase::place_waiting() {
     if (waiting_.empty()) return;
-    if (waiting_.size() < tree_batch)
-        place_one_by_one();
-    else
-        place_as_one_tree();
+    if (waiting_.size() < tree_batch) place_one_by_one();
+    else place_as_one_tree();
     for (btDbvtProxy* proxy : waiting_) link(proxy, m_stageRoots[STAGECOUNT]);
     waiting_.clear();
 }

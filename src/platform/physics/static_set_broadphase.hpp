@@ -18,8 +18,8 @@ public:
     StaticSetBroadphase(const StaticSetBroadphase&) = delete;
     StaticSetBroadphase& operator=(const StaticSetBroadphase&) = delete;
 
-    btBroadphaseProxy* createProxy(const btVector3& aabb_min, const btVector3& aabb_max, int shape_type,
-                                   void* client, int group, int mask, btDispatcher* dispatcher) override;
+    btBroadphaseProxy* createProxy(const btVector3& aabb_min, const btVector3& aabb_max, int shape_type, void* client,
+                                   int group, int mask, btDispatcher* dispatcher) override;
     void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabb_min, const btVector3& aabb_max,
                  btDispatcher* dispatcher) override;

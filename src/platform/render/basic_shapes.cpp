@@ -58,8 +58,7 @@ MeshData cylinder_mesh(int slices) {
         for (int i = 0; i <= slices; ++i) {
             const float a = float(i) / float(slices) * glm::two_pi<float>();
             const glm::vec2 c(std::cos(a), std::sin(a));
-            b.add_vertex(glm::vec3(c.x * radius, side * half_height, c.y * radius), n,
-                         c * 0.5f + 0.5f);
+            b.add_vertex(glm::vec3(c.x * radius, side * half_height, c.y * radius), n, c * 0.5f + 0.5f);
         }
         for (int i = 0; i < slices; ++i)
             b.add_triangle(centre, centre + 1 + std::uint32_t(i), centre + 2 + std::uint32_t(i), n);

@@ -18,8 +18,7 @@ glm::mat4 projection_matrix(const View& view, float aspect) {
         const float h = view.orthographic_size;
         return glm::ortho(-h * aspect, h * aspect, -h, h, view.near_plane, view.far_plane);
     }
-    return glm::perspective(glm::radians(view.field_of_view_degrees), aspect, view.near_plane,
-                            view.far_plane);
+    return glm::perspective(glm::radians(view.field_of_view_degrees), aspect, view.near_plane, view.far_plane);
 }
 
 Frustum::Frustum(const glm::mat4& m) {
@@ -38,8 +37,8 @@ bool Frustum::sees(const Sphere& s) const {
 }
 
 Sphere transform_sphere(const Sphere& local, const glm::mat4& model) {
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
+    const float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
     return {glm::vec3(model * glm::vec4(local.center, 1.f)), local.radius * scale};
 }
 

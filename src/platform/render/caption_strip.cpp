@@ -12,8 +12,8 @@ namespace velkaro::render {
 namespace {
 
 constexpr glm::vec4 plate{0.02f, 0.04f, 0.08f, 0.82f};
-constexpr float words_size = 28.f;       // reference pixels, before the text size
-constexpr float above_bottom = 150.f;    // clear of the speed display and the bottom banner
+constexpr float words_size = 28.f;     // reference pixels, before the text size
+constexpr float above_bottom = 150.f;  // clear of the speed display and the bottom banner
 constexpr float widest = 900.f;
 
 }  // namespace

@@ -26,31 +26,37 @@ const glm::vec4 amber(1.f, 0.62f, 0.1f, 1.f);
 // What makes one body: the hull's outline, the cabin on it, where the
 // wheels go and the parts only this body has.
 struct BodyShape {
-    float half_width, length;          // hull
-    float sill, belt;                  // hull bottom and top (y)
-    float nose_drop, tail_drop;        // how far the hull's top falls at each end
-    float nose_taper, tail_taper;      // how far the top of each end sits in from the bottom's
-    float cabin_front0, cabin_back0;   // cabin foot (z) on the belt
-    float cabin_front1, cabin_back1;   // roof (z)
-    float roof, roof_inset;            // roof height and how far its sides lean in
+    float half_width, length;         // hull
+    float sill, belt;                 // hull bottom and top (y)
+    float nose_drop, tail_drop;       // how far the hull's top falls at each end
+    float nose_taper, tail_taper;     // how far the top of each end sits in from the bottom's
+    float cabin_front0, cabin_back0;  // cabin foot (z) on the belt
+    float cabin_front1, cabin_back1;  // roof (z)
+    float roof, roof_inset;           // roof height and how far its sides lean in
     float axle_x, axle_front, axle_back;
     float wheel_scale;
 };
 
 BodyShape shape_of(CarBody body) {
     switch (body) {
-        case CarBody::hatch: return {0.88f, 4.0f, 0.3f, 0.92f, 0.12f, 0.05f, 0.35f, 0.1f,
-                                     0.8f, -1.85f, 0.05f, -1.75f, 1.5f, 0.12f, 0.83f, 1.3f, -1.3f, 1.f};
-        case CarBody::muscle: return {0.96f, 4.8f, 0.3f, 0.95f, 0.08f, 0.04f, 0.3f, 0.2f,
-                                      0.35f, -1.3f, -0.25f, -1.0f, 1.38f, 0.14f, 0.9f, 1.55f, -1.45f, 1.05f};
-        case CarBody::sports: return {0.95f, 4.5f, 0.24f, 0.78f, 0.16f, 0.02f, 0.6f, 0.25f,
-                                      0.45f, -1.0f, -0.15f, -0.55f, 1.18f, 0.2f, 0.9f, 1.38f, -1.38f, 1.02f};
-        case CarBody::truck: return {1.08f, 5.7f, 0.55f, 1.3f, 0.05f, 0.f, 0.15f, 0.f,
-                                     1.05f, -0.35f, 0.8f, -0.3f, 2.15f, 0.08f, 1.0f, 1.95f, -1.85f, 1.3f};
-        case CarBody::racer: return {1.0f, 4.7f, 0.18f, 0.66f, 0.22f, 0.f, 0.85f, 0.1f,
-                                     0.15f, -0.85f, -0.25f, -0.7f, 1.02f, 0.25f, 0.95f, 1.5f, -1.45f, 1.f};
-        case CarBody::rally: return {0.9f, 4.2f, 0.42f, 1.05f, 0.1f, 0.04f, 0.3f, 0.12f,
-                                     0.7f, -1.7f, 0.f, -1.6f, 1.65f, 0.12f, 0.86f, 1.32f, -1.32f, 1.12f};
+        case CarBody::hatch:
+            return {0.88f,  4.0f,  0.3f,   0.92f, 0.12f, 0.05f, 0.35f, 0.1f,  0.8f,
+                    -1.85f, 0.05f, -1.75f, 1.5f,  0.12f, 0.83f, 1.3f,  -1.3f, 1.f};
+        case CarBody::muscle:
+            return {0.96f, 4.8f,   0.3f,  0.95f, 0.08f, 0.04f, 0.3f,  0.2f,   0.35f,
+                    -1.3f, -0.25f, -1.0f, 1.38f, 0.14f, 0.9f,  1.55f, -1.45f, 1.05f};
+        case CarBody::sports:
+            return {0.95f, 4.5f,   0.24f,  0.78f, 0.16f, 0.02f, 0.6f,  0.25f,  0.45f,
+                    -1.0f, -0.15f, -0.55f, 1.18f, 0.2f,  0.9f,  1.38f, -1.38f, 1.02f};
+        case CarBody::truck:
+            return {1.08f,  5.7f, 0.55f, 1.3f,  0.05f, 0.f,  0.15f, 0.f,    1.05f,
+                    -0.35f, 0.8f, -0.3f, 2.15f, 0.08f, 1.0f, 1.95f, -1.85f, 1.3f};
+        case CarBody::racer:
+            return {1.0f,   4.7f,   0.18f, 0.66f, 0.22f, 0.f,   0.85f, 0.1f,   0.15f,
+                    -0.85f, -0.25f, -0.7f, 1.02f, 0.25f, 0.95f, 1.5f,  -1.45f, 1.f};
+        case CarBody::rally:
+            return {0.9f,  4.2f, 0.42f, 1.05f, 0.1f,  0.04f, 0.3f,  0.12f,  0.7f,
+                    -1.7f, 0.f,  -1.6f, 1.65f, 0.12f, 0.86f, 1.32f, -1.32f, 1.12f};
     }
     return shape_of(CarBody::hatch);
 }
@@ -87,9 +93,8 @@ void add_hull(MeshBuilder& b, const BodyShape& s) {
               back + s.tail_taper, paint, paint, paint);
     // The bonnet and boot lids, lowered at the ends.
     if (s.nose_drop > 0.f)
-        add_block(b, s.belt - s.nose_drop, s.belt, s.half_width - 0.02f, front - s.nose_taper + 0.01f,
-                  s.cabin_front0, s.half_width - 0.05f, front - s.nose_taper - 0.3f, s.cabin_front0, paint, paint,
-                  paint);
+        add_block(b, s.belt - s.nose_drop, s.belt, s.half_width - 0.02f, front - s.nose_taper + 0.01f, s.cabin_front0,
+                  s.half_width - 0.05f, front - s.nose_taper - 0.3f, s.cabin_front0, paint, paint, paint);
     // Bumpers, sills and a grille.
     b.add_box({0.f, s.sill + 0.1f, front + 0.04f}, {s.half_width * 2.02f, 0.2f, 0.1f}, trim);
     b.add_box({0.f, s.sill + 0.1f, back - 0.04f}, {s.half_width * 2.02f, 0.2f, 0.1f}, trim);
@@ -133,16 +138,17 @@ void add_parts(MeshBuilder& b, CarBody body, const BodyShape& s) {
             b.add_box({0.f, s.roof + 0.03f, (s.cabin_front1 + s.cabin_back1) * 0.5f}, {1.0f, 0.05f, 1.1f}, trim);
             break;
         case CarBody::muscle:
-            b.add_box({0.f, s.belt + 0.06f, 1.15f}, {0.55f, 0.12f, 0.9f}, trim);           // bonnet scoop
+            b.add_box({0.f, s.belt + 0.06f, 1.15f}, {0.55f, 0.12f, 0.9f}, trim);                       // bonnet scoop
             b.add_box({0.f, s.belt + 0.005f, 0.f}, {0.32f, 0.01f, s.length * 0.98f}, glm::vec4(1.f));  // racing stripe
-            b.add_box({0.f, s.belt + 0.08f, back + 0.25f}, {1.6f, 0.05f, 0.25f}, trim);   // boot lip
+            b.add_box({0.f, s.belt + 0.08f, back + 0.25f}, {1.6f, 0.05f, 0.25f}, trim);                // boot lip
             break;
         case CarBody::sports:
-            b.add_box({0.f, s.belt + 0.3f, back + 0.2f}, {1.7f, 0.06f, 0.32f}, trim);     // spoiler
+            b.add_box({0.f, s.belt + 0.3f, back + 0.2f}, {1.7f, 0.06f, 0.32f}, trim);  // spoiler
             for (float side : {-1.f, 1.f})
                 b.add_box({side * 0.6f, s.belt + 0.15f, back + 0.2f}, {0.06f, 0.26f, 0.16f}, trim);
             for (float side : {-1.f, 1.f})
-                b.add_box({side * (s.half_width + 0.01f), s.belt - 0.15f, -0.45f}, {0.02f, 0.14f, 0.5f}, trim);  // side intakes
+                b.add_box({side * (s.half_width + 0.01f), s.belt - 0.15f, -0.45f}, {0.02f, 0.14f, 0.5f},
+                          trim);  // side intakes
             break;
         case CarBody::truck: {
             // An open load bed behind the cab, with a tailgate and a roll bar.
@@ -151,16 +157,20 @@ void add_parts(MeshBuilder& b, CarBody body, const BodyShape& s) {
             for (float side : {-1.f, 1.f})
                 b.add_box({side * (s.half_width - 0.05f), (s.belt + top) * 0.5f, (bed_front + bed_back) * 0.5f},
                           {0.1f, top - s.belt, bed_front - bed_back}, paint);
-            b.add_box({0.f, (s.belt + top) * 0.5f, bed_back + 0.05f}, {s.half_width * 2.f - 0.1f, top - s.belt, 0.1f}, paint);
-            b.add_box({0.f, s.belt + 0.02f, (bed_front + bed_back) * 0.5f}, {s.half_width * 2.f - 0.2f, 0.04f, bed_front - bed_back}, glm::vec4(0.35f, 0.26f, 0.17f, 1.f));
+            b.add_box({0.f, (s.belt + top) * 0.5f, bed_back + 0.05f}, {s.half_width * 2.f - 0.1f, top - s.belt, 0.1f},
+                      paint);
+            b.add_box({0.f, s.belt + 0.02f, (bed_front + bed_back) * 0.5f},
+                      {s.half_width * 2.f - 0.2f, 0.04f, bed_front - bed_back}, glm::vec4(0.35f, 0.26f, 0.17f, 1.f));
             b.add_box({0.f, s.roof + 0.1f, s.cabin_back1 + 0.1f}, {s.half_width * 1.8f, 0.08f, 0.1f}, chrome);
-            b.add_box({0.f, s.sill + 0.35f, s.length * 0.5f + 0.12f}, {s.half_width * 1.7f, 0.45f, 0.08f}, chrome);  // bull bar
+            b.add_box({0.f, s.sill + 0.35f, s.length * 0.5f + 0.12f}, {s.half_width * 1.7f, 0.45f, 0.08f},
+                      chrome);  // bull bar
             for (int i = 0; i < 4; ++i)
-                b.add_box({-0.45f + 0.3f * float(i), s.roof + 0.06f, s.cabin_front1 - 0.1f}, {0.14f, 0.1f, 0.08f}, amber);
+                b.add_box({-0.45f + 0.3f * float(i), s.roof + 0.06f, s.cabin_front1 - 0.1f}, {0.14f, 0.1f, 0.08f},
+                          amber);
             break;
         }
         case CarBody::racer:
-            b.add_box({0.f, s.belt + 0.55f, back + 0.2f}, {2.0f, 0.06f, 0.5f}, paint);    // rear wing
+            b.add_box({0.f, s.belt + 0.55f, back + 0.2f}, {2.0f, 0.06f, 0.5f}, paint);  // rear wing
             for (float side : {-1.f, 1.f}) {
                 b.add_box({side * 0.7f, s.belt + 0.28f, back + 0.22f}, {0.06f, 0.5f, 0.3f}, trim);
                 b.add_box({side * 0.96f, s.belt + 0.45f, back + 0.2f}, {0.04f, 0.3f, 0.55f}, trim);  // end plates
@@ -169,15 +179,19 @@ void add_parts(MeshBuilder& b, CarBody body, const BodyShape& s) {
             b.add_box({0.f, s.roof + 0.12f, s.cabin_back1 + 0.05f}, {0.3f, 0.22f, 0.35f}, trim);   // air box
             break;
         case CarBody::rally:
-            b.add_box({0.f, s.roof + 0.08f, s.cabin_front1 + 0.05f}, {1.3f, 0.1f, 0.12f}, trim);   // light bar
+            b.add_box({0.f, s.roof + 0.08f, s.cabin_front1 + 0.05f}, {1.3f, 0.1f, 0.12f}, trim);  // light bar
             for (int i = 0; i < 4; ++i)
-                b.add_box({-0.48f + 0.32f * float(i), s.roof + 0.08f, s.cabin_front1 + 0.12f}, {0.18f, 0.14f, 0.03f}, head_light);
-            b.add_box({0.f, s.roof + 0.07f, (s.cabin_front1 + s.cabin_back1) * 0.5f - 0.2f}, {0.4f, 0.1f, 0.5f}, trim);  // roof scoop
+                b.add_box({-0.48f + 0.32f * float(i), s.roof + 0.08f, s.cabin_front1 + 0.12f}, {0.18f, 0.14f, 0.03f},
+                          head_light);
+            b.add_box({0.f, s.roof + 0.07f, (s.cabin_front1 + s.cabin_back1) * 0.5f - 0.2f}, {0.4f, 0.1f, 0.5f},
+                      trim);  // roof scoop
             for (float side : {-1.f, 1.f}) {
-                b.add_box({side * (s.half_width - 0.12f), s.sill + 0.05f, -1.32f - 0.55f}, {0.3f, 0.3f, 0.03f}, trim);  // mud flaps
-                b.add_box({side * (s.half_width + 0.02f), s.belt - 0.25f, 0.f}, {0.03f, 0.3f, 0.8f}, glm::vec4(1.f));  // door number plate
+                b.add_box({side * (s.half_width - 0.12f), s.sill + 0.05f, -1.32f - 0.55f}, {0.3f, 0.3f, 0.03f},
+                          trim);  // mud flaps
+                b.add_box({side * (s.half_width + 0.02f), s.belt - 0.25f, 0.f}, {0.03f, 0.3f, 0.8f},
+                          glm::vec4(1.f));  // door number plate
             }
-            b.add_box({0.f, s.belt + 0.25f, -s.length * 0.5f + 0.15f}, {1.5f, 0.05f, 0.22f}, trim);   // small wing
+            b.add_box({0.f, s.belt + 0.25f, -s.length * 0.5f + 0.15f}, {1.5f, 0.05f, 0.22f}, trim);  // small wing
             break;
     }
 }

@@ -14,8 +14,7 @@ namespace velkaro::render {
 
 enum class CarBody { hatch, muscle, sports, truck, racer, rally };
 inline constexpr std::array all_car_bodies = {CarBody::hatch, CarBody::muscle, CarBody::sports,
-                                              CarBody::truck, CarBody::racer,
-                                              CarBody::rally};
+                                              CarBody::truck, CarBody::racer,  CarBody::rally};
 
 // The body a mesh name asks for: "car" and "car_hatch" the hatch, "car_muscle" ...
 std::optional<CarBody> car_body_named(std::string_view mesh_name);

@@ -12,9 +12,9 @@ namespace velkaro::render {
 MeshData figure_body_mesh() {
     MeshBuilder b;
     const glm::vec4 skin(0.92f, 0.76f, 0.62f, 1.f);
-    b.add_box({0.f, 1.2f, 0.f}, {0.46f, 0.62f, 0.26f});        // torso
-    b.add_box({0.f, 0.88f, 0.f}, {0.4f, 0.1f, 0.24f});         // hips
-    b.add_box({0.f, 1.62f, 0.f}, {0.1f, 0.1f, 0.1f}, skin);    // neck
+    b.add_box({0.f, 1.2f, 0.f}, {0.46f, 0.62f, 0.26f});           // torso
+    b.add_box({0.f, 0.88f, 0.f}, {0.4f, 0.1f, 0.24f});            // hips
+    b.add_box({0.f, 1.62f, 0.f}, {0.1f, 0.1f, 0.1f}, skin);       // neck
     b.add_box({0.f, 1.78f, 0.02f}, {0.24f, 0.26f, 0.24f}, skin);  // head
     return b.take();
 }
@@ -32,11 +32,11 @@ const glm::vec4 trim(0.22f, 0.22f, 0.24f, 1.f);
 
 MeshData driver_body_mesh() {
     MeshBuilder b;
-    b.add_box({0.f, 1.2f, 0.f}, {0.46f, 0.62f, 0.27f});          // torso
-    b.add_box({0.f, 1.44f, 0.f}, {0.52f, 0.14f, 0.28f});         // shoulders
-    b.add_box({0.f, 0.93f, 0.f}, {0.47f, 0.07f, 0.28f}, trim);   // belt
-    b.add_box({0.f, 0.86f, 0.f}, {0.4f, 0.1f, 0.24f});           // hips
-    b.add_box({0.f, 1.6f, 0.f}, {0.14f, 0.12f, 0.14f}, trim);    // collar and neck
+    b.add_box({0.f, 1.2f, 0.f}, {0.46f, 0.62f, 0.27f});         // torso
+    b.add_box({0.f, 1.44f, 0.f}, {0.52f, 0.14f, 0.28f});        // shoulders
+    b.add_box({0.f, 0.93f, 0.f}, {0.47f, 0.07f, 0.28f}, trim);  // belt
+    b.add_box({0.f, 0.86f, 0.f}, {0.4f, 0.1f, 0.24f});          // hips
+    b.add_box({0.f, 1.6f, 0.f}, {0.14f, 0.12f, 0.14f}, trim);   // collar and neck
     return b.take();
 }
 
@@ -52,7 +52,8 @@ MeshData driver_helmet_mesh() {
     for (Vertex& v : helmet.vertices) {
         v.position = v.position * glm::vec3(0.3f, 0.32f, 0.32f) + glm::vec3(0.f, 1.8f, 0.01f);
         // The visor: a dark band round the front at eye height.
-        if (v.normal.z > 0.25f && v.normal.y > -0.3f && v.normal.y < 0.45f) v.color = glm::vec4(0.08f, 0.1f, 0.14f, 1.f);
+        if (v.normal.z > 0.25f && v.normal.y > -0.3f && v.normal.y < 0.45f)
+            v.color = glm::vec4(0.08f, 0.1f, 0.14f, 1.f);
     }
     return helmet;
 }
@@ -66,10 +67,8 @@ std::array<glm::mat4, 4> figure_limb_transforms(float walk_phase, float swing_de
         return glm::scale(m, glm::vec3(1.f, length_scale, 1.f));
     };
     // Arms swing against the legs on the same side, and less far.
-    return {limb({-0.3f, 1.48f, 0.f}, swing * 0.7f, 0.85f),
-            limb({0.3f, 1.48f, 0.f}, -swing * 0.7f, 0.85f),
-            limb({-0.11f, 0.86f, 0.f}, -swing, 1.075f),
-            limb({0.11f, 0.86f, 0.f}, swing, 1.075f)};
+    return {limb({-0.3f, 1.48f, 0.f}, swing * 0.7f, 0.85f), limb({0.3f, 1.48f, 0.f}, -swing * 0.7f, 0.85f),
+            limb({-0.11f, 0.86f, 0.f}, -swing, 1.075f), limb({0.11f, 0.86f, 0.f}, swing, 1.075f)};
 }
 
 }  // namespace velkaro::render

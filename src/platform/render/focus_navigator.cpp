@@ -26,9 +26,9 @@ constexpr float slider_step = 0.05f;
 
 // What the focus lands on first, by the name the screens give their main
 // action, most wanted first.
-constexpr std::array main_actions{"Play", "Race", "Buy", "Resume Button", "Next Button", "Restart Button",
-                                  "Start Button", "Yes", "OK", "Doubled OK", "Share OK", "Yes Button",
-                                  "Rate Button", "Tip OK", "Done", "Open", "Close"};
+constexpr std::array main_actions{"Play",         "Race",   "Buy",  "Resume Button", "Next Button", "Restart Button",
+                                  "Start Button", "Yes",    "OK",   "Doubled OK",    "Share OK",    "Yes Button",
+                                  "Rate Button",  "Tip OK", "Done", "Open",          "Close"};
 
 // While the player drives with no panel over the road only the grid's start
 // can take the focus: the arrows, Space and the pad steer and brake.
@@ -265,7 +265,8 @@ bool FocusNavigator::apply(FocusMove move) {
     std::vector<UiRect> rects;
     rects.reserve(all.size());
     for (const Control& c : all) rects.push_back(c.rect);
-    const UiRect from = std::find_if(all.begin(), all.end(), [&](const Control& c) { return c.object == current; })->rect;
+    const UiRect from =
+        std::find_if(all.begin(), all.end(), [&](const Control& c) { return c.object == current; })->rect;
     const int next = nearest_that_way(rects, from, move);
     if (next < 0) return false;
     focus(all[size_t(next)].object);

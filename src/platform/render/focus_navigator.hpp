@@ -65,7 +65,7 @@ private:
 
     Engine& engine_;
     Ref<GameObject> focused_;
-    Ref<GameObject> paged_tab_;  // the tab the shoulders last turned to
+    Ref<GameObject> paged_tab_;             // the tab the shoulders last turned to
     std::vector<Ref<GameObject>> earlier_;  // focused before, newest last
     glm::vec2 last_pointer_{0.f};
     bool pointer_known_ = false;  // where the pointer rests when the game starts is no move

@@ -13,8 +13,7 @@ std::vector<std::filesystem::path> font_folders() {
     const char* home = std::getenv("HOME");
     if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home)
         folders.push_back(std::filesystem::path(data_home) / "fonts");
-    else if (home)
-        folders.push_back(std::filesystem::path(home) / ".local/share/fonts");
+    else if (home) folders.push_back(std::filesystem::path(home) / ".local/share/fonts");
     if (home) folders.push_back(std::filesystem::path(home) / ".fonts");
     const char* data_dirs = std::getenv("XDG_DATA_DIRS");
     std::istringstream dirs(data_dirs && *data_dirs ? data_dirs : "/usr/local/share:/usr/share");

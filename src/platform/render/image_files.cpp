@@ -96,8 +96,7 @@ bool write_png_file(const std::filesystem::path& file, const Image& image) {
         log_line("screenshot: nothing to write to " + file.string());
         return false;
     }
-    if (!stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(),
-                        image.width * 4)) {
+    if (!stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
         log_line("screenshot: cannot write " + file.string());
         return false;
     }

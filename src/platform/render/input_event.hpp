@@ -30,13 +30,13 @@ struct InputEvent {
     // Controller buttons and axes: their SDL number and name ("a", "leftx").
     int code = 0;
     std::string name;
-    bool repeat = false;           // a key held down, repeated
-    int button = 0;                // pointer: 0 primary, 1 secondary, 2 middle, 3 and 4 side
-    glm::vec2 position{0.f};       // pointer, window pixels from the top left
-    glm::vec2 delta{0.f};          // pointer motion; wheel steps (y up positive)
-    glm::ivec2 size{0};            // window_resized: the new size
-    int controller = 0;            // which controller (stays the same while plugged in)
-    float value = 0.f;             // controller axis, -1..1
+    bool repeat = false;      // a key held down, repeated
+    int button = 0;           // pointer: 0 primary, 1 secondary, 2 middle, 3 and 4 side
+    glm::vec2 position{0.f};  // pointer, window pixels from the top left
+    glm::vec2 delta{0.f};     // pointer motion; wheel steps (y up positive)
+    glm::ivec2 size{0};       // window_resized: the new size
+    int controller = 0;       // which controller (stays the same while plugged in)
+    float value = 0.f;        // controller axis, -1..1
 };
 
 }  // namespace velkaro::render

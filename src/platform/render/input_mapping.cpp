@@ -222,7 +222,8 @@ void InputMapper::let_go_of_pad(InputState& state, const std::string& name) cons
 void InputMapper::pointer(InputState& state, const InputEvent& event, float window_height) {
     const glm::vec2 at(event.position.x, window_height - event.position.y);
     state.pointer = at;
-    const auto touch = std::find_if(state.touches.begin(), state.touches.end(), [](const Touch& t) { return t.id == 0; });
+    const auto touch =
+        std::find_if(state.touches.begin(), state.touches.end(), [](const Touch& t) { return t.id == 0; });
     if (event.kind == InputEventKind::pointer_move) {
         if (touch != state.touches.end() && touch->phase != Touch::Ended) {
             touch->position = at;

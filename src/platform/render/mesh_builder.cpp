@@ -9,8 +9,7 @@ std::uint32_t MeshBuilder::add_vertex(const Vertex& v) {
     return std::uint32_t(mesh_.vertices.size() - 1);
 }
 
-std::uint32_t MeshBuilder::add_vertex(glm::vec3 position, glm::vec3 normal, glm::vec2 uv,
-                                      glm::vec4 color) {
+std::uint32_t MeshBuilder::add_vertex(glm::vec3 position, glm::vec3 normal, glm::vec2 uv, glm::vec4 color) {
     return add_vertex(Vertex{position, normal, uv, color});
 }
 
@@ -26,8 +25,8 @@ void MeshBuilder::add_triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c
     add_triangle(a, b, c, v[a].normal + v[b].normal + v[c].normal);
 }
 
-void MeshBuilder::add_quad(const glm::vec3 (&corners)[4], glm::vec3 normal,
-                           const glm::vec2 (&uvs)[4], glm::vec4 color) {
+void MeshBuilder::add_quad(const glm::vec3 (&corners)[4], glm::vec3 normal, const glm::vec2 (&uvs)[4],
+                           glm::vec4 color) {
     std::uint32_t first = add_vertex(corners[0], normal, uvs[0], color);
     for (int i = 1; i < 4; ++i) add_vertex(corners[i], normal, uvs[i], color);
     add_triangle(first, first + 1, first + 2, normal);
@@ -37,7 +36,9 @@ void MeshBuilder::add_quad(const glm::vec3 (&corners)[4], glm::vec3 normal,
 void MeshBuilder::add_box(glm::vec3 center, glm::vec3 size, glm::vec4 color) {
     const glm::vec3 h = size * 0.5f;
     // Each face: its normal and two in-face axes (u to the right, v up, seen from outside).
-    struct Face { glm::vec3 normal, u, v; };
+    struct Face {
+        glm::vec3 normal, u, v;
+    };
     const Face faces[] = {
         {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},   // front, seen by a camera looking along +z
         {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},   // back
@@ -50,8 +51,8 @@ void MeshBuilder::add_box(glm::vec3 center, glm::vec3 size, glm::vec4 color) {
         const glm::vec3 c = center + f.normal * h;
         const glm::vec3 du = f.u * h;
         const glm::vec3 dv = f.v * h;
-        add_quad({c - du - dv, c + du - dv, c + du + dv, c - du + dv}, f.normal,
-                 {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, color);
+        add_quad({c - du - dv, c + du - dv, c + du + dv, c - du + dv}, f.normal, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                 color);
     }
 }
 

@@ -10,8 +10,7 @@ namespace velkaro::render {
 class MeshBuilder {
 public:
     std::uint32_t add_vertex(const Vertex& v);
-    std::uint32_t add_vertex(glm::vec3 position, glm::vec3 normal, glm::vec2 uv,
-                             glm::vec4 color = glm::vec4(1.f));
+    std::uint32_t add_vertex(glm::vec3 position, glm::vec3 normal, glm::vec2 uv, glm::vec4 color = glm::vec4(1.f));
 
     // A triangle turned so that its front looks along `facing`.
     void add_triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, glm::vec3 facing);

@@ -45,7 +45,9 @@ private:
         bool used = false;
     };
     struct HandleHash {
-        std::size_t operator()(const Handle& h) const { return std::hash<std::uint64_t>()((std::uint64_t(h.slot) << 32) | h.generation); }
+        std::size_t operator()(const Handle& h) const {
+            return std::hash<std::uint64_t>()((std::uint64_t(h.slot) << 32) | h.generation);
+        }
     };
     MeshId road_for(const MeshRenderer& mesh_renderer);
     enum class SizedShape { building, block };

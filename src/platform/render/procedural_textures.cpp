@@ -74,8 +74,7 @@ Image road_image(int size) {
             const float v = (float(y) + 0.5f) / float(size);
             const float grit = value_noise(u * 32.f, v * 32.f, 32) * 0.08f;
             glm::vec3 c(0.22f + grit);
-            const bool edge_line = std::abs(u - 0.06f) < line_width * 0.5f ||
-                                   std::abs(u - 0.94f) < line_width * 0.5f;
+            const bool edge_line = std::abs(u - 0.06f) < line_width * 0.5f || std::abs(u - 0.94f) < line_width * 0.5f;
             const bool centre_dash = std::abs(u - 0.5f) < line_width * 0.5f && v < 0.5f;
             if (edge_line || centre_dash) c = glm::vec3(0.92f);
             image.set_pixel(x, y, to_pixel(c));
@@ -115,7 +114,8 @@ Image sand_image(int size) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const float u = float(x) / float(size), v = float(y) / float(size);
-            const float drift = value_noise(u * 4.f + v * 2.f, v * 6.f, 8) * 0.7f + value_noise(u * 16.f, v * 16.f, 16) * 0.3f;
+            const float drift =
+                value_noise(u * 4.f + v * 2.f, v * 6.f, 8) * 0.7f + value_noise(u * 16.f, v * 16.f, 16) * 0.3f;
             const float grit = value_noise(u * 64.f, v * 64.f, 64) * 0.08f;
             const glm::vec3 c = glm::mix(glm::vec3(0.72f, 0.55f, 0.36f), glm::vec3(0.93f, 0.8f, 0.6f), drift);
             image.set_pixel(x, y, to_pixel(c - grit));

@@ -9,7 +9,18 @@
 namespace velkaro::render {
 
 enum class ProceduralTexture {
-    checker, road, building_windows, grass, sand, snow, paving, water, energy, barrier_stripes, kerb, soft_shadow
+    checker,
+    road,
+    building_windows,
+    grass,
+    sand,
+    snow,
+    paving,
+    water,
+    energy,
+    barrier_stripes,
+    kerb,
+    soft_shadow
 };
 
 Image make_procedural_texture(ProceduralTexture kind);

@@ -206,8 +206,7 @@ void Renderer::draw_view(const View& asked, std::span<const DrawItem> items, Ren
     queue_items(view, items, Frustum(view_projection), opaque, blended);
     // Near first: the depth test then spares the pixels hidden behind them.
     std::sort(opaque.begin(), opaque.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
-    std::sort(blended.begin(), blended.end(),
-              [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
+    std::sort(blended.begin(), blended.end(), [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
 
     const int fog = fog_mode_number(view.fog);
     for (bool textured : {false, true}) set_view_uniforms(lit_->program(textured, fog), view, view_projection);
@@ -280,11 +279,13 @@ View Renderer::with_usable_camera(const View& asked) {
         view.near_plane = 0.01f;
     }
     if (!(view.far_plane > view.near_plane)) {
-        log_once("renderer: camera far plane " + number(asked.far_plane) + " is not beyond the near plane; using 1000 beyond it");
+        log_once("renderer: camera far plane " + number(asked.far_plane) +
+                 " is not beyond the near plane; using 1000 beyond it");
         view.far_plane = view.near_plane + 1000.f;
     }
     if (!view.orthographic && !(view.field_of_view_degrees > 0.f && view.field_of_view_degrees < 180.f)) {
-        log_once("renderer: camera field of view " + number(asked.field_of_view_degrees) + " is not between 0 and 180; using 60");
+        log_once("renderer: camera field of view " + number(asked.field_of_view_degrees) +
+                 " is not between 0 and 180; using 60");
         view.field_of_view_degrees = 60.f;
     }
     if (view.orthographic && !(view.orthographic_size > 0.f)) {

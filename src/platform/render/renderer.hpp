@@ -19,8 +19,8 @@
 
 #include "platform/render/camera_math.hpp"
 #include "platform/render/gpu_mesh.hpp"
-#include "platform/render/lit_shaders.hpp"
 #include "platform/render/image.hpp"
+#include "platform/render/lit_shaders.hpp"
 #include "platform/render/post_process.hpp"
 #include "platform/render/procedural_textures.hpp"
 #include "platform/render/render_target.hpp"
@@ -32,16 +32,27 @@
 namespace velkaro::render {
 
 enum class BuiltinMesh {
-    box, sphere, cylinder, plane, car_body, wheel, figure_body, figure_limb, driver_body, driver_limb, driver_helmet, flag
+    box,
+    sphere,
+    cylinder,
+    plane,
+    car_body,
+    wheel,
+    figure_body,
+    figure_limb,
+    driver_body,
+    driver_limb,
+    driver_helmet,
+    flag
 };
 
 // Counts since begin_frame().
 struct RenderStats {
-    int draw_calls = 0;     // sky included
-    int items_drawn = 0;    // draw items and static chunks that passed culling
-    int items_culled = 0;   // outside the frustum or the culling mask
+    int draw_calls = 0;    // sky included
+    int items_drawn = 0;   // draw items and static chunks that passed culling
+    int items_culled = 0;  // outside the frustum or the culling mask
     int triangles = 0;
-    long view_pixels = 0;   // the 3D views' viewports, pixel by pixel: what the render scale shrinks
+    long view_pixels = 0;  // the 3D views' viewports, pixel by pixel: what the render scale shrinks
 };
 
 class Renderer {

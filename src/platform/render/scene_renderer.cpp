@@ -138,10 +138,8 @@ void SceneRenderer::render_camera(Camera& camera) {
         settings.near_plane = std::max(view.near_plane, 0.01f);
         settings.far_plane = std::max(view.far_plane, settings.near_plane + 1.f);
         settings.orthographic = view.orthographic;
-        if (target == scene_picture_.get())
-            waiting_blur_ = settings;
-        else
-            renderer_.apply_depth_of_field(*target, settings);
+        if (target == scene_picture_.get()) waiting_blur_ = settings;
+        else renderer_.apply_depth_of_field(*target, settings);
     }
 }
 
@@ -232,8 +230,7 @@ void SceneRenderer::collect_items() {
     items_ready_ = true;
 }
 
-void SceneRenderer::walk(GameObject& object, const glm::mat4& parent_world,
-                         std::vector<const MeshRenderer*>& statics) {
+void SceneRenderer::walk(GameObject& object, const glm::mat4& parent_world, std::vector<const MeshRenderer*>& statics) {
     if (!object.active_self()) return;
     const glm::mat4 world = parent_world * local_matrix(object);
     const float time = float(engine_.time().time);

@@ -11,8 +11,8 @@
 // frame, keeps a copy of it for screenshots and notes the frame's timings.
 // It takes part in the engine's frame while it lives.
 #pragma once
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,7 +84,7 @@ private:
     WidgetPainter painter_;
     WidgetInput widget_input_;
     FrameKeeper shown_frame_;
-    std::vector<DrawItem> items_;  // the moving ones, for every camera of the frame
+    std::vector<DrawItem> items_;                     // the moving ones, for every camera of the frame
     std::map<std::string, glm::ivec2> target_sizes_;  // by the raw images that show them
     bool frame_open_ = false;
     bool items_ready_ = false;

@@ -57,7 +57,10 @@ MeshData building_mesh(glm::vec3 size, float window_spacing) {
     MeshBuilder b;
     const glm::vec3 h = size * 0.5f;
     const float repeats_up = size.y / window_spacing;
-    struct Wall { glm::vec3 normal, along; float length; };
+    struct Wall {
+        glm::vec3 normal, along;
+        float length;
+    };
     const Wall walls[] = {
         {{0, 0, -1}, {1, 0, 0}, size.x},
         {{0, 0, 1}, {-1, 0, 0}, size.x},
@@ -69,13 +72,13 @@ MeshData building_mesh(glm::vec3 size, float window_spacing) {
         const glm::vec3 half_along = w.along * (w.length * 0.5f);
         const glm::vec3 top(0.f, size.y, 0.f);
         const float repeats_across = w.length / window_spacing;
-        b.add_quad({base - half_along, base + half_along, base + half_along + top, base - half_along + top},
-                   w.normal, {{0, 0}, {repeats_across, 0}, {repeats_across, repeats_up}, {0, repeats_up}});
+        b.add_quad({base - half_along, base + half_along, base + half_along + top, base - half_along + top}, w.normal,
+                   {{0, 0}, {repeats_across, 0}, {repeats_across, repeats_up}, {0, repeats_up}});
     }
     const glm::vec2 margin(0.02f, 0.02f);
     const glm::vec4 roof_shade(0.8f, 0.8f, 0.8f, 1.f);
-    b.add_quad({{-h.x, size.y, -h.z}, {h.x, size.y, -h.z}, {h.x, size.y, h.z}, {-h.x, size.y, h.z}},
-               {0, 1, 0}, {margin, margin, margin, margin}, roof_shade);
+    b.add_quad({{-h.x, size.y, -h.z}, {h.x, size.y, -h.z}, {h.x, size.y, h.z}, {-h.x, size.y, h.z}}, {0, 1, 0},
+               {margin, margin, margin, margin}, roof_shade);
     return b.take();
 }
 

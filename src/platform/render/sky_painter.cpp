@@ -35,7 +35,9 @@ MeshData sky_dome_mesh(int slices, int rings) {
             mesh.vertices.push_back(v);
         }
     }
-    const auto at = [&](std::size_t ring, int i) { return std::uint32_t(ring * std::size_t(slices + 1) + std::size_t(i)); };
+    const auto at = [&](std::size_t ring, int i) {
+        return std::uint32_t(ring * std::size_t(slices + 1) + std::size_t(i));
+    };
     for (std::size_t r = 0; r + 1 < heights.size(); ++r)
         for (int i = 0; i < slices; ++i) {
             mesh.indices.insert(mesh.indices.end(), {at(r, i), at(r + 1, i), at(r + 1, i + 1)});

@@ -8,7 +8,6 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
-
 namespace velkaro::render {
 namespace {
 
@@ -50,8 +49,7 @@ const Material& plain_batch_material() {
 }
 
 std::vector<MergedChunk> merge_static_items(std::span<const DrawItem> items,
-                                            const std::function<const MeshData*(MeshId)>& mesh_of,
-                                            float cell_size,
+                                            const std::function<const MeshData*(MeshId)>& mesh_of, float cell_size,
                                             const std::function<const MeshData*(MeshId)>& far_mesh_of) {
     if (!(cell_size > 0.f)) cell_size = 100.f;
     std::map<ChunkKey, MergedChunk> chunks;

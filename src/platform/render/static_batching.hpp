@@ -31,8 +31,7 @@ const Material& plain_batch_material();
 // (such items are left out). Cells are `cell_size` squares on the ground.
 // `far_mesh_of`, when given, names a coarser stand-in of a mesh id, or null.
 std::vector<MergedChunk> merge_static_items(std::span<const DrawItem> items,
-                                            const std::function<const MeshData*(MeshId)>& mesh_of,
-                                            float cell_size,
+                                            const std::function<const MeshData*(MeshId)>& mesh_of, float cell_size,
                                             const std::function<const MeshData*(MeshId)>& far_mesh_of = {});
 
 }  // namespace velkaro::render

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include <glm/gtc/constants.hpp>
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <glm/gtc/constants.hpp>
 
 #include "platform/render/ui_layer.hpp"
 #include "platform/render/ui_renderer.hpp"
@@ -75,8 +75,7 @@ ImVec2 radial_edge_point(const UiRect& r, float angle) {
     return {p.x, p.y};
 }
 
-void draw_radial(ImDrawList& list, ImTextureID texture, bool textured, const UiRect& r,
-                 float amount, ImU32 color) {
+void draw_radial(ImDrawList& list, ImTextureID texture, bool textured, const UiRect& r, float amount, ImU32 color) {
     const float end = amount * glm::two_pi<float>();
     const float corner = std::atan2(r.width, r.height);
     std::vector<float> angles{0.f};
@@ -85,7 +84,7 @@ void draw_radial(ImDrawList& list, ImTextureID texture, bool textured, const UiR
     angles.push_back(end);
 
     const auto uv_of = [&](ImVec2 p) {
-        if (!textured) return ImVec2(0.f, 0.f);  // plain patches read no texture
+        if (!textured) return ImVec2(0.f, 0.f);                              // plain patches read no texture
         return ImVec2((p.x - r.x) / r.width, 1.f - (p.y - r.y) / r.height);  // textures are bottom-up
     };
     const glm::vec2 c = r.center();
@@ -223,7 +222,8 @@ TextFit fit_lines(ImFont& font, std::string_view text, const UiRect& rect, const
         if (attempt(size, false) || size <= one_line_floor) break;
     if (fit.fits || !style.wrap) {
         if (!fit.fits && style.shrink)
-            for (float size = one_line_floor; !attempt(size, false) && size > floor;) size = std::max(floor, size * 0.93f);
+            for (float size = one_line_floor; !attempt(size, false) && size > floor;)
+                size = std::max(floor, size * 0.93f);
         return fit;
     }
     for (float size = style.size;; size = std::max(floor, size * 0.93f))
@@ -232,7 +232,8 @@ TextFit fit_lines(ImFont& font, std::string_view text, const UiRect& rect, const
 
 // Leans the glyphs drawn since vertex `first` about their baseline.
 void slant_vertices(ImDrawList& list, int first, float baseline, float slant) {
-    for (int i = first; i < list.VtxBuffer.Size; ++i) list.VtxBuffer[i].pos.x += (baseline - list.VtxBuffer[i].pos.y) * slant;
+    for (int i = first; i < list.VtxBuffer.Size; ++i)
+        list.VtxBuffer[i].pos.x += (baseline - list.VtxBuffer[i].pos.y) * slant;
 }
 
 }  // namespace
@@ -265,8 +266,7 @@ void draw_ui_text(std::string_view text, const UiRect& rect, const TextStyle& st
         if (style.horizontal == HorizontalAlign::right) x += rect.width - width;
         const ImVec2 at(std::round(x), std::round(y));
         const int first = list->VtxBuffer.Size;
-        if (style.shadow)
-            list->AddText(font, size, {at.x + drop * 0.5f, at.y + drop}, shade, line.begin, line.end);
+        if (style.shadow) list->AddText(font, size, {at.x + drop * 0.5f, at.y + drop}, shade, line.begin, line.end);
         list->AddText(font, size, at, color, line.begin, line.end);
         if (style.slant != 0.f) slant_vertices(*list, first, at.y + size * 0.8f, style.slant);
         y += size * line_spacing;

@@ -24,8 +24,8 @@ struct UiRect {
 enum class FillMethod {
     horizontal,  // from the left edge
     horizontal_from_right,
-    vertical,    // from the bottom edge
-    radial,      // clockwise from twelve o'clock
+    vertical,  // from the bottom edge
+    radial,    // clockwise from twelve o'clock
 };
 
 struct ImageFill {
@@ -42,11 +42,11 @@ struct TextStyle {
     glm::vec4 color{1.f};
     HorizontalAlign horizontal = HorizontalAlign::left;
     VerticalAlign vertical = VerticalAlign::top;
-    bool wrap = false;  // break lines at words to fit the width
+    bool wrap = false;    // break lines at words to fit the width
     bool shrink = false;  // when it does not fit the box, smaller, down to smallest_share of the size
     FontFace face = FontFace::text;
-    float slant = 0.f;    // glyphs lean right by this share of their height
-    bool shadow = false;  // a soft drop shadow under the glyphs
+    float slant = 0.f;            // glyphs lean right by this share of their height
+    bool shadow = false;          // a soft drop shadow under the glyphs
     float smallest_share = 0.6f;  // shrink_floor, unless the text was enlarged
 };
 
@@ -74,8 +74,7 @@ void draw_ui_gradient(const UiRect& rect, glm::vec4 top, glm::vec4 bottom, float
 void draw_ui_outline(const UiRect& rect, glm::vec4 color, float corner_radius, float width);
 
 // A texture (none: a plain patch) tinted by `color`, showing `fill` of it.
-void draw_ui_image(TextureId texture, const UiRect& rect, glm::vec4 color = glm::vec4(1.f),
-                   ImageFill fill = {});
+void draw_ui_image(TextureId texture, const UiRect& rect, glm::vec4 color = glm::vec4(1.f), ImageFill fill = {});
 
 // UTF-8 text laid out in `rect`; lines are split at '\n'. Not clipped.
 void draw_ui_text(std::string_view text, const UiRect& rect, const TextStyle& style);

@@ -1,9 +1,9 @@
 // The interface layer: Dear ImGui over the window, with the game's two type
 // faces (display and text) loaded at a few sizes, each with the icon font
 // merged in, and Arabic (already shaped into presentation forms) while it is
-// the language on screen: the glyphs change between frames when it does. Between begin_ui_frame() and end_ui_frame() the engine can use
-// ImGui directly (immediate-mode interface) and the helpers of ui_drawing.hpp.
-// One at a time, inside the window's lifetime.
+// the language on screen: the glyphs change between frames when it does. Between begin_ui_frame() and end_ui_frame()
+// the engine can use ImGui directly (immediate-mode interface) and the helpers of ui_drawing.hpp. One at a time, inside
+// the window's lifetime.
 #pragma once
 #include <memory>
 

@@ -109,7 +109,8 @@ void UiRenderer::render(const ImDrawData& data, glm::ivec2 framebuffer_size) {
     if (framebuffer_size.x <= 0 || framebuffer_size.y <= 0 || data.DisplaySize.x <= 0.f || data.DisplaySize.y <= 0.f)
         return;
     const ImVec2 origin = data.DisplayPos;
-    const glm::vec2 scale(float(framebuffer_size.x) / data.DisplaySize.x, float(framebuffer_size.y) / data.DisplaySize.y);
+    const glm::vec2 scale(float(framebuffer_size.x) / data.DisplaySize.x,
+                          float(framebuffer_size.y) / data.DisplaySize.y);
     const glm::mat4 projection =
         glm::ortho(origin.x, origin.x + data.DisplaySize.x, origin.y + data.DisplaySize.y, origin.y, -1.f, 1.f);
 

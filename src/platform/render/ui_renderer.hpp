@@ -6,8 +6,8 @@
 #include <memory>
 
 #include <epoxy/gl.h>
-#include <glm/vec2.hpp>
 #include <imgui.h>
+#include <glm/vec2.hpp>
 
 #include "platform/render/shader_program.hpp"
 

@@ -83,7 +83,8 @@ void drop_under_modal(std::vector<LaidOutWidget>& out, std::size_t first) {
     if (modal == out.size()) return;
     const GameObject& panel = *out[modal].object;
     const auto begin = out.begin() + std::ptrdiff_t(first), end = out.begin() + std::ptrdiff_t(modal);
-    out.erase(std::remove_if(begin, end, [&](const LaidOutWidget& w) { return !panel.is_descendant_of(w.object); }), end);
+    out.erase(std::remove_if(begin, end, [&](const LaidOutWidget& w) { return !panel.is_descendant_of(w.object); }),
+              end);
 }
 
 }  // namespace

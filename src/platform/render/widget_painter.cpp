@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <glm/geometric.hpp>
 #include <imgui.h>
+#include <glm/geometric.hpp>
 
 #include "platform/accessibility.hpp"
 #include "platform/assets.hpp"
@@ -139,7 +139,8 @@ void paint_toggle(const Toggle& toggle, const UiRect& rect, float scale) {
     draw_ui_rect(track, toggle.interactable ? body : greyed(body), height * 0.5f);
     const float knob = height - 6.f * scale;
     const float x = toggle.is_on() ? track.x + track.width - knob - 3.f * scale : track.x + 3.f * scale;
-    draw_ui_rect({x, track.y + 3.f * scale, knob, knob}, toggle.interactable ? knob_color : greyed(knob_color), knob * 0.5f);
+    draw_ui_rect({x, track.y + 3.f * scale, knob, knob}, toggle.interactable ? knob_color : greyed(knob_color),
+                 knob * 0.5f);
 }
 
 }  // namespace

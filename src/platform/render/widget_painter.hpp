@@ -12,7 +12,7 @@
 namespace velkaro {
 class Component;
 class TextLabel;
-}
+}  // namespace velkaro
 
 namespace velkaro::render {
 

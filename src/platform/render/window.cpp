@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include "platform/log.hpp"
 #include "platform/render/rasteriser_threads.hpp"
@@ -133,8 +133,7 @@ std::vector<InputEvent> Window::poll_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (handle_window_event(event)) continue;
-        if (ImGui::GetCurrentContext() && ImGui::GetIO().BackendPlatformUserData)
-            ImGui_ImplSDL2_ProcessEvent(&event);
+        if (ImGui::GetCurrentContext() && ImGui::GetIO().BackendPlatformUserData) ImGui_ImplSDL2_ProcessEvent(&event);
         translate(event, out);
     }
     return out;
@@ -143,9 +142,7 @@ std::vector<InputEvent> Window::poll_events() {
 void Window::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     InputEvent ev;
     switch (e.type) {
-        case SDL_QUIT:
-            ev.kind = InputEventKind::quit;
-            break;
+        case SDL_QUIT: ev.kind = InputEventKind::quit; break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             ev.kind = e.type == SDL_KEYDOWN ? InputEventKind::key_down : InputEventKind::key_up;
@@ -220,8 +217,7 @@ void Window::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             if (const char* name = SDL_GameControllerGetStringForAxis(axis)) ev.name = name;
             break;
         }
-        default:
-            return;
+        default: return;
     }
     out.push_back(std::move(ev));
 }

@@ -35,7 +35,7 @@ struct WindowLayout {
     // screen now): about two thirds of the screen, in its middle.
     std::optional<WindowPlace> place;
     bool fullscreen = false;
-    bool vsync = true;  // off: the engine alone paces the frames
+    bool vsync = true;           // off: the engine alone paces the frames
     std::filesystem::path icon;  // a picture file; none: the system's own
 };
 
@@ -97,8 +97,8 @@ private:
     SDL_Window* window_;
     void* context_;
     std::map<int, _SDL_GameController*> controllers_;  // by joystick instance
-    WindowPlace windowed_place_;  // kept while on the full screen
-    bool focused_ = true;         // until the system says otherwise
+    WindowPlace windowed_place_;                       // kept while on the full screen
+    bool focused_ = true;                              // until the system says otherwise
     bool minimised_ = false;
     bool went_to_background_ = false;
 };

@@ -8,9 +8,9 @@
 #include "platform/application.hpp"
 #include "platform/frame_phases.hpp"
 #include "platform/input.hpp"
-#include "platform/rumble.hpp"
 #include "platform/log.hpp"
 #include "platform/render/window_memory.hpp"
+#include "platform/rumble.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/screen.hpp"
 
@@ -157,7 +157,8 @@ void WindowedGame::tell_the_game_it_went_away() {
 void WindowedGame::press_widgets(const std::vector<InputEvent>& events) {
     WidgetInput& pointer = scene_renderer_->widget_input();
     for (const InputEvent& e : events) {
-        const bool press = e.button == 0 && (e.kind == InputEventKind::pointer_down || e.kind == InputEventKind::pointer_up);
+        const bool press =
+            e.button == 0 && (e.kind == InputEventKind::pointer_down || e.kind == InputEventKind::pointer_up);
         const bool drag = e.kind == InputEventKind::pointer_move && pointer.held();
         if (!press && !drag) continue;
         // Laid out anew each time: a click may have changed what stands where,

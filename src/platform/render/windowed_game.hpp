@@ -38,7 +38,7 @@ struct WindowedOptions {
     WindowLayout layout = tools_window();
     std::filesystem::path window_file;
     std::optional<bool> fullscreen;  // asked for (command line, setting): over what the file says
-    int frame_cap = 0;  // frames a second at most; 0: only the game's own target rate
+    int frame_cap = 0;               // frames a second at most; 0: only the game's own target rate
 };
 
 class WindowedGame {

@@ -18,8 +18,7 @@ void AdService::initialize() {
     if (initialized_) return;
     initialized_ = true;
     ad_network().start();
-    log_line(std::string("ads: service started (personalised ads ") + (user_consent() ? "allowed" : "declined") +
-             ")");
+    log_line(std::string("ads: service started (personalised ads ") + (user_consent() ? "allowed" : "declined") + ")");
 }
 
 }  // namespace velkaro

@@ -69,15 +69,15 @@ void TestAdScreen::on_disable() {
     if (TestAdMediation* ads = test_ad_mediation()) ads->dismiss();
 }
 
-void TestAdScreen::show_banner(std::string /*placement*/) { ad_network().show_banner(BannerPosition::Bottom, BannerType::Smart); }
+void TestAdScreen::show_banner(std::string /*placement*/) {
+    ad_network().show_banner(BannerPosition::Bottom, BannerType::Smart);
+}
 
 void TestAdScreen::hide_banner() { ad_network().hide_banner(); }
 
 void TestAdScreen::show_interstitial(std::string network) {
-    if (network.empty())
-        ad_network().show_interstitial_by_order();
-    else
-        ad_network().show_interstitial(network);
+    if (network.empty()) ad_network().show_interstitial_by_order();
+    else ad_network().show_interstitial(network);
 }
 
 void TestAdScreen::close_ad() {

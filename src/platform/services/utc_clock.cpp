@@ -34,8 +34,7 @@ std::optional<UtcDate> parse_utc_date(const std::string& text) {
     UtcDate date;
     char tail = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &tail) != 3) return {};
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > days_in_month(date.year, date.month))
-        return {};
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > days_in_month(date.year, date.month)) return {};
     return date;
 }
 

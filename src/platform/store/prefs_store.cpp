@@ -5,8 +5,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <map>
 #include <limits>
+#include <map>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -29,8 +29,7 @@ std::string create_schema_sql() {
            "  type TEXT NOT NULL,"  // 'int', 'float' or 'string' (a CHECK would cost a statement journal per write)
            "  value);"              // no declared type: values keep their storage class (INTEGER, REAL, TEXT)
            "PRAGMA application_id = " +
-           std::to_string(kApplicationId) + ";PRAGMA user_version = " + std::to_string(kSchemaVersion) +
-           ";COMMIT;";
+           std::to_string(kApplicationId) + ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;";
 }
 
 constexpr const char* kUpsert =
@@ -150,8 +149,7 @@ int read_entries(sqlite3* db, std::map<std::string, std::variant<int, float, std
         std::string key = column_string(select.get(), 0);
         std::string type = column_string(select.get(), 1);
         if (type == "int") {
-            if (const auto v = stored_int(select.get(), 2))
-                entries[std::move(key)] = *v;
+            if (const auto v = stored_int(select.get(), 2)) entries[std::move(key)] = *v;
             else
                 log_line("prefs store: \"" + one_line(key) + "\" holds " + one_line(column_string(select.get(), 2)) +
                          ", not a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) +
@@ -204,8 +202,7 @@ Opened open_store(const fs::path& file) {
     if (!empty) {
         if (*app_id != std::to_string(kApplicationId))
             return damaged("not a Velkaro store (application id " + *app_id + ")");
-        if (*version != std::to_string(kSchemaVersion))
-            return damaged("unknown store schema version " + *version);
+        if (*version != std::to_string(kSchemaVersion)) return damaged("unknown store schema version " + *version);
         auto check = query_text(db, "PRAGMA quick_check", rc);
         if (!check) return fail(o, rc, "integrity check failed");
         if (*check != "ok") return damaged("integrity check failed: " + one_line(*check));
@@ -258,8 +255,7 @@ fs::path with_suffix(const fs::path& p, const std::string& suffix) {
 fs::path damaged_target(const fs::path& file) {
     for (int n = 0;; ++n) {
         fs::path target = with_suffix(file, n == 0 ? ".damaged" : ".damaged." + std::to_string(n));
-        if (!exists_any(target) && !exists_any(with_suffix(target, "-wal")) &&
-            !exists_any(with_suffix(target, "-shm")))
+        if (!exists_any(target) && !exists_any(with_suffix(target, "-wal")) && !exists_any(with_suffix(target, "-shm")))
             return target;
     }
 }
@@ -331,8 +327,7 @@ PrefsStore::PrefsStore(const fs::path& file) {
         fs::path target = damaged_target(file);
         fs::rename(file, target, ec);
         if (ec) {
-            in_memory_because("it is damaged and cannot be moved to \"" + target.string() + "\": " +
-                              ec.message());
+            in_memory_because("it is damaged and cannot be moved to \"" + target.string() + "\": " + ec.message());
             return;
         }
         // The journal companions go with it, so the fresh store does not replay them.
@@ -340,8 +335,8 @@ PrefsStore::PrefsStore(const fs::path& file) {
             fs::path from = with_suffix(file, companion);
             if (exists_any(from)) fs::rename(from, with_suffix(target, companion), ec);
         }
-        log_line("prefs store: " + name + " is not a usable store (" + reason +
-                 "); moved it to \"" + target.string() + "\" and started a fresh store");
+        log_line("prefs store: " + name + " is not a usable store (" + reason + "); moved it to \"" + target.string() +
+                 "\" and started a fresh store");
         o = open_store(file);
     }
     if (o.outcome != Outcome::ok) {
@@ -357,8 +352,8 @@ bool PrefsStore::read_without_saving(const fs::path& file, const std::string& re
     auto entries = read_only_entries(file);
     if (!entries) return false;
     const std::string name = "\"" + file.string() + "\"";
-    log_line("prefs store: cannot write " + name + " (" + reason + "); read its " +
-             std::to_string(entries->size()) + " entries, nothing will be saved");
+    log_line("prefs store: cannot write " + name + " (" + reason + "); read its " + std::to_string(entries->size()) +
+             " entries, nothing will be saved");
     unsaved_because_ = "the store is read-only: cannot write " + name + " (" + reason + ")";
     cache_ = std::move(*entries);
     return true;

@@ -181,8 +181,7 @@ CarTuning CarFile::upgraded(const std::map<std::string, int>& levels) const {
     return t;
 }
 
-std::optional<CarFile> read_car_file(const std::filesystem::path& folder, const std::string& name,
-                                     std::string& error) {
+std::optional<CarFile> read_car_file(const std::filesystem::path& folder, const std::string& name, std::string& error) {
     return read_file(folder, name, error, 0);
 }
 

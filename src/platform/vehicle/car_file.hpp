@@ -32,8 +32,7 @@ struct CarFile {
 };
 
 // Reads data/cars/<name>.json from `folder`; on a fault, nothing and `error` says why.
-std::optional<CarFile> read_car_file(const std::filesystem::path& folder, const std::string& name,
-                                     std::string& error);
+std::optional<CarFile> read_car_file(const std::filesystem::path& folder, const std::string& name, std::string& error);
 
 // The folder of the running game's car files: the engine's data folder when
 // an engine runs, else data/cars under the working folder.

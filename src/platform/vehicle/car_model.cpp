@@ -50,7 +50,11 @@ BodyDesc chassis_body(const CarTuning& tuning, const Vec3& position, float headi
 }
 
 CarModel::CarModel(PhysicsWorld& world, BodyId chassis, const CarTuning& tuning)
-    : world_(world), chassis_(chassis), tuning_(usable_tuning(tuning)), drivetrain_(tuning_), max_speed_kmh_(tuning_.max_speed_kmh) {
+    : world_(world),
+      chassis_(chassis),
+      tuning_(usable_tuning(tuning)),
+      drivetrain_(tuning_),
+      max_speed_kmh_(tuning_.max_speed_kmh) {
     body_ = world.has_body(chassis) ? world.bullet_body(chassis) : nullptr;
     if (!body_) {
         log_line("car '" + tuning_.name + "' has no chassis body and will not drive");
@@ -72,8 +76,8 @@ CarModel::~CarModel() {
 void CarModel::add_wheels() {
     const btRaycastVehicle::btVehicleTuning defaults;
     for (int i = 0; i < wheel_count; ++i)
-        vehicle_->addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(-1, 0, 0),
-                           tuning_.suspension_rest_length, tuning_.wheel_radius, defaults, front_wheel(i));
+        vehicle_->addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(-1, 0, 0), tuning_.suspension_rest_length,
+                           tuning_.wheel_radius, defaults, front_wheel(i));
     apply_wheel_tuning();
 }
 
@@ -120,8 +124,7 @@ void CarModel::set_nitro(bool on) { nitro_input_ = on; }
 void CarModel::set_engine_killed(bool killed) { engine_killed_ = killed; }
 
 void CarModel::set_max_speed_kmh(float kmh) {
-    if (!(kmh > 0) || !std::isfinite(kmh))
-        return log_line("car max speed must be above 0 km/h, got " + shown(kmh));
+    if (!(kmh > 0) || !std::isfinite(kmh)) return log_line("car max speed must be above 0 km/h, got " + shown(kmh));
     max_speed_kmh_ = kmh;
 }
 
@@ -138,7 +141,8 @@ void CarModel::set_tuning(const CarTuning& tuning) {
 }
 
 float CarModel::steer_limit_degrees() const {
-    const float t = tuning_.steer_speed_kmh > 0 ? std::clamp(std::abs(speed_kmh_) / tuning_.steer_speed_kmh, 0.f, 1.f) : 1.f;
+    const float t =
+        tuning_.steer_speed_kmh > 0 ? std::clamp(std::abs(speed_kmh_) / tuning_.steer_speed_kmh, 0.f, 1.f) : 1.f;
     return tuning_.steer_degrees + (tuning_.steer_degrees_at_speed - tuning_.steer_degrees) * t;
 }
 

@@ -43,10 +43,10 @@ public:
     CarModel& operator=(const CarModel&) = delete;
 
     // Inputs, held until changed. Brake reverses once the car stands.
-    void set_throttle(float amount);      // 0..1
-    void set_brake(float amount);         // 0..1
-    void set_steer(float amount);         // -1 full left .. 1 full right
-    void set_handbrake(float amount);     // 0 released .. 1 applied
+    void set_throttle(float amount);   // 0..1
+    void set_brake(float amount);      // 0..1
+    void set_steer(float amount);      // -1 full left .. 1 full right
+    void set_handbrake(float amount);  // 0 released .. 1 applied
     void set_nitro(bool on);
     void set_engine_killed(bool killed);  // no drive until revived
     float throttle() const { return throttle_; }
@@ -91,12 +91,12 @@ public:
 
     float speed_kmh() const { return speed_kmh_; }  // along the car's nose, negative backwards
     float rpm() const { return rpm_; }
-    int gear() const { return gear_; }              // -1 reverse, 1 and up forward
+    int gear() const { return gear_; }  // -1 reverse, 1 and up forward
     bool is_using_nitro() const { return using_nitro_; }
-    bool fuel_cut() const { return fuel_cut_; }     // the rev limiter has cut in
+    bool fuel_cut() const { return fuel_cut_; }         // the rev limiter has cut in
     float turbo_boost() const { return turbo_level_; }  // 0..1 of full boost
-    float skid() const { return skid_; }            // 0 gripping .. 1 sliding
-    float roll_degrees() const;                     // 0..360, 180 on its roof
+    float skid() const { return skid_; }                // 0 gripping .. 1 sliding
+    float roll_degrees() const;                         // 0..360, 180 on its roof
     float heading_degrees() const;
     Vec3 position() const;
     float mass_kg() const;
@@ -151,11 +151,11 @@ private:
 
     float speed_kmh_ = 0, lateral_speed_ = 0, rpm_ = 0;
     int gear_ = 1;
-    float shift_timer_ = 0;       // seconds left of the current gear change
+    float shift_timer_ = 0;  // seconds left of the current gear change
     bool fuel_cut_ = false;
     float turbo_level_ = 0;
-    float traction_cut_ = 0;      // how hard traction control holds the engine back
-    float rear_grip_share_ = 1;   // drops while the tail slides
+    float traction_cut_ = 0;     // how hard traction control holds the engine back
+    float rear_grip_share_ = 1;  // drops while the tail slides
     float steer_degrees_ = 0;
     bool using_nitro_ = false;
     float skid_ = 0;

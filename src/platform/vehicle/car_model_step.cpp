@@ -193,8 +193,8 @@ void CarModel::run_drift(float dt) {
     const bool power_over = tuning_.driven != DrivenWheels::front && throttle_ > 0.5f;
     const bool sliding = moving && (handbrake_ >= 0.5f || (power_over && slip_degrees > tuning_.drift_slip_degrees));
     // The tail lets go at once and finds its grip again slowly.
-    rear_grip_share_ = sliding ? approach(rear_grip_share_, tuning_.drift_rear_grip, dt * 8)
-                               : approach(rear_grip_share_, 1, dt * 2);
+    rear_grip_share_ =
+        sliding ? approach(rear_grip_share_, tuning_.drift_rear_grip, dt * 8) : approach(rear_grip_share_, 1, dt * 2);
     for (int i = 2; i < wheel_count; ++i)
         vehicle_->getWheelInfo(i).m_frictionSlip = tuning_.rear_grip * rear_grip_share_;
 }
@@ -207,7 +207,8 @@ void CarModel::run_steering(float dt) {
 float CarModel::traction_share(float dt, float drive_input) {
     bool spinning = false;
     for (int i = 0; i < wheel_count; ++i) {
-        const bool driven = tuning_.driven == DrivenWheels::all || (tuning_.driven == DrivenWheels::front) == front_wheel(i);
+        const bool driven =
+            tuning_.driven == DrivenWheels::all || (tuning_.driven == DrivenWheels::front) == front_wheel(i);
         const btWheelInfo& w = vehicle_->getWheelInfo(i);
         if (driven && w.m_raycastInfo.m_isInContact && w.m_skidInfo < 0.95f) spinning = true;
     }
@@ -331,10 +332,8 @@ void CarModel::hold_to_max_speed(float dt) {
 void CarModel::run_reset_timer(float dt) {
     const float roll = roll_degrees();
     const bool overturned = roll > overturned_from_degrees && roll < overturned_to_degrees;
-    if (overturned && std::abs(speed_kmh_) < overturned_below_kmh)
-        reset_timer_ += dt;
-    else
-        reset_timer_ = 0;
+    if (overturned && std::abs(speed_kmh_) < overturned_below_kmh) reset_timer_ += dt;
+    else reset_timer_ = 0;
 }
 
 }  // namespace velkaro

@@ -52,7 +52,7 @@ struct CarTuning {
     // Engine.
     std::vector<TorquePoint> torque_curve{{1000, 110}, {2500, 140}, {4000, 152}, {5500, 142}, {6800, 118}};
     float idle_rpm = 900;
-    float max_rpm = 6800;   // the rev limiter cuts fuel here
+    float max_rpm = 6800;  // the rev limiter cuts fuel here
     bool rev_limiter = true;
     float turbo_boost = 0;  // extra torque at full boost, as a fraction
 
@@ -73,10 +73,10 @@ struct CarTuning {
     float rolling_resistance = 150;    // newtons
 
     // Steering.
-    float steer_degrees = 35;           // wheel angle at full lock, standing
-    float steer_degrees_at_speed = 8;   // at and above steer_speed_kmh
+    float steer_degrees = 35;          // wheel angle at full lock, standing
+    float steer_degrees_at_speed = 8;  // at and above steer_speed_kmh
     float steer_speed_kmh = 160;
-    float steer_rate_degrees = 180;     // how fast the wheels turn, per second
+    float steer_rate_degrees = 180;  // how fast the wheels turn, per second
 
     // Driving aids, each with a strength from 0 (off) to 1.
     float traction_control = 0.8f;
@@ -89,8 +89,8 @@ struct CarTuning {
     float nitro_force = 4000;
     float nitro_drain_per_second = 20;
 
-    float brake_force = 14000;      // all four wheels together
-    float handbrake_force = 9000;   // rear wheels only
+    float brake_force = 14000;     // all four wheels together
+    float handbrake_force = 9000;  // rear wheels only
 
     // A car of data/cars/ by file name ("hatchback", "muscle", "sports",
     // "truck", "vehicle_3" ...); a file that cannot be read leaves the

@@ -38,8 +38,6 @@ float Drivetrain::rpm_at(int gear, float road_speed) const {
     return std::abs(road_speed) * rpm_per_road_speed_[slot(gear)];
 }
 
-float Drivetrain::wheel_force(int gear, float rpm) const {
-    return curve_at(wheel_force_curves_[slot(gear)], rpm);
-}
+float Drivetrain::wheel_force(int gear, float rpm) const { return curve_at(wheel_force_curves_[slot(gear)], rpm); }
 
 }  // namespace velkaro

@@ -75,7 +75,7 @@ private:
     Mode mode_ = Mode::driving;
     float stuck_seconds_ = 0;
     float reverse_seconds_ = 0;
-    int tries_ = 0;              // reversals since the car last got going
+    int tries_ = 0;  // reversals since the car last got going
     float progress_at_first_try_ = 0;
     int path_resets_ = 0;
 };

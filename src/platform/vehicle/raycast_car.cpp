@@ -51,8 +51,8 @@ void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehi
         if (!proxy || !hit.needsCollision(proxy) ||
             !btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, along, normal))
             continue;
-        btCollisionWorld::rayTestSingle(from_placed, to_placed, object,
-                                        object->getCollisionShape(), object->getWorldTransform(), hit);
+        btCollisionWorld::rayTestSingle(from_placed, to_placed, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), hit);
     }
     if (!hit.hasHit()) return nullptr;
     // The wheel's friction needs a rigid body to push against.
