@@ -10,17 +10,11 @@ namespace velkaro {
 namespace {
 
 using test::channel_level;
+using test::loopback;
 using test::render;
 using test::settled_level;
 using test::sine_clip;
 using test::test_rate;
-
-std::unique_ptr<OpenAlOutput> loopback() {
-    auto output = OpenAlOutput::open_loopback(test_rate);
-    EXPECT_NE(output, nullptr);
-    take_log_lines();
-    return output;
-}
 
 AudioBackend::Voice playing_voice(OpenAlOutput& output, const std::shared_ptr<const AudioClipData>& clip,
                                   float gain = 1.f) {

@@ -9,15 +9,9 @@
 namespace velkaro {
 namespace {
 
+using test::loopback;
 using test::sine_clip;
 using test::test_rate;
-
-std::unique_ptr<OpenAlOutput> loopback() {
-    auto output = OpenAlOutput::open_loopback(test_rate);
-    EXPECT_NE(output, nullptr);
-    take_log_lines();
-    return output;
-}
 
 AudioBackend::Voice looping_voice(OpenAlOutput& output, float frequency = 440.f) {
     AudioBackend::Voice voice = output.create_voice();

@@ -1,5 +1,7 @@
 #include "sound_test_support.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,8 @@
 #include <sstream>
 
 #include <unistd.h>
+
+#include "platform/log.hpp"
 
 namespace velkaro::test {
 namespace {
@@ -83,6 +87,13 @@ struct TempFolder {
 };
 
 }  // namespace
+
+std::unique_ptr<OpenAlOutput> loopback() {
+    auto output = OpenAlOutput::open_loopback(test_rate);
+    EXPECT_NE(output, nullptr);
+    take_log_lines();
+    return output;
+}
 
 std::filesystem::path temp_folder() {
     static const TempFolder folder;

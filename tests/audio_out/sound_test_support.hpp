@@ -16,6 +16,9 @@ constexpr int test_rate = 44100;
 std::shared_ptr<AudioClipData> sine_clip(float seconds, float frequency = 440.f, int channels = 1,
                                          int sample_rate = test_rate, float amplitude = 0.25f);
 
+// A loopback output at the test rate, its opening lines taken off the log.
+std::unique_ptr<OpenAlOutput> loopback();
+
 // Interleaved stereo frames rendered from a loopback output.
 std::vector<float> render(OpenAlOutput& output, int frames);
 

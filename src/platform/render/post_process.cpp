@@ -1,6 +1,7 @@
 #include "platform/render/post_process.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/log.hpp"
 
@@ -32,43 +33,43 @@ void main() {
 }
 )";
 
-// The blurred copy with alpha = how far out of focus the pixel is.
-const char* const composite_fragment = R"(#version 330 core
-in vec2 v_uv;
-uniform sampler2D u_blurred;
+// How far out of focus a pixel is, as the weight of its blurred copy.
+const char* const focus_weight = R"(
 uniform sampler2D u_depth;
 uniform vec2 u_clip;    // near, far
 uniform bool u_orthographic;
 uniform vec4 u_focus;   // distance, sharp size, aperture, strongest blur
-out vec4 o_color;
-void main() {
-    float d = texture(u_depth, v_uv).r;
+float focus_weight(vec2 uv) {
+    float d = texture(u_depth, uv).r;
     float n = u_clip.x, f = u_clip.y;
     float distance = u_orthographic ? n + d * (f - n) : 2.0 * n * f / (f + n - (d * 2.0 - 1.0) * (f - n));
     float out_of_focus = max(abs(distance - u_focus.x) - u_focus.y * 0.5, 0.0);
-    o_color = vec4(texture(u_blurred, v_uv).rgb, clamp(out_of_focus * u_focus.z, 0.0, u_focus.w));
+    return clamp(out_of_focus * u_focus.z, 0.0, u_focus.w);
 }
 )";
 
-// The same weight, the sharp and blurred pictures mixed by it into the window
-// in one pass: what blending the blurred copy over the sharp one and then
+// The blurred copy with alpha = the focus weight.
+const std::string composite_fragment = std::string(R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_blurred;
+out vec4 o_color;
+)") + focus_weight + R"(
+void main() {
+    o_color = vec4(texture(u_blurred, v_uv).rgb, focus_weight(v_uv));
+}
+)";
+
+// The sharp and blurred pictures mixed by the same weight into the window in
+// one pass: what blending the blurred copy over the sharp one and then
 // copying the picture across would give, without the second full-screen pass.
-const char* const present_blurred_fragment = R"(#version 330 core
+const std::string present_blurred_fragment = std::string(R"(#version 330 core
 in vec2 v_uv;
 uniform sampler2D u_sharp;
 uniform sampler2D u_blurred;
-uniform sampler2D u_depth;
-uniform vec2 u_clip;    // near, far
-uniform bool u_orthographic;
-uniform vec4 u_focus;   // distance, sharp size, aperture, strongest blur
 out vec4 o_color;
+)") + focus_weight + R"(
 void main() {
-    float d = texture(u_depth, v_uv).r;
-    float n = u_clip.x, f = u_clip.y;
-    float distance = u_orthographic ? n + d * (f - n) : 2.0 * n * f / (f + n - (d * 2.0 - 1.0) * (f - n));
-    float out_of_focus = max(abs(distance - u_focus.x) - u_focus.y * 0.5, 0.0);
-    float weight = clamp(out_of_focus * u_focus.z, 0.0, u_focus.w);
-    o_color = vec4(mix(texture(u_sharp, v_uv).rgb, texture(u_blurred, v_uv).rgb, weight), 1.0);
+    o_color = vec4(mix(texture(u_sharp, v_uv).rgb, texture(u_blurred, v_uv).rgb, focus_weight(v_uv)), 1.0);
 }
 )";
 

@@ -39,6 +39,19 @@ bool video_with_display() {
     return true;
 }
 
+// Whether a window may open now: none is open and a display is there.
+bool may_open_a_window() {
+    if (window_is_open) {
+        log_line("window: a window is already open");
+        return false;
+    }
+    if (!video_with_display()) {
+        SDL_Quit();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Window::display_available() {
@@ -49,26 +62,12 @@ bool Window::display_available() {
 }
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height) {
-    if (window_is_open) {
-        log_line("window: a window is already open");
-        return nullptr;
-    }
-    if (!video_with_display()) {
-        SDL_Quit();
-        return nullptr;
-    }
+    if (!may_open_a_window()) return nullptr;
     return create(title, WindowPlace::in_the_middle(std::max(width, 1), std::max(height, 1)), false, false);
 }
 
 std::unique_ptr<Window> Window::open(const std::string& title, const WindowLayout& layout) {
-    if (window_is_open) {
-        log_line("window: a window is already open");
-        return nullptr;
-    }
-    if (!video_with_display()) {
-        SDL_Quit();
-        return nullptr;
-    }
+    if (!may_open_a_window()) return nullptr;
     auto window = create(title, place_for(layout), layout.fullscreen, layout.vsync);
     if (window && !layout.icon.empty()) window->show_icon(layout.icon);
     return window;
