@@ -16,10 +16,12 @@ void accessibility_options::describe(Description<accessibility_options>& d) {
     d.field("text_size_slider", &A::text_size_slider)
         .field("text_size_value", &A::text_size_value)
         .field("reduced_motion_toggle", &A::reduced_motion_toggle)
-        .field("captions_toggle", &A::captions_toggle);
+        .field("captions_toggle", &A::captions_toggle)
+        .field("high_contrast_toggle", &A::high_contrast_toggle);
     d.operation("set_text_size", &A::set_text_size)
         .operation("set_reduced_motion", &A::set_reduced_motion)
-        .operation("set_captions", &A::set_captions);
+        .operation("set_captions", &A::set_captions)
+        .operation("set_high_contrast", &A::set_high_contrast);
 }
 
 void accessibility_options::on_enable() {
@@ -30,6 +32,8 @@ void accessibility_options::on_enable() {
         toggle->set_is_on_quietly(a.reduced_motion);
     if (auto* toggle = captions_toggle ? captions_toggle->get_component<Toggle>() : nullptr)
         toggle->set_is_on_quietly(a.captions);
+    if (auto* toggle = high_contrast_toggle ? high_contrast_toggle->get_component<Toggle>() : nullptr)
+        toggle->set_is_on_quietly(a.high_contrast);
     show_size();
 }
 
@@ -47,6 +51,11 @@ void accessibility_options::set_reduced_motion(bool on) {
 
 void accessibility_options::set_captions(bool on) {
     accessibility().captions = on;
+    store();
+}
+
+void accessibility_options::set_high_contrast(bool on) {
+    accessibility().high_contrast = on;
     store();
 }
 

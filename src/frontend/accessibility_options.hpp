@@ -1,6 +1,6 @@
-// The settings' text size, reduced motion and captions: the slider and the
-// two switches show what is set when the panel opens, and each change
-// applies at once and is stored.
+// The settings' text size, reduced motion, captions and high-contrast HUD:
+// the slider and the switches show what is set when the panel opens, and
+// each change applies at once and is stored.
 #pragma once
 
 #include "platform/component.hpp"
@@ -14,10 +14,12 @@ public:
     Ref<GameObject> text_size_value;   // a label: the size in percent
     Ref<GameObject> reduced_motion_toggle;
     Ref<GameObject> captions_toggle;
+    Ref<GameObject> high_contrast_toggle;
 
     void set_text_size(float percent);
     void set_reduced_motion(bool on);
     void set_captions(bool on);
+    void set_high_contrast(bool on);
 
     void on_enable() override;
 

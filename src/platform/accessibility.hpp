@@ -1,7 +1,8 @@
 // How the player asked the game to look and move: the size of the
-// interface's text, captions for what the voice says, and reduced motion
-// (panels appear in place, no slow motion, no depth of field). The settings
-// screen sets them; the store keeps them between runs.
+// interface's text, captions for what the voice says, reduced motion
+// (panels appear in place, no slow motion, no depth of field) and a
+// high-contrast HUD (solid dark plates, white and yellow text, thick
+// outlines). The settings screen sets them; the store keeps them between runs.
 #pragma once
 
 namespace velkaro {
@@ -13,6 +14,7 @@ struct Accessibility {
     int text_percent = 100;  // smallest_text_percent .. largest_text_percent
     bool captions = true;
     bool reduced_motion = false;
+    bool high_contrast = false;
 
     float text_scale() const { return float(text_percent) / 100.f; }
 };

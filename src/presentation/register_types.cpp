@@ -18,6 +18,7 @@ void register_fade_type();
 void register_FadeManager_type();
 void register_GroundShadow_type();
 void register_HUDFPS_type();
+void register_high_contrast_hud_type();
 void register_Langauge_Changer_UI_Text_type();
 void register_Language_Changer_Manager_type();
 void register_lerpDOF_type();
@@ -63,6 +64,7 @@ void register_presentation_types() {
     register_FadeManager_type();
     register_GroundShadow_type();
     register_HUDFPS_type();
+    register_high_contrast_hud_type();
     register_Langauge_Changer_UI_Text_type();
     register_Language_Changer_Manager_type();
     register_lerpDOF_type();

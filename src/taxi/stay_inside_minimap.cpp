@@ -1,6 +1,7 @@
 #include "taxi/stay_inside_minimap.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine.hpp"
 #include "state/tags.hpp"
@@ -20,6 +21,7 @@ void Stay_Inside_Minimap::on_update() {
 }
 
 // The square is aligned with the world's axes, not with the turning map.
+// The marker turns with the map, so its picture stands upright on it.
 void Stay_Inside_Minimap::on_late_update() {
     GameObject* camera = MinimapCam.get();
     if (!camera) return;
@@ -28,6 +30,9 @@ void Stay_Inside_Minimap::on_late_update() {
     TempV3.x = std::clamp(TempV3.x, centre.x - MinimapSize, centre.x + MinimapSize);
     TempV3.z = std::clamp(TempV3.z, centre.z - MinimapSize, centre.z + MinimapSize);
     object().set_position(TempV3);
+    // Looking straight down, the camera's up is the map's top on the ground.
+    const Vec3 top = camera->up();
+    object().set_euler_angles({0.f, glm::degrees(std::atan2(top.x, top.z)), 0.f});
 }
 
 }  // namespace velkaro

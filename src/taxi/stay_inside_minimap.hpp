@@ -1,6 +1,7 @@
 // A minimap marker, child of the object it marks: it follows that object
 // over the ground and is held inside the square the minimap shows, so a far
-// target still shows its direction at the border.
+// target still shows its direction at the border; its picture turns with
+// the map and so always reads upright.
 #pragma once
 #include "platform/component.hpp"
 #include "platform/handle.hpp"

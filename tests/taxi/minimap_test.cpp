@@ -117,6 +117,20 @@ TEST_F(Minimap, MarkersFollowTheirObjectAsTheCarDrivesOn) {
     EXPECT_NEAR(east->position().y, 40.f, 1e-4f);
 }
 
+// The map turns with the car; a marker's picture turns with the map and so reads upright.
+TEST_F(Minimap, AMarkersPictureTurnsWithTheMap) {
+    GameObject* car = add_car("Player", {0, 0, 0}, 0, true);
+    add_map_camera();
+    GameObject* marker = add_marker({30, 0, 20}, 40, 80);
+    for (float heading : {0.f, 75.f, 200.f, 310.f}) {
+        car->set_euler_angles({0, heading, 0});
+        frames(2);
+        SCOPED_TRACE(heading);
+        EXPECT_NEAR(glm::dot(marker->forward(), car->forward()), 1.f, 1e-3f) << "the picture's top is the map's top";
+        EXPECT_NEAR(glm::dot(marker->up(), Vec3(0, 1, 0)), 1.f, 1e-4f) << "it lies flat under the camera";
+    }
+}
+
 struct FogCase {
     bool scene_fog;
 };

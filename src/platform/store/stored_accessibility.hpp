@@ -1,5 +1,5 @@
 // The accessibility settings in the player's store ("text_size" in percent,
-// "captions", "reduced_motion"), read at start-up and written on each change.
+// "captions", "reduced_motion", "high_contrast"), read at start-up and written on each change.
 #pragma once
 
 namespace velkaro {
