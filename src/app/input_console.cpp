@@ -1,5 +1,8 @@
 #include "app/input_console.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,11 +32,13 @@ public:
     explicit ScriptedInput(Console& console) : console_(console) {}
 
     // `how` empty: pressed for one frame, let go after it; "down" or "up":
-    // only that, then a frame.
+    // only that, then a frame; a number of seconds: held down for the whole
+    // frames of that long, then let go.
     void tap(const InputEvent& press, const InputEvent& release, const std::string& how) {
         send(how == "up" ? release : press);
-        console_.step();
-        if (how.empty()) send(release);
+        const int frames = how.empty() || how == "down" || how == "up" ? 1 : held_frames(how);
+        for (int i = 0; i < frames && !console_.quit_requested(); ++i) console_.step();
+        if (how != "down" && how != "up") send(release);
     }
 
     // An axis moves, then a frame.
@@ -43,6 +48,10 @@ public:
     }
 
 private:
+    int held_frames(const std::string& seconds) const {
+        return std::max(1, int(std::ceil(double(parse_float(seconds)) / console_.frame_length() - 1e-4)));
+    }
+
     void send(const InputEvent& event) {
         Engine& engine = console_.engine();
         const InputEvent events[] = {event};
@@ -61,11 +70,22 @@ InputEvent event_of(InputEventKind kind, const std::string& name) {
     return e;
 }
 
-bool how_is_fine(const std::string& how) { return how.empty() || how == "down" || how == "up"; }
+// The longest hold one command makes.
+constexpr float longest_hold_seconds = 600.f;
+
+bool how_is_fine(const std::string& how) {
+    if (how.empty() || how == "down" || how == "up") return true;
+    try {
+        const float seconds = parse_float(how);
+        return seconds > 0.f && seconds <= longest_hold_seconds;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 Lines key_command(ScriptedInput& input, const std::vector<std::string>& args) {
     if (args.size() < 2 || args.size() > 3 || !how_is_fine(args.size() == 3 ? args[2] : ""))
-        return {"error: usage: key NAME [down|up]"};
+        return {"error: usage: key NAME [down|up|SECONDS]"};
     const std::string name = unquote(args[1]);
     if (!render::is_key_name(name)) return {"error: no key " + name};
     const std::string how = args.size() == 3 ? args[2] : "";
@@ -74,7 +94,7 @@ Lines key_command(ScriptedInput& input, const std::vector<std::string>& args) {
 }
 
 Lines pad_command(ScriptedInput& input, const std::vector<std::string>& args) {
-    const char* usage = "error: usage: pad BUTTON [down|up] | pad AXIS VALUE";
+    const char* usage = "error: usage: pad BUTTON [down|up|SECONDS] | pad AXIS VALUE";
     if (args.size() < 2 || args.size() > 3) return {usage};
     const std::string name = unquote(args[1]);
     if (render::is_pad_axis_name(name)) {
