@@ -46,9 +46,11 @@ void career_goal::on_update() {
     GameObject* car = find_player_car();
     if (!goal || !car) {
         show_guides(false);
+        show_plate(false);
         if (goal_text) goal_text->text.clear();
         return;
     }
+    show_plate(true);
     const Vec3 from = car->position(), to = goal->position();
     const float metres = std::hypot(to.x - from.x, to.z - from.z);
     if (goal_text) {
@@ -70,6 +72,14 @@ void career_goal::on_update() {
 }
 
 void career_goal::on_disable() { show_guides(false); }
+
+// A race in the city takes the points away and its lap panel stands where
+// the plate was: the plate goes with the goal, its words with it.
+void career_goal::show_plate(bool shown) {
+    if (auto* plate = object().get_component<Image>(); plate && plate->enabled() != shown) plate->set_enabled(shown);
+    for (const auto& child : object().children())
+        if (child->active_self() != shown) child->set_active(shown);
+}
 
 void career_goal::show_guides(bool shown) {
     if (goal_arrow && goal_arrow->active_self() != shown) goal_arrow->set_active(shown);

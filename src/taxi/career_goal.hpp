@@ -2,7 +2,8 @@
 // point named with its distance on screen, an arrow over the car turned
 // towards it and a dotted route to it on the minimap. The next race is the
 // newest level whose point is offered; the goal shows only while its panel
-// does (the city's free drive), and takes the arrow and route away with it.
+// does (the city's free drive) and there is a point to name, and takes the
+// arrow and route away with it.
 #pragma once
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
 
 private:
     void show_guides(bool shown);
+    void show_plate(bool shown);
 };
 
 }  // namespace velkaro

@@ -104,5 +104,23 @@ TEST_F(CareerGoal, WithNoPointOfferedOrThePanelPutAwayNothingGuides) {
     EXPECT_EQ(goal->next_race_point(), nullptr);
 }
 
+// A career race hides the race points while the free-drive panel stays for its reset
+// button: the empty plate would stand over the race's lap panel.
+TEST_F(CareerGoal, WithNoPointToNameThePlateIsPutAwayAndComesBackWithOne) {
+    auto* plate = panel->add_component<Image>();
+    panel->set_active(true);
+    frames(1);
+    EXPECT_TRUE(plate->enabled());
+    for (int n = 1; n <= 3; ++n) goal->race_points[size_t(n)]->set_active(false);
+    frames(1);
+    EXPECT_FALSE(plate->enabled());
+    EXPECT_FALSE(goal->goal_text->object().active_self());
+    goal->race_points[1]->set_active(true);
+    frames(1);
+    EXPECT_TRUE(plate->enabled());
+    EXPECT_TRUE(goal->goal_text->object().active_self());
+    EXPECT_EQ(text(), "LEVEL 1  \u00b7  100 m");
+}
+
 }  // namespace
 }  // namespace velkaro::test
