@@ -4,6 +4,9 @@ namespace velkaro {
 namespace {
 
 constexpr btScalar edge_slack = 0.01f;
+// The ground is gathered this much wider than the wheels reach, so that it
+// serves a car for a few steps even at speed.
+constexpr btScalar gather_margin = 2;
 
 struct WheelRayCallback final : btCollisionWorld::ClosestRayResultCallback {
     WheelRayCallback(const btVector3& from, const btVector3& to, const btRigidBody& car_body)
@@ -68,6 +71,11 @@ bool boxes_overlap(const btVector3& low_a, const btVector3& high_a, const btVect
            low_a.z() <= high_b.z() && low_b.z() <= high_a.z();
 }
 
+bool box_inside(const btVector3& low, const btVector3& high, const btVector3& outer_low, const btVector3& outer_high) {
+    return outer_low.x() <= low.x() && outer_low.y() <= low.y() && outer_low.z() <= low.z() &&
+           high.x() <= outer_high.x() && high.y() <= outer_high.y() && high.z() <= outer_high.z();
+}
+
 }  // namespace
 
 void WheelRaycaster::gather_ground(const btRaycastVehicle& car) {
@@ -81,12 +89,20 @@ void WheelRaycaster::gather_ground(const btRaycastVehicle& car) {
         low.setMin(mount - btVector3(reach, reach, reach));
         high.setMax(mount + btVector3(reach, reach, reach));
     }
-    world_.statics_in_box(low, high, bodies_);
+    if (gathered_ && gathered_revision_ == world_.statics_revision() &&
+        box_inside(low, high, gathered_low_, gathered_high_))
+        return;
+    const btVector3 margin(gather_margin, gather_margin, gather_margin);
+    gathered_ = true;
+    gathered_low_ = low - margin;
+    gathered_high_ = high + margin;
+    gathered_revision_ = world_.statics_revision();
+    world_.statics_in_box(gathered_low_, gathered_high_, bodies_);
     ground_.clear();
     triangles_.clear();
     for (btCollisionObject* object : bodies_) {
         Ground piece{object, object->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE, 0, 0};
-        if (piece.mesh) gather_triangles(piece, low, high);
+        if (piece.mesh) gather_triangles(piece, gathered_low_, gathered_high_);
         ground_.push_back(piece);
     }
 }

@@ -19,6 +19,8 @@ public:
     // Once a step, before the wheels cast: the static bodies within reach of
     // any wheel, and of a road mesh the few triangles under the car, so that
     // four rays neither walk the whole static world nor each walk the mesh.
+    // What was gathered around the car serves until it drives out of that
+    // stretch or the static world changes.
     void gather_ground(const btRaycastVehicle& car);
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
@@ -42,6 +44,9 @@ private:
 
     PhysicsWorld& world_;
     const btRigidBody& chassis_;
+    bool gathered_ = false;
+    btVector3 gathered_low_, gathered_high_;  // the stretch gathered
+    uint64_t gathered_revision_ = 0;          // of the static world, when gathered
     std::vector<btCollisionObject*> bodies_;
     std::vector<Ground> ground_;
     std::vector<Triangle> triangles_;
