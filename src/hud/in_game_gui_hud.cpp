@@ -39,9 +39,13 @@ void set_active(const Ref<GameObject>& object, bool active) {
     if (object) object->set_active(active);
 }
 
-// Laps done, never beyond the race's own: a car that drives on after the
-// finish does not show "2 / 1".
-int lap_on_display(int laps_done, int laps_to_race) { return std::clamp(laps_done, 0, std::max(laps_to_race, 0)); }
+// The lap being driven, as every race of the game counts it: lap 1 from the
+// grid, and never beyond the race's own, so a car that drives on after the
+// finish still reads "1/1".
+int lap_on_display(int laps_done, int laps_to_race) {
+    const int laps = std::max(laps_to_race, 1);
+    return std::clamp(laps_done + 1, 1, laps);
+}
 
 }  // namespace
 
@@ -66,6 +70,13 @@ std::string InGameGUI::clock_text(double seconds) {
     const long whole = std::max(0L, static_cast<long>(std::floor(seconds + 0.01)));
     const long secs = whole % 60;
     return std::to_string(whole / 60) + ":" + (secs < 10 ? "0" : "") + std::to_string(secs);
+}
+
+std::string InGameGUI::race_clock_text(double seconds) {
+    const long hundredths = std::max(0L, std::lround(seconds * 100.0));
+    const long whole = hundredths / 100;
+    const auto two_digits = [](long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return std::to_string(whole / 60) + ":" + two_digits(whole % 60) + "." + two_digits(hundredths % 100);
 }
 
 void InGameGUI::stop_Timer() { timer_Stopped = true; }
