@@ -197,7 +197,8 @@ def no_coins_panel(L, canvas, click, video_offer, race=None):
                  font=24, position=(0, 44)),
     ])
     panel = L.ui("No Coins Panel", (0.5, 0.5), (1280, 720), [L.modal(), {"nec_selection": {
-        "short_title": f"{p}/Card/Title", "earn_title": f"{p}/Card/Earn Title"}}], active=False, children=[face],
+        "short_title": f"{p}/Card/Title", "earn_title": f"{p}/Card/Earn Title", "video_offer": f"{p}/Card/Watch Video"}}],
+        active=False, children=[face],
         tag="nec")
     return [panel, video_coins_panel(L, gift, click)]
 

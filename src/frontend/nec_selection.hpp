@@ -14,6 +14,9 @@ public:
     Ref<GameObject> prev_panel;   // the panel that opened this one; shown again by OK when it was put away
     Ref<GameObject> short_title;  // "NOT ENOUGH COINS": a purchase fell short
     Ref<GameObject> earn_title;   // "GET MORE COINS": the player asked for coins
+    // The rewarded-video offer: shown only while the ad service has a video
+    // to play, on every platform (the offer itself checks on phones only).
+    Ref<GameObject> video_offer;
 
     void on_enable() override;
 
