@@ -33,14 +33,16 @@ public:
     bool timer_Stopped = false;
 
     // Race texts.
+    // The lap being driven out of the race's laps, "1/3": one text, so a
+    // right-to-left layout keeps it in reading order.
     Ref<TextLabel> current_Lap;
-    Ref<TextLabel> total_Laps;
+    Ref<TextLabel> total_Laps;  // the laps alone, for a panel that shows them apart
     Ref<TextLabel> victory_Position;
     Ref<TextLabel> fail_Position;
     Ref<TextLabel> fail_coins;  // what a lost race pays
     Ref<GameObject> no_target_notice;
     std::vector<Ref<TextLabel>> player_Names;  // one standings line per place
-    std::vector<Ref<GameObject>> lap_Count;    // the lap panel's "LAP n/m"
+    std::vector<Ref<GameObject>> lap_Count;    // the lap panel's "LAP" and "n/m"
     std::vector<Ref<GameObject>> lap_Goals;    // in its place: the goal of a drag, a sprint, a stunt
 
     std::vector<Ref<GameObject>> Race_Components;  // shown only while racing
@@ -114,6 +116,8 @@ public:
     // The lap being driven out of the level's laps ("1/3" from the grid,
     // never beyond the last), or the level's goal; `curr_Lap` is laps done.
     void Update_Laps(int curr_Lap);
+    // "2/3": lap 2 of 3, as every race's lap display reads.
+    static std::string lap_text(int lap, int laps);
     void Set_Position_In_Victory(int pos) override;
     void Enable_Race_Components();
     void Disable_Race_Components();

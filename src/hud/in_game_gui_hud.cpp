@@ -72,6 +72,8 @@ std::string InGameGUI::clock_text(double seconds) {
     return std::to_string(whole / 60) + ":" + (secs < 10 ? "0" : "") + std::to_string(secs);
 }
 
+std::string InGameGUI::lap_text(int lap, int laps) { return std::to_string(lap) + "/" + std::to_string(laps); }
+
 std::string InGameGUI::race_clock_text(double seconds) {
     const long hundredths = std::max(0L, std::lround(seconds * 100.0));
     const long whole = hundredths / 100;
@@ -92,7 +94,7 @@ void InGameGUI::Update_Laps(int curr_Lap) {
     for (int i = 0; i < int(lap_Goals.size()); ++i) set_active(lap_Goals[size_t(i)], i == goal);
     set_all_active(lap_Count, goal < 0);
     if (goal >= 0 || !record) return;
-    set_text(current_Lap, std::to_string(lap_on_display(curr_Lap, record->how_Many_Laps)));
+    set_text(current_Lap, lap_text(lap_on_display(curr_Lap, record->how_Many_Laps), record->how_Many_Laps));
     set_text(total_Laps, std::to_string(record->how_Many_Laps));
 }
 

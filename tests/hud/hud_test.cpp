@@ -167,14 +167,15 @@ TEST_F(Hud, TheLapTextsShowTheLapBeingDrivenAndTheLevelsLaps) {
         int laps_done;
         const char* shown;
     };
-    for (const Case& c : {Case{0, "1"}, Case{1, "2"}, Case{2, "3"}, Case{3, "3"}, Case{7, "3"}, Case{-1, "1"}}) {
+    for (const Case& c :
+         {Case{0, "1/3"}, Case{1, "2/3"}, Case{2, "3/3"}, Case{3, "3/3"}, Case{7, "3/3"}, Case{-1, "1/3"}}) {
         gui->Update_Laps(c.laps_done);
         EXPECT_EQ(gui->current_Lap->text, c.shown) << c.laps_done << " laps done";
         EXPECT_EQ(gui->total_Laps->text, "3");
     }
     record->how_Many_Laps = 5;  // looked up at every call
     gui->Update_Laps(2);
-    EXPECT_EQ(gui->current_Lap->text, "3");
+    EXPECT_EQ(gui->current_Lap->text, "3/5");
     EXPECT_EQ(gui->total_Laps->text, "5");
 }
 
