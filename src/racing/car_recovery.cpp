@@ -51,8 +51,8 @@ void car_recovery::find_route() {
     if (LoopPath::usable(points)) route_.emplace(std::move(points));
 }
 
-bool car_recovery::on_route(const Vec3& position, float metres) const {
-    return !route_ || route_->nearest(position, 0, route_->size()).offset <= metres;
+float car_recovery::distance_from_route(const Vec3& position) const {
+    return route_ ? route_->nearest(position, 0, route_->size()).offset : 0.f;
 }
 
 void car_recovery::keep(const Place& place) {
@@ -73,23 +73,26 @@ void car_recovery::on_fixed_update() {
     const float dt = GameTime::fixed_delta;
     keep_timer_ += dt;
     const bool keep_now = keep_timer_ >= keep_every_seconds;
-    if (keep_now) {
+    const Vec3 at = model->position();
+    // The route and the car's distance from it are read twice a second: a car
+    // is not out for less than seconds.
+    if (keep_now || places_kept_ == 0) {
         keep_timer_ = 0.f;
         find_route();
+        route_offset_ = distance_from_route(at);
     }
 
-    const Vec3 at = model->position();
     const bool upright = object().up().y > upright_share;
     bool on_wheels = false;
     for (int wheel = 0; wheel < CarModel::wheel_count; ++wheel) on_wheels = on_wheels || model->wheel_on_ground(wheel);
-    const bool on_road = upright && on_wheels && on_route(at, road_half_metres);
+    const bool on_road = upright && on_wheels && route_offset_ <= road_half_metres;
     if (on_road) {
         out_seconds_ = 0.f;
         if (keep_now || places_kept_ == 0) keep({at, model->heading_degrees()});
         return;
     }
     // Beside the road but on its wheels within the barriers is driving, not out of the game.
-    const bool out = !upright || !on_wheels || !on_route(at, off_road_metres);
+    const bool out = !upright || !on_wheels || route_offset_ > off_road_metres;
     out_seconds_ = out ? out_seconds_ + dt : 0.f;
     const bool fallen =
         places_kept_ > 0 && at.y < places_[size_t((next_ + kept_places - 1) % kept_places)].position.y - fallen_metres;
@@ -114,6 +117,7 @@ void car_recovery::recover(VehicleController& controller) {
     controller.clear_reset_timer();
     out_seconds_ = 0.f;
     keep_timer_ = 0.f;
+    route_offset_ = 0.f;
     ++recoveries_;
     // The player's view jumps with the car instead of sweeping after it.
     if (!is_player_car(object())) return;

@@ -43,8 +43,8 @@ private:
     static constexpr int kept_places = 6;
     static constexpr int places_back = 2;
 
-    // Within that many metres of the route's line (anywhere, without a route).
-    bool on_route(const Vec3& position, float metres) const;
+    // How far from the route's line, on the ground (0 without a route).
+    float distance_from_route(const Vec3& position) const;
     void find_route();
     void keep(const Place& place);
     void recover(VehicleController& controller);
@@ -55,6 +55,7 @@ private:
     int places_kept_ = 0;  // how many of places_ hold a place, newest at (next_ - 1)
     int next_ = 0;
     float keep_timer_ = 0.f;
+    float route_offset_ = 0.f;  // as last read
     float out_seconds_ = 0.f;
     int recoveries_ = 0;
 };
