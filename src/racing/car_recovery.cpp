@@ -33,7 +33,7 @@ constexpr float lift_metres = 1.f;
 constexpr float upright_share = 0.6f;
 
 float heading_of(const Vec3& direction) {
-    const float degrees = std::atan2(direction.x, direction.z) * 57.2957795f;
+    const float degrees = glm::degrees(std::atan2(direction.x, direction.z));
     return degrees < 0.f ? degrees + 360.f : degrees;
 }
 
