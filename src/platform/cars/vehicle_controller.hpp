@@ -58,6 +58,8 @@ public:
     float roll_degrees() const;
     // Null until the car stands in a physics world.
     CarModel* model() { return model_.get(); }
+    // What the car hears of itself: the ground under it and its hits.
+    const CarSounds& sounds() const { return sounds_; }
 
     void kill_engine();
     void reset_in_place();
