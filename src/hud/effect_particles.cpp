@@ -12,15 +12,15 @@ VELKARO_COMPONENT(effect_particles);
 
 namespace particles {
 // material, mesh, seconds, sizes, gravity, drag, stretch
-const particle_kind spark{"spark", "box", 0.35f, 0.09f, 0.03f, 9.f, 1.5f, 7.f};
-const particle_kind tyre_smoke{"tyre_smoke", "sphere", 0.9f, 0.5f, 2.4f, -0.6f, 2.f, 1.f};
+const particle_kind spark{"spark", "box", 0.4f, 0.14f, 0.05f, 9.f, 1.5f, 7.f};
+const particle_kind tyre_smoke{"tyre_smoke", "sphere", 0.6f, 0.3f, 1.4f, -0.4f, 1.f, 1.f};
 const particle_kind nitro_ember{"nitro_flame", "sphere", 0.3f, 0.7f, 0.15f, 0.f, 1.f, 1.f};
-const particle_kind sand_dust{"dust_sand", "sphere", 0.5f, 0.25f, 1.1f, -0.2f, 0.3f, 1.f};
-const particle_kind snow_dust{"dust_snow", "sphere", 0.45f, 0.25f, 1.f, -0.1f, 0.3f, 1.f};
-const particle_kind flash{"hit_flash", "sphere", 0.16f, 1.5f, 6.f, 0.f, 0.f, 1.f};
-const particle_kind fireball{"hit_fire", "sphere", 0.45f, 1.2f, 3.4f, -2.f, 3.f, 1.f};
-const particle_kind blast_smoke{"hit_smoke", "sphere", 1.6f, 1.f, 4.5f, -1.2f, 1.5f, 1.f};
-const particle_kind debris{"debris", "box", 1.2f, 0.35f, 0.3f, 14.f, 0.3f, 1.f};
+const particle_kind sand_dust{"dust_sand", "sphere", 0.45f, 0.3f, 1.4f, -0.2f, 0.3f, 1.f};
+const particle_kind snow_dust{"dust_snow", "sphere", 0.45f, 0.3f, 1.4f, -0.1f, 0.3f, 1.f};
+const particle_kind flash{"hit_flash", "sphere", 0.2f, 2.f, 9.f, 0.f, 0.f, 1.f};
+const particle_kind fireball{"hit_fire", "sphere", 0.55f, 1.8f, 5.f, -2.f, 3.f, 1.f};
+const particle_kind blast_smoke{"hit_smoke", "sphere", 1.8f, 1.5f, 6.f, -1.2f, 1.5f, 1.f};
+const particle_kind debris{"debris", "box", 1.2f, 0.22f, 0.18f, 14.f, 0.3f, 1.f};
 }  // namespace particles
 
 void effect_particles::describe(Description<effect_particles>& d) {

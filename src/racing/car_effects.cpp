@@ -23,7 +23,7 @@ constexpr float mark_width = 0.42f;
 constexpr float longest_mark = 2.5f;  // metres: a wheel that jumped further starts a new trail
 constexpr float flame_length = 4.2f;
 constexpr float exhaust_side = 0.42f, exhaust_height = -0.25f;
-constexpr float spark_every = 0.02f, dust_every = 0.05f, ember_every = 0.03f;
+constexpr float spark_every = 0.02f, dust_every = 0.055f, ember_every = 0.03f;
 constexpr int rear_left = 2, rear_right = 3;
 
 GameObject* make_piece(const char* name, const char* mesh, const char* material, GameObject* parent = nullptr) {
@@ -170,8 +170,10 @@ void car_effects::lay_marks() {
         mark->set_rotation(glm::quatLookAt(along / length, Vec3(0, 1, 0)));
         mark->set_local_scale({mark_width, 0.01f, length + mark_width * 0.5f});
         mark->set_active(true);
-        particles_->emit(particles::tyre_smoke, at + Vec3(0.f, 0.3f, 0.f),
-                         Vec3(particles_->random().range(-0.5f, 0.5f), 0.6f, particles_->random().range(-0.5f, 0.5f)));
+        // A puff every other strip, carried a little way after the car.
+        if (next_mark_ % 4 < 2)
+            particles_->emit(particles::tyre_smoke, at + Vec3(0.f, 0.2f, 0.f),
+                             along / mark_every * 0.5f + Vec3(particles_->random().range(-0.5f, 0.5f), 0.5f, 0.f));
     }
 }
 
@@ -187,7 +189,7 @@ void car_effects::throw_sparks(VehicleController& controller) {
     since_spark_ = 0.f;
     Random& random = particles_->random();
     const Vec3 velocity = body->velocity();
-    const int count = 2 + int(3.f * fraction(kmh, scrape_from_kmh, 120.f));
+    const int count = 3 + int(4.f * fraction(kmh, scrape_from_kmh, 120.f));
     for (int i = 0; i < count; ++i) {
         const Vec3 fling = velocity * random.range(0.25f, 0.7f) + contact->normal * random.range(1.f, 4.f) +
                            Vec3(random.range(-1.5f, 1.5f), random.range(0.5f, 3.5f), random.range(-1.5f, 1.5f));
@@ -203,22 +205,25 @@ void car_effects::throw_dust(VehicleController& controller) {
     const Ground ground = controller.sounds().ground();
     const float kmh = std::abs(controller.speed_kmh());
     if (ground != Ground::sand && ground != Ground::snow) return;
-    if (kmh < dust_from_kmh || since_dust_ < dust_every * (1.5f - fraction(kmh, dust_from_kmh, 100.f))) return;
+    // A rival's plume is thinner: the player's own is the one watched.
+    const float every = dust_every * (player_ ? 1.f : 3.f) * (1.5f - fraction(kmh, dust_from_kmh, 100.f));
+    if (kmh < dust_from_kmh || since_dust_ < every) return;
     since_dust_ = 0.f;
     const CarModel* model = controller.model();
     const particle_kind& dust = ground == Ground::sand ? particles::sand_dust : particles::snow_dust;
     const auto* body = object().get_component<Rigidbody>();
     const Vec3 velocity = body ? body->velocity() : Vec3(0);
     Random& random = particles_->random();
-    for (const int wheel : {rear_left, rear_right}) {
-        if (model && !model->wheel_on_ground(wheel)) continue;
-        const Vec3 at = rear_wheel(wheel) + Vec3(0.f, 0.15f, 0.f);
-        // Carried along by the car's wind, so the plume trails it instead of
-        // standing in the road for the view to drive through.
-        const Vec3 kick(random.range(-1.5f, 1.5f), random.range(0.2f, 0.8f), random.range(-1.5f, 1.5f));
-        particles_->emit(dust, at, velocity * 0.8f + kick);
-        ++dust_thrown;
-    }
+    // One wheel, then the other: half the puffs, the same plume.
+    dust_from_left_ = !dust_from_left_;
+    const int wheel = dust_from_left_ ? rear_left : rear_right;
+    if (model && !model->wheel_on_ground(wheel)) return;
+    const Vec3 at = rear_wheel(wheel) + Vec3(0.f, 0.15f, 0.f);
+    // Carried along by the car's wind, so the plume trails it instead of
+    // standing in the road for the view to drive through.
+    const Vec3 kick(random.range(-1.5f, 1.5f), random.range(0.2f, 0.8f), random.range(-1.5f, 1.5f));
+    particles_->emit(dust, at, velocity * 0.8f + kick);
+    ++dust_thrown;
 }
 
 // A hard hit knocks the view, the harder the hit the harder the knock.

@@ -24,7 +24,7 @@ public:
     float boost_field_of_view = 12.f;  // degrees added to the view at full boost
     float view_ease = 4.f;             // how fast the view widens and narrows, per second
     float slide_threshold = 0.35f;     // the car's skid (0..1) from which it marks the road
-    float mark_every = 0.04f;          // seconds between two marks of a wheel
+    float mark_every = 0.07f;          // seconds between two strips of a wheel
     int marks_kept = 240;
     float scrape_from_kmh = 20.f;  // slower, a rub on a wall throws no sparks
     float dust_from_kmh = 15.f;
@@ -67,6 +67,7 @@ private:
     float wheel_radius_ = 0.3f;
     int hits_heard_ = 0;
     bool sliding_ = false;
+    bool dust_from_left_ = false;
 };
 
 }  // namespace velkaro
