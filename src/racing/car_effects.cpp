@@ -24,6 +24,7 @@ constexpr float longest_mark = 2.5f;  // metres: a wheel that jumped further sta
 constexpr float flame_length = 4.2f;
 constexpr float exhaust_side = 0.42f, exhaust_height = -0.25f;
 constexpr float spark_every = 0.02f, dust_every = 0.055f, ember_every = 0.03f;
+constexpr float ground_every = 0.1f;  // seconds between two looks at the ground
 constexpr int rear_left = 2, rear_right = 3;
 
 GameObject* make_piece(const char* name, const char* mesh, const char* material, GameObject* parent = nullptr) {
@@ -202,8 +203,14 @@ void car_effects::throw_sparks(VehicleController& controller) {
 // thicker the faster the car goes.
 void car_effects::throw_dust(VehicleController& controller) {
     since_dust_ += delta_time();
-    const Ground ground = controller.sounds().ground();
+    since_ground_ += delta_time();
     const float kmh = std::abs(controller.speed_kmh());
+    if (kmh < dust_from_kmh) return;
+    if (since_ground_ >= ground_every) {
+        since_ground_ = 0.f;
+        ground_ = controller.ground_below().value_or(ground_);
+    }
+    const Ground ground = ground_;
     if (ground != Ground::sand && ground != Ground::snow) return;
     // A rival's plume is thinner: the player's own is the one watched.
     const float every = dust_every * (player_ ? 1.f : 3.f) * (1.5f - fraction(kmh, dust_from_kmh, 100.f));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hud/effect_particles.hpp"
+#include "platform/cars/car_sounds.hpp"
 #include "platform/component.hpp"
 #include "platform/game_object.hpp"
 #include "platform/handle.hpp"
@@ -62,7 +63,8 @@ private:
     std::array<Ref<GameObject>, 2> flames_;
     std::array<Vec3, 2> last_mark_{};  // where each rear wheel's trail ends
     size_t next_mark_ = 0;
-    float since_mark_ = 0.f, since_spark_ = 0.f, since_dust_ = 0.f, since_ember_ = 0.f;
+    float since_mark_ = 0.f, since_spark_ = 0.f, since_dust_ = 0.f, since_ember_ = 0.f, since_ground_ = 1.f;
+    Ground ground_ = Ground::tarmac;
     float base_field_of_view_ = -1.f;
     float wheel_radius_ = 0.3f;
     int hits_heard_ = 0;
