@@ -19,7 +19,7 @@ void grenade_mine::on_trigger_enter(Collider& other) {
     while (car && !car->get_component<CarStatus>()) car = car->parent();
     const auto* status = car ? car->get_component<CarStatus>() : nullptr;
     if (!status || !status->_is_AI_Car) return;
-    show_blast(object().position() + Vec3(0.f, 1.f, 0.f), "firework_red", 7.f, 0.6f);
+    show_hit(object().position() + Vec3(0.f, 1.f, 0.f));
     slow_down(*car, slowed_share);
     engine().destroy(&object());
 }

@@ -1,6 +1,11 @@
 #include "hud/item_effects.hpp"
 
+#include <algorithm>
+
+#include "hud/effect_particles.hpp"
 #include "hud/grenade_mine.hpp"
+#include "hud/hit_cue.hpp"
+#include "platform/cars/chase_camera.hpp"
 #include "platform/cars/player_car.hpp"
 #include "platform/collision/colliders.hpp"
 #include "platform/engine.hpp"
@@ -78,6 +83,27 @@ void show_blast(const Vec3& at, const std::string& material, float size, float s
     swell->seconds = seconds;
 }
 
+void show_hit(const Vec3& at) {
+    effect_particles& pool = effect_particles::of_scene();
+    Random& random = pool.random();
+    const auto around = [&](float low, float high) {
+        return Vec3(random.range(-1.f, 1.f), random.range(low, high), random.range(-1.f, 1.f));
+    };
+    pool.emit(particles::flash, at, Vec3(0));
+    for (int i = 0; i < 7; ++i) pool.emit(particles::fireball, at + around(-0.3f, 0.8f), around(0.5f, 3.f) * 4.f);
+    for (int i = 0; i < 6; ++i) pool.emit(particles::blast_smoke, at + around(0.f, 1.f), around(0.5f, 1.5f) * 2.f);
+    for (int i = 0; i < 10; ++i) pool.emit(particles::debris, at, around(1.f, 2.f) * 6.f);
+    for (int i = 0; i < 16; ++i) pool.emit(particles::spark, at, around(0.2f, 1.5f) * 12.f);
+    const GameObject* eye = find_with_tag(tags::main_camera);
+    if (!eye) return;
+    const Vec3 to_hit = at - eye->position();
+    const float distance = glm::length(to_hit);
+    if (GameObject* rig = find_with_tag(tags::vehicle_camera))
+        if (auto* camera = rig->get_component<ChaseCamera>())
+            camera->shake(std::clamp(1.f - distance / 80.f, 0.f, 0.7f));
+    if (distance < 160.f && glm::dot(to_hit, eye->forward()) > 0.f) hit_cue::show();
+}
+
 void slow_down(GameObject& car, float share) {
     if (auto* body = car.get_component<Rigidbody>()) {
         body->set_velocity(body->velocity() * share);
@@ -93,7 +119,7 @@ GameObject* item_effects::strike_target() const {
 void item_effects::Air_Strike() {
     GameObject* target = strike_target();
     if (!target) return;
-    show_blast(target->position() + Vec3(0.f, 1.f, 0.f), "firework_red", 9.f, 0.7f);
+    show_hit(target->position() + Vec3(0.f, 1.f, 0.f));
     slow_down(*target, slowed_share);
 }
 

@@ -1,7 +1,8 @@
 // What the combat items do in a race, on the item controller's picker
 // object: an air strike blows up beside the car ahead of the player and
 // slows it; a grenade is dropped behind the player's car and slows the car
-// that drives over it (grenade_mine). Each shows its blast.
+// that drives over it (grenade_mine). Each hit blows up in the world and
+// tells the player on the screen.
 #pragma once
 #include <string>
 
@@ -30,6 +31,10 @@ public:
 
 // A ball of `material` that swells to `size` metres at `at` and is gone in `seconds`.
 void show_blast(const Vec3& at, const std::string& material, float size, float seconds);
+// An item's hit at `at`: a flash, a fireball, flung chunks, sparks and a
+// cloud of smoke, the view knocked the harder the nearer it is, and the
+// screen's hit cue when the player can see it.
+void show_hit(const Vec3& at);
 // The car keeps `share` of its speed, as if hit.
 void slow_down(GameObject& car, float share);
 

@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "platform/camera.hpp"
+#include "platform/cars/chase_camera.hpp"
+#include "platform/cars/player_car.hpp"
 #include "platform/cars/vehicle_controller.hpp"
+#include "platform/collision/colliders.hpp"
+#include "platform/collision/wall_contact.hpp"
 #include "platform/engine.hpp"
 #include "platform/mesh_renderer.hpp"
 #include "platform/vehicle/car_model.hpp"
@@ -15,10 +19,13 @@ namespace velkaro {
 VELKARO_COMPONENT(car_effects);
 
 namespace {
-constexpr float puff_seconds = 0.4f;
-constexpr float puff_size = 0.7f;
-constexpr float mark_width = 0.32f, mark_length = 0.9f;
-constexpr float flame_length = 2.6f;
+constexpr float mark_width = 0.42f;
+constexpr float longest_mark = 2.5f;  // metres: a wheel that jumped further starts a new trail
+constexpr float flame_length = 4.2f;
+constexpr float exhaust_side = 0.42f, exhaust_height = -0.25f;
+constexpr float spark_every = 0.02f, dust_every = 0.055f, ember_every = 0.03f;
+constexpr float ground_every = 0.1f;  // seconds between two looks at the ground
+constexpr int rear_left = 2, rear_right = 3;
 
 GameObject* make_piece(const char* name, const char* mesh, const char* material, GameObject* parent = nullptr) {
     GameObject* piece = engine().create_object(name, parent);
@@ -27,6 +34,8 @@ GameObject* make_piece(const char* name, const char* mesh, const char* material,
     renderer->material = engine().assets().material(material);
     return piece;
 }
+
+float fraction(float value, float from, float to) { return std::clamp((value - from) / (to - from), 0.f, 1.f); }
 }  // namespace
 
 void car_effects::describe(Description<car_effects>& d) {
@@ -36,68 +45,101 @@ void car_effects::describe(Description<car_effects>& d) {
         .field("slide_threshold", &E::slide_threshold)
         .field("mark_every", &E::mark_every)
         .field("marks_kept", &E::marks_kept)
-        .field("puffs_kept", &E::puffs_kept);
+        .field("scrape_from_kmh", &E::scrape_from_kmh)
+        .field("dust_from_kmh", &E::dust_from_kmh)
+        .field("shake_from_hit", &E::shake_from_hit)
+        .field("effects_range", &E::effects_range)
+        .field("sparks_thrown", &E::sparks_thrown)
+        .field("dust_thrown", &E::dust_thrown);
 }
 
-void car_effects::on_start() { build_pools(); }
+void car_effects::on_start() {
+    particles_ = &effect_particles::of_scene();
+    if (const auto* controller = object().get_component<VehicleController>())
+        wheel_radius_ = controller->driven_tuning().wheel_radius;
+    player_ = is_player_car(object());
+    if (player_) build_player_pieces();
+}
 
-void car_effects::build_pools() {
-    // The flame hangs from the car; the marks and puffs stay where they were laid.
-    GameObject* flame = make_piece("Nitro Flame", "sphere", "nitro_flame", &object());
-    flame->set_local_position({0.f, 0.f, -2.9f});
-    GameObject* core = make_piece("Core", "sphere", "nitro_core", flame);
-    core->set_local_scale({0.5f, 0.5f, 0.7f});
-    flame->set_active(false);
-    flame_ = flame;
+void car_effects::build_player_pieces() {
+    // The flames hang from the car; the marks stay where they were laid.
+    for (size_t i = 0; i < flames_.size(); ++i) {
+        GameObject* flame = make_piece("Nitro Flame", "sphere", "nitro_flame", &object());
+        flame->set_local_position({(i == 0 ? -1.f : 1.f) * exhaust_side, exhaust_height, -2.2f - flame_length * 0.4f});
+        GameObject* core = make_piece("Core", "sphere", "nitro_core", flame);
+        core->set_local_scale({0.5f, 0.5f, 0.75f});
+        core->set_local_position({0.f, 0.f, 0.12f});
+        flame->set_active(false);
+        flames_[i] = flame;
+    }
     for (int i = 0; i < marks_kept; ++i) {
         GameObject* mark = make_piece("Skid Mark", "box", "skid_mark");
-        mark->set_local_scale({mark_width, 0.01f, mark_length});
         mark->set_active(false);
         marks_.emplace_back(mark);
     }
-    for (int i = 0; i < puffs_kept; ++i) {
-        GameObject* smoke = make_piece("Tyre Smoke", "sphere", "tyre_smoke");
-        smoke->set_active(false);
-        puffs_.emplace_back(smoke);
-        puff_age_.push_back(puff_seconds);
-    }
 }
 
-bool car_effects::flame_lit() const { return flame_ && flame_->active_self(); }
+bool car_effects::flame_lit() const { return flames_[0] && flames_[0]->active_self(); }
 
-Vec3 car_effects::rear_wheel(float side) const {
-    const auto* controller = object().get_component<VehicleController>();
-    const CarTuning tuning = controller ? controller->driven_tuning() : CarTuning{};
-    const Vec3 right = object().rotation() * Vec3(1, 0, 0);
-    const Vec3 ahead = object().forward();
-    Vec3 at = object().position() + right * (side * tuning.half_track) + ahead * tuning.rear_axle_z;
-    at.y = object().position().y - (tuning.wheel_radius - tuning.wheel_mount_y + tuning.suspension_rest_length) + 0.03f;
-    return at;
+// Where a rear wheel meets the ground, by the wheel as the suspension holds it now.
+Vec3 car_effects::rear_wheel(int wheel) {
+    auto* controller = object().get_component<VehicleController>();
+    CarModel* model = controller ? controller->model() : nullptr;
+    if (!model) return object().position();
+    return model->wheel_pose(wheel).position - Vec3(0.f, wheel_radius_ - 0.03f, 0.f);
+}
+
+bool car_effects::in_view_range() const {
+    const GameObject* eye = find_with_tag(tags::main_camera);
+    return !eye || glm::distance(eye->position(), object().position()) < effects_range;
 }
 
 void car_effects::on_update() {
     auto* controller = object().get_component<VehicleController>();
-    if (!controller) return;
-    const bool boosting = controller->using_nitro();
-    burn(boosting);
-    widen_view(boosting);
-    CarModel* model = controller->model();
-    sliding_ = model && model->skid() > slide_threshold && std::abs(controller->speed_kmh()) > 15.f;
-    since_mark_ += delta_time();
-    if (sliding_ && since_mark_ >= mark_every) {
-        since_mark_ = 0.f;
-        lay_marks();
+    if (!controller || !particles_) return;
+    if (player_) {
+        const bool boosting = controller->using_nitro();
+        burn(boosting);
+        widen_view(boosting);
+        CarModel* model = controller->model();
+        const bool was_sliding = sliding_;
+        sliding_ = model && model->skid() > slide_threshold && std::abs(controller->speed_kmh()) > 15.f;
+        if (sliding_ && !was_sliding) last_mark_ = {rear_wheel(rear_left), rear_wheel(rear_right)};
+        since_mark_ += delta_time();
+        if (sliding_ && since_mark_ >= mark_every) {
+            since_mark_ = 0.f;
+            lay_marks();
+        }
+        feel_hits(*controller);
     }
-    grow_puffs();
+    if (delta_time() <= 0.f || !in_view_range()) return;
+    throw_sparks(*controller);
+    throw_dust(*controller);
 }
 
 void car_effects::burn(bool on) {
-    if (!flame_) return;
-    if (flame_->active_self() != on) flame_->set_active(on);
+    for (size_t i = 0; i < flames_.size(); ++i) {
+        GameObject* flame = flames_[i].get();
+        if (!flame) continue;
+        if (flame->active_self() != on) flame->set_active(on);
+        if (!on) continue;
+        // Two uneven flickers, one a side, so the flames live.
+        const float t = float(engine().time().time) + float(i) * 0.37f;
+        const float flicker = 0.8f + 0.12f * std::sin(t * 47.f) + 0.08f * std::sin(t * 83.f);
+        flame->set_local_scale({0.95f * flicker, 0.7f * flicker, flame_length * flicker});
+    }
     if (!on) return;
-    // A flicker, so the flame lives.
-    const float flicker = 0.85f + 0.15f * std::sin(float(engine().time().time) * 47.f);
-    flame_->set_local_scale({0.8f * flicker, 0.55f * flicker, flame_length * flicker});
+    since_ember_ += delta_time();
+    if (since_ember_ < ember_every) return;
+    since_ember_ = 0.f;
+    // Embers stream back from the tips, hanging behind as the car leaves them.
+    auto* body = object().get_component<Rigidbody>();
+    const Vec3 velocity = body ? body->velocity() : Vec3(0);
+    Random& random = particles_->random();
+    for (const auto& flame : flames_)
+        if (flame)
+            particles_->emit(particles::nitro_ember, flame->position() - object().forward() * (flame_length * 0.4f),
+                             velocity * 0.7f + Vec3(random.range(-0.6f, 0.6f), random.range(0.f, 0.8f), 0.f));
 }
 
 void car_effects::widen_view(bool on) {
@@ -110,50 +152,101 @@ void car_effects::widen_view(bool on) {
     camera->field_of_view += std::clamp(wanted - camera->field_of_view, -step, step);
 }
 
+// Each rear wheel's trail grows by one dark strip from where it last ended,
+// so the marks read as unbroken lines across the road.
 void car_effects::lay_marks() {
     if (marks_.empty()) return;
-    for (float side : {-1.f, 1.f}) {
+    for (size_t wheel = 0; wheel < 2; ++wheel) {
+        const Vec3 at = rear_wheel(wheel == 0 ? rear_left : rear_right);
+        const Vec3 from = last_mark_[wheel];
+        last_mark_[wheel] = at;
+        Vec3 along = at - from;
+        along.y = 0.f;
+        const float length = glm::length(along);
+        if (length < 0.05f || length > longest_mark) continue;
         GameObject* mark = marks_[next_mark_].get();
         next_mark_ = (next_mark_ + 1) % marks_.size();
         if (!mark) continue;
-        const Vec3 at = rear_wheel(side);
-        mark->set_position(at);
-        mark->set_rotation(object().rotation());
+        mark->set_position((from + at) * 0.5f);
+        mark->set_rotation(glm::quatLookAt(along / length, Vec3(0, 1, 0)));
+        mark->set_local_scale({mark_width, 0.01f, length + mark_width * 0.5f});
         mark->set_active(true);
-        puff(at + Vec3(0.f, 0.4f, 0.f));
+        // A puff every other strip, carried a little way after the car.
+        if (next_mark_ % 4 < 2)
+            particles_->emit(particles::tyre_smoke, at + Vec3(0.f, 0.2f, 0.f),
+                             along / mark_every * 0.5f + Vec3(particles_->random().range(-0.5f, 0.5f), 0.5f, 0.f));
     }
 }
 
-void car_effects::puff(const Vec3& at) {
-    if (puffs_.empty()) return;
-    GameObject* smoke = puffs_[next_puff_].get();
-    puff_age_[next_puff_] = 0.f;
-    next_puff_ = (next_puff_ + 1) % puffs_.size();
-    if (!smoke) return;
-    smoke->set_position(at);
-    smoke->set_local_scale({0.3f, 0.3f, 0.3f});
-    smoke->set_active(true);
+// Where the body rubs a wall at speed, hot flecks fly off the contact,
+// thrown along the way the car goes and out of the wall.
+void car_effects::throw_sparks(VehicleController& controller) {
+    since_spark_ += delta_time();
+    const float kmh = std::abs(controller.speed_kmh());
+    if (since_spark_ < spark_every || kmh < scrape_from_kmh) return;
+    const auto* body = object().get_component<Rigidbody>();
+    const auto contact = body ? wall_contact(*body) : std::nullopt;
+    if (!contact) return;
+    since_spark_ = 0.f;
+    Random& random = particles_->random();
+    const Vec3 velocity = body->velocity();
+    const int count = 3 + int(4.f * fraction(kmh, scrape_from_kmh, 120.f));
+    for (int i = 0; i < count; ++i) {
+        const Vec3 fling = velocity * random.range(0.25f, 0.7f) + contact->normal * random.range(1.f, 4.f) +
+                           Vec3(random.range(-1.5f, 1.5f), random.range(0.5f, 3.5f), random.range(-1.5f, 1.5f));
+        particles_->emit(particles::spark, contact->point + Vec3(0.f, random.range(-0.1f, 0.2f), 0.f), fling);
+    }
+    sparks_thrown += count;
 }
 
-// A puff swells and rises, then shrinks away.
-void car_effects::grow_puffs() {
-    for (size_t i = 0; i < puffs_.size(); ++i) {
-        GameObject* smoke = puffs_[i].get();
-        if (!smoke || !smoke->active_self()) continue;
-        puff_age_[i] += delta_time();
-        const float t = puff_age_[i] / puff_seconds;
-        if (t >= 1.f) {
-            smoke->set_active(false);
-            continue;
-        }
-        const float size = puff_size * std::sin(float(M_PI) * std::sqrt(t));
-        smoke->set_local_scale({size, size, size});
-        smoke->set_position(smoke->position() + Vec3(0.f, 0.8f * delta_time(), 0.f));
+// Rear wheels on sand or snow kick up a plume of the ground's own colour,
+// thicker the faster the car goes.
+void car_effects::throw_dust(VehicleController& controller) {
+    since_dust_ += delta_time();
+    since_ground_ += delta_time();
+    const float kmh = std::abs(controller.speed_kmh());
+    if (kmh < dust_from_kmh) return;
+    if (since_ground_ >= ground_every) {
+        since_ground_ = 0.f;
+        ground_ = controller.ground_below().value_or(ground_);
     }
+    const Ground ground = ground_;
+    if (ground != Ground::sand && ground != Ground::snow) return;
+    // A rival's plume is thinner: the player's own is the one watched.
+    const float every = dust_every * (player_ ? 1.f : 3.f) * (1.5f - fraction(kmh, dust_from_kmh, 100.f));
+    if (kmh < dust_from_kmh || since_dust_ < every) return;
+    since_dust_ = 0.f;
+    const CarModel* model = controller.model();
+    const particle_kind& dust = ground == Ground::sand ? particles::sand_dust : particles::snow_dust;
+    const auto* body = object().get_component<Rigidbody>();
+    const Vec3 velocity = body ? body->velocity() : Vec3(0);
+    Random& random = particles_->random();
+    // One wheel, then the other: half the puffs, the same plume.
+    dust_from_left_ = !dust_from_left_;
+    const int wheel = dust_from_left_ ? rear_left : rear_right;
+    if (model && !model->wheel_on_ground(wheel)) return;
+    const Vec3 at = rear_wheel(wheel) + Vec3(0.f, 0.15f, 0.f);
+    // Carried along by the car's wind, so the plume trails it instead of
+    // standing in the road for the view to drive through.
+    const Vec3 kick(random.range(-1.5f, 1.5f), random.range(0.2f, 0.8f), random.range(-1.5f, 1.5f));
+    particles_->emit(dust, at, velocity * 0.8f + kick);
+    ++dust_thrown;
+}
+
+// A hard hit knocks the view, the harder the hit the harder the knock.
+void car_effects::feel_hits(const VehicleController& controller) {
+    const CarSounds& heard = controller.sounds();
+    if (heard.hits() == hits_heard_) return;
+    hits_heard_ = heard.hits();
+    if (heard.last_hit() < shake_from_hit) return;
+    GameObject* rig = find_with_tag(tags::vehicle_camera);
+    if (auto* camera = rig ? rig->get_component<ChaseCamera>() : nullptr)
+        camera->shake(0.25f + 0.75f * fraction(heard.last_hit(), shake_from_hit, 4.f * shake_from_hit));
 }
 
 void car_effects::on_disable() {
-    if (flame_) flame_->set_active(false);
+    for (const auto& flame : flames_)
+        if (flame) flame->set_active(false);
     GameObject* eye = find_with_tag(tags::main_camera);
     if (auto* camera = eye ? eye->get_component<Camera>() : nullptr; camera && base_field_of_view_ > 0.f)
         camera->field_of_view = base_field_of_view_;

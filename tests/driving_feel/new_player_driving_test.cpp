@@ -1,18 +1,26 @@
 // Driving the real level race as a new player does, with the keyboard: a
 // short tap of an arrow at town speed stays on the road, a car that meets the
 // barrier slides along it, and the computer drivers go gently on the first
-// level, so a good line wins it, and hard on the last.
+// level, so a good line wins it, and hard on the last. What the player sees
+// of it: flames, marks, sparks on the barrier, dust on sand and snow, a
+// knocked view on a hit and an item's blast.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
+#include "hud/effect_particles.hpp"
+#include "hud/hit_cue.hpp"
+#include "hud/item_effects.hpp"
+#include "platform/accessibility.hpp"
 #include "platform/camera.hpp"
 #include "platform/cars/ai_driver_component.hpp"
 #include "platform/cars/auto_driver.hpp"
+#include "platform/cars/chase_camera.hpp"
 #include "platform/cars/keyboard_driver.hpp"
 #include "platform/cars/vehicle_controller.hpp"
 #include "platform/collision/physics_system.hpp"
+#include "platform/collision/wall_contact.hpp"
 #include "platform/engine.hpp"
 #include "platform/input.hpp"
 #include "platform/scene_manager.hpp"
@@ -80,8 +88,28 @@ protected:
         return {};
     }
 
+    // Up the first straight, then the right arrow held until the body meets its barrier.
+    void steer_into_the_barrier() {
+        speed_up_to(60.f);
+        hold({"up", "right"});
+        const auto& body = *car->get_component<Rigidbody>();
+        for (float t = 0.f; t < 3.f && !wall_contact(body); t += kFrame) engine.tick(kFrame);
+        ASSERT_TRUE(wall_contact(body)) << "the car reached no barrier; it stands at x = " << car->position().x;
+    }
+    ChaseCamera& chase_camera() const {
+        return *engine.find_with_tag(tags::vehicle_camera)->get_component<ChaseCamera>();
+    }
+    effect_particles& particles() const { return *engine.find_object_of_type<effect_particles>(); }
+
     GameObject* car = nullptr;
     VehicleController* controller = nullptr;
+};
+
+// Holds reduced motion for one test and gives back the player's setting.
+struct ReducedMotion {
+    explicit ReducedMotion(bool on) : was(accessibility().reduced_motion) { accessibility().reduced_motion = on; }
+    ~ReducedMotion() { accessibility().reduced_motion = was; }
+    bool was;
 };
 
 TEST_F(NewPlayerDriving, AShortTapOfAnArrowAtTownSpeedStaysOnTheRoad) {
@@ -230,6 +258,123 @@ TEST_F(NewPlayerDriving, TheComputerDriversGoHarderLevelByLevel) {
     const float last = rival->get_component<AiDriverComponent>()->pace;
     EXPECT_LT(first, 0.85f);
     EXPECT_GE(last, 0.95f);
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+TEST_F(NewPlayerDriving, SparksFlyWhereTheCarScrapesTheBarrierAndNotInCleanDriving) {
+    race(1);
+    auto* effects = car->get_component<car_effects>();
+    ASSERT_NE(effects, nullptr);
+    speed_up_to(70.f);
+    run(1.f);
+    EXPECT_EQ(effects->sparks_thrown, 0) << "sparks off a clean straight";
+    EXPECT_EQ(particles().flying(particles::spark), 0);
+
+    steer_into_the_barrier();
+    int flying = 0;
+    for (float t = 0.f; t < 1.5f && flying == 0; t += kFrame) {
+        engine.tick(kFrame);
+        flying = particles().flying(particles::spark);
+    }
+    EXPECT_GT(flying, 0) << "no spark off the barrier at " << controller->speed_kmh() << " km/h";
+    EXPECT_GT(effects->sparks_thrown, 0);
+}
+
+// Each computer car carries the same effects, so a rival scraping a wall sparks too.
+TEST_F(NewPlayerDriving, EveryCarOnTheGridCarriesTheEffects) {
+    race(1);
+    GameObject* rival = engine.find("Computer Car 1");
+    ASSERT_NE(rival, nullptr);
+    EXPECT_NE(rival->get_component<car_effects>(), nullptr);
+    EXPECT_FALSE(rival->get_component<car_effects>()->flame_lit());
+}
+
+// The first level's road is tarmac through a meadow; the canyon's is a dusty
+// track through sand and the snowfield's is snow.
+TEST_F(NewPlayerDriving, DustRisesOnSandAndSnowButNotOnTarmac) {
+    struct Case {
+        int level;
+        const particle_kind* dust;  // none on tarmac
+    };
+    for (const Case& c : {Case{1, nullptr}, Case{3, &particles::sand_dust}, Case{7, &particles::snow_dust}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        race(c.level);
+        auto* effects = car->get_component<car_effects>();
+        ASSERT_NE(effects, nullptr);
+        speed_up_to(50.f);
+        run(0.5f);
+        const int sand = particles().flying(particles::sand_dust), snow = particles().flying(particles::snow_dust);
+        if (!c.dust) {
+            EXPECT_EQ(effects->dust_thrown, 0);
+            EXPECT_EQ(sand + snow, 0);
+            continue;
+        }
+        EXPECT_GT(particles().flying(*c.dust), 4) << "a plume, not a puff";
+        EXPECT_EQ(sand + snow, particles().flying(*c.dust)) << "dust of the ground's own colour only";
+    }
+}
+
+TEST_F(NewPlayerDriving, AHitOnTheBarrierKnocksTheViewAndItSettles) {
+    const ReducedMotion motion(false);
+    race(1);
+    steer_into_the_barrier();
+    float hardest = 0.f;
+    for (float t = 0.f; t < 1.f; t += kFrame) {
+        engine.tick(kFrame);
+        hardest = std::max(hardest, chase_camera().shaking());
+    }
+    EXPECT_GT(hardest, 0.2f) << "the view never knocked";
+    hold({});
+    run(3.f);
+    EXPECT_EQ(chase_camera().shaking(), 0.f) << "the view kept shaking";
+}
+
+TEST_F(NewPlayerDriving, UnderReducedMotionNeitherAHitNorABlastShakesTheView) {
+    const ReducedMotion motion(true);
+    race(1);
+    chase_camera().shake(1.f);
+    EXPECT_EQ(chase_camera().shaking(), 0.f);
+    steer_into_the_barrier();
+    for (float t = 0.f; t < 1.f; t += kFrame) {
+        engine.tick(kFrame);
+        ASSERT_EQ(chase_camera().shaking(), 0.f);
+    }
+    show_hit(car->position() + car->forward() * 10.f);
+    run(0.1f);
+    EXPECT_EQ(chase_camera().shaking(), 0.f);
+}
+
+// An air strike on the rival ahead: a flash, a fireball, chunks and smoke
+// where it lands, the view knocked and the screen's hit cue, not one flat ball.
+TEST_F(NewPlayerDriving, AnAirStrikeBlowsUpInTheWorldAndCuesTheScreen) {
+    const ReducedMotion motion(false);
+    race(1);
+    GameObject* rival = engine.find("Computer Car 1");
+    ASSERT_NE(rival, nullptr);
+    rival->set_position(car->position() + car->forward() * 30.f);
+    run(0.05f);
+    auto* items = engine.find_object_of_type<item_effects>();
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->strike_target(), rival);
+    items->Air_Strike();
+    run(0.05f);
+    EXPECT_EQ(particles().flying(particles::flash), 1);
+    EXPECT_GT(particles().flying(particles::fireball), 3);
+    EXPECT_GT(particles().flying(particles::debris), 3);
+    EXPECT_GT(particles().flying(particles::blast_smoke), 3);
+    EXPECT_EQ(engine.find("Blast"), nullptr) << "the old flat ball came back";
+    EXPECT_GT(chase_camera().shaking(), 0.f);
+    const auto* cue = engine.find_with_tag(tags::main_camera)->get_component<hit_cue>();
+    ASSERT_NE(cue, nullptr);
+    EXPECT_TRUE(cue->showing());
+    run(2.f);
+    EXPECT_FALSE(cue->showing());
+    EXPECT_EQ(particles().flying(particles::flash) + particles().flying(particles::debris), 0) << "the blast is gone";
 }
 
 }  // namespace

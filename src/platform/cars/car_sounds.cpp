@@ -153,6 +153,7 @@ void CarSounds::hear_motion(const Vec3& position, const Vec3& velocity, float dt
     if (!(change > hit_from)) return;
     since_hit_ = 0.f;
     last_hit_ = change;
+    ++hits_;
     const auto& clip = change > crash_from ? clips_.crash : clips_.bump;
     if (AudioSource* s = source(engine_low_); s && clip)
         s->play_one_shot(clip, 0.35f + 0.65f * fraction(change, hit_from, hardest_hit));

@@ -71,6 +71,8 @@ public:
 
     // The last hit: its change of speed in metres a second, 0 before any.
     float last_hit() const { return last_hit_; }
+    // How many hits were heard, so a watcher can tell a new one.
+    int hits() const { return hits_; }
 
 private:
     AudioSource* add_loop(GameObject& car, const std::shared_ptr<AudioClip>& clip, Ref<Component>& slot,
@@ -85,6 +87,7 @@ private:
     bool has_velocity_ = false;
     float since_hit_ = 1e9f;
     float last_hit_ = 0.f;
+    int hits_ = 0;
     float scrape_left_ = 0.f;
     int last_gear_ = 1;
     Ground ground_ = Ground::tarmac;

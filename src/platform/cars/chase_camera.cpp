@@ -1,7 +1,9 @@
 #include "platform/cars/chase_camera.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/accessibility.hpp"
 #include "platform/cars/player_car.hpp"
 #include "platform/engine.hpp"
 
@@ -16,6 +18,9 @@ Vec3 flat_forward(const GameObject& car) {
     const float length = glm::length(f);
     return length > 1e-4f ? f / length : Vec3(0, 0, 1);
 }
+
+constexpr float hardest_shake_degrees = 1.6f;
+constexpr float shake_fade = 7.f;  // per second: a knock is gone in about half a second
 
 }  // namespace
 
@@ -51,6 +56,11 @@ void ChaseCamera::reset_camera() {
     look_at(aim_point(*car));
 }
 
+void ChaseCamera::shake(float strength) {
+    if (accessibility().reduced_motion) return;
+    shake_ = std::max(shake_, std::clamp(strength, 0.f, 1.f));
+}
+
 void ChaseCamera::on_start() { reset_camera(); }
 
 void ChaseCamera::on_late_update() {
@@ -59,6 +69,17 @@ void ChaseCamera::on_late_update() {
     const float share = 1 - std::exp(-damping * delta_time());
     object().set_position(glm::mix(object().position(), place_behind(*car), share));
     look_at(aim_point(*car));
+    if (shake_ <= 0.01f || accessibility().reduced_motion) {
+        shake_ = 0.f;
+        return;
+    }
+    // Over the view it aims: uneven rates, so the knock never reads as a sway.
+    shake_clock_ += delta_time();
+    const float degrees = hardest_shake_degrees * shake_;
+    const Vec3 turn(std::sin(shake_clock_ * 61.f), std::sin(shake_clock_ * 47.f + 1.3f),
+                    0.6f * std::sin(shake_clock_ * 37.f + 2.1f));
+    object().set_rotation(object().rotation() * glm::quat(glm::radians(turn * degrees)));
+    shake_ *= std::exp(-shake_fade * delta_time());
 }
 
 VELKARO_COMPONENT(ChaseCamera);

@@ -23,6 +23,10 @@ public:
 
     // Puts the camera at once where it belongs behind the car.
     void reset_camera();
+    // A knock of the view, 0..1 of the hardest, that dies away in a moment.
+    // A player who asked for reduced motion keeps a still view.
+    void shake(float strength);
+    float shaking() const { return shake_; }
 
     void on_start() override;
     void on_late_update() override;
@@ -45,6 +49,8 @@ private:
     void look_at(const Vec3& point);
 
     Ref<GameObject> found_;
+    float shake_ = 0.f;
+    float shake_clock_ = 0.f;
 };
 
 }  // namespace velkaro

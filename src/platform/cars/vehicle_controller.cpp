@@ -212,23 +212,29 @@ void VehicleController::update_sounds() {
     if (state.nitro && is_player_car(object())) request_rumble(nitro_rumble, 0.1f);
 }
 
-// What is under the car, by the material drawn there; the car's own parts are
-// looked past. With no sound out (the race bench) nobody hears the ground.
+// With no sound out (the race bench) nobody hears the ground.
 void VehicleController::listen_to_ground() {
+    if (!engine().audio()) return;
+    if (const auto ground = ground_below()) sounds_.set_ground(*ground);
+}
+
+// By the material drawn there; the car's own parts are looked past.
+std::optional<Ground> VehicleController::ground_below() const {
     PhysicsSystem* physics = PhysicsSystem::current();
-    if (!physics || !model_ || !engine().audio()) return;
+    if (!physics || !model_) return std::nullopt;
     Vec3 from = object().position() + Vec3(0, 0.5f, 0);
     for (int tries = 0; tries < 3; ++tries) {
         const auto hit = physics->raycast(from, Vec3(0, -1, 0), 4.f);
-        if (!hit || !hit->object) return;
+        if (!hit || !hit->object) return std::nullopt;
         if (hit->object == &object() || hit->object->is_descendant_of(&object())) {
             from = hit->point - Vec3(0, 0.05f, 0);
             continue;
         }
         const auto* renderer = hit->object->get_component<MeshRenderer>();
-        if (renderer && renderer->material) sounds_.set_ground(ground_of(renderer->material->name));
-        return;
+        if (!renderer || !renderer->material) return std::nullopt;
+        return ground_of(renderer->material->name);
     }
+    return std::nullopt;
 }
 
 void VehicleController::on_collision_enter(Collider& /*other*/) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/cars/car_sounds.hpp"
@@ -58,6 +59,10 @@ public:
     float roll_degrees() const;
     // Null until the car stands in a physics world.
     CarModel* model() { return model_.get(); }
+    // What the car hears of itself: its hits.
+    const CarSounds& sounds() const { return sounds_; }
+    // What the wheels roll on now, by what is drawn under the car; none off the ground.
+    std::optional<Ground> ground_below() const;
 
     void kill_engine();
     void reset_in_place();
