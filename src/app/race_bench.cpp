@@ -38,11 +38,13 @@ public:
         const auto place = path_.nearest(car.position(), 0, path_.size());
         segment_ = place.segment;
         along_ = place.along;
+        nearby_segments_.resize(path_.size());
+        for (int i = 0; i < path_.size(); ++i) nearby_segments_[i] = path_.segments_covering(i, 60);
     }
     void update() {
         GameObject* car = car_.get();
         if (!car) return;
-        const auto place = path_.nearest(car->position(), segment_ - 1, 1 + path_.segments_covering(segment_, 60));
+        const auto place = path_.nearest(car->position(), segment_ - 1, 1 + nearby_segments_[segment_]);
         float moved = place.along - along_;
         if (moved > path_.length() / 2) moved -= path_.length();
         if (moved < -path_.length() / 2) moved += path_.length();
@@ -55,6 +57,7 @@ public:
 private:
     const LoopPath& path_;
     Ref<GameObject> car_;
+    std::vector<int> nearby_segments_;  // by segment, as far as a car goes between looks
     int segment_ = 0;
     float along_ = 0;
     float driven_ = 0;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -244,8 +245,9 @@ int run_game(int argc, char** argv) {
         LibraryChatterToLog quiet(log_file);
         has_display = render::Window::display_available();
     }
+    // The race bench hears nothing and presses nothing: no sound device, no focus to move.
     std::unique_ptr<OpenAlOutput> sound;
-    {
+    if (!o.race_bench) {
         LibraryChatterToLog quiet(log_file);
         sound = o.headless || (windowed && !has_display) ? OpenAlOutput::open_loopback() : OpenAlOutput::open_default();
     }
@@ -257,7 +259,8 @@ int run_game(int argc, char** argv) {
     }
 
     PhysicsSystem physics(engine);
-    render::FocusNavigator focus(engine);
+    std::optional<render::FocusNavigator> focus;
+    if (!o.race_bench) focus.emplace(engine);
     engine.scenes().scan(engine.assets().data_dir() / "scenes");
     if (engine.scenes().scene_count() == 0) {
         std::cerr << "no scenes in " << (engine.assets().data_dir() / "scenes").string() << "\n";

@@ -212,10 +212,11 @@ void VehicleController::update_sounds() {
     if (state.nitro && is_player_car(object())) request_rumble(nitro_rumble, 0.1f);
 }
 
-// What is under the car, by the material drawn there; the car's own parts are looked past.
+// What is under the car, by the material drawn there; the car's own parts are
+// looked past. With no sound out (the race bench) nobody hears the ground.
 void VehicleController::listen_to_ground() {
     PhysicsSystem* physics = PhysicsSystem::current();
-    if (!physics || !model_) return;
+    if (!physics || !model_ || !engine().audio()) return;
     Vec3 from = object().position() + Vec3(0, 0.5f, 0);
     for (int tries = 0; tries < 3; ++tries) {
         const auto hit = physics->raycast(from, Vec3(0, -1, 0), 4.f);

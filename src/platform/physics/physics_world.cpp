@@ -164,12 +164,14 @@ bool PhysicsWorld::is_enabled(BodyId id) const {
 
 void PhysicsWorld::put_in_world(Body& body) {
     if (!body.enabled) return;
+    ++statics_revision_;
     world_->addRigidBody(body.rigid.get(), static_cast<int>(1u << body.layer),
                          static_cast<int>(layer_masks_[body.layer]));
 }
 
 void PhysicsWorld::take_out_of_world(Body& body) {
     if (!body.enabled) return;
+    ++statics_revision_;
     wake_bodies_near(body);
     world_->removeRigidBody(body.rigid.get());
     forget_pairs_of(body.id);
@@ -217,6 +219,7 @@ void PhysicsWorld::apply_kind(Body& body) {
 // Bullet wants a body out of the world while it changes between static, kinematic and dynamic.
 void PhysicsWorld::change_kind(Body& body, float mass, bool kinematic) {
     if (body.enabled) world_->removeRigidBody(body.rigid.get());
+    ++statics_revision_;
     body.mass = mass;
     body.kinematic = kinematic;
     apply_kind(body);
@@ -236,6 +239,7 @@ void PhysicsWorld::set_transform(BodyId id, glm::vec3 position, glm::quat rotati
     }
     rigid.setInterpolationLinearVelocity(rigid.getLinearVelocity());
     rigid.setInterpolationAngularVelocity(rigid.getAngularVelocity());
+    if (!body->dynamic() && !body->kinematic) ++statics_revision_;
     if (!body->enabled) return;
     rigid.activate();
     wake_bodies_near(*body);

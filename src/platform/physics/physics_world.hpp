@@ -110,6 +110,10 @@ public:
     // The static bodies (roads, kerbs, walls) whose bounds overlap the box,
     // found without walking the bodies that move; `found` is refilled.
     void statics_in_box(const btVector3& aabb_min, const btVector3& aabb_max, std::vector<btCollisionObject*>& found);
+    // Changes whenever what statics_in_box could find may have changed (a
+    // body added, removed, switched, reshaped or moved while not dynamic, a
+    // layer rule): what was found under an older count may be gone.
+    uint64_t statics_revision() const { return statics_revision_; }
 
     // For the car model, which builds Bullet's raycast vehicle on this world.
     // A body's broadphase filter group is the bit of its layer, its filter mask
@@ -149,6 +153,7 @@ private:
     std::vector<Pair> touching_triggers_;        // sorted; first is the trigger
     std::vector<ContactEvent> trigger_entries_;
     std::vector<ContactEvent> collision_entries_;
+    uint64_t statics_revision_ = 0;
 };
 
 }  // namespace velkaro

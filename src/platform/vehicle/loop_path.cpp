@@ -66,7 +66,7 @@ Vec3 LoopPath::direction_at(float along) const {
 
 LoopPath::Place LoopPath::nearest(const Vec3& position, int first, int count) const {
     Place best;
-    float best_distance = INFINITY;
+    float best_distance = INFINITY;  // squared
     for (int k = 0; k < count; ++k) {
         const int end = wrap(first + k);
         const Vec3& a = point(end - 1);
@@ -75,12 +75,15 @@ LoopPath::Place LoopPath::nearest(const Vec3& position, int first, int count) co
         const Vec3 ap(position.x - a.x, 0, position.z - a.z);
         const float span2 = glm::dot(ab, ab);
         const float t = span2 > 0 ? std::clamp(glm::dot(ap, ab) / span2, 0.f, 1.f) : 0.f;
-        const float d = glm::length(ap - ab * t);
-        if (d < best_distance) {
-            best_distance = d;
-            best = {end, wrap_distance(distance_at_point(end - 1) + std::sqrt(span2) * t), d};
+        const Vec3 gap = ap - ab * t;
+        // Squared distances: one root for the nearest instead of one a segment.
+        const float d2 = glm::dot(gap, gap);
+        if (d2 < best_distance) {
+            best_distance = d2;
+            best = {end, wrap_distance(distance_at_point(end - 1) + std::sqrt(span2) * t), 0};
         }
     }
+    if (std::isfinite(best_distance)) best.offset = std::sqrt(best_distance);
     return best;
 }
 

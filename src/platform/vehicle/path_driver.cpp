@@ -18,6 +18,8 @@ constexpr float limit_share = 0.985f;
 // Bends are judged over this stretch either side, in metres.
 constexpr float bend_stretch = 8;
 constexpr float plan_step = 4;
+// From one step to the next the car is looked for this far along.
+constexpr float tracking_metres = 80;
 
 // Trouble: pressing on but going nowhere for this long means blocked.
 constexpr float stuck_after_seconds = 1.5f;
@@ -43,6 +45,8 @@ PathDriver::PathDriver(CarModel& car, std::vector<Vec3> path, int first_point)
     }
     path_.emplace(std::move(path));
     bends_.emplace(*path_, bend_stretch);
+    nearby_segments_.resize(path_->size());
+    for (int i = 0; i < path_->size(); ++i) nearby_segments_[i] = path_->segments_covering(i, tracking_metres);
     set_target_point(first_point);
 }
 
@@ -87,7 +91,7 @@ void PathDriver::track_position() {
         count = path_->size();
     } else if (placed_) {
         first = segment_ - 1;
-        count = 1 + path_->segments_covering(segment_, 80);
+        count = 1 + nearby_segments_[segment_];
     }
     const LoopPath::Place place = path_->nearest(car_.position(), first, count);
     if (placed_) {

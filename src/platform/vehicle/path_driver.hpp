@@ -61,6 +61,9 @@ private:
     CarModel& car_;
     std::optional<LoopPath> path_;
     std::optional<BendTable> bends_;
+    // By segment: how many segments from there the driver looks over to
+    // find itself again, worked out once.
+    std::vector<int> nearby_segments_;
     bool enabled_ = false;
     float max_speed_kmh_;
     float pace_ = 1.f;

@@ -17,14 +17,39 @@ public:
     WheelRaycaster(PhysicsWorld& world, const btRigidBody& chassis) : world_(world), chassis_(chassis) {}
 
     // Once a step, before the wheels cast: the static bodies within reach of
-    // any wheel, so that four rays do not each walk the whole static world.
+    // any wheel, and of a road mesh the few triangles under the car, so that
+    // four rays neither walk the whole static world nor each walk the mesh.
+    // What was gathered around the car serves until it drives out of that
+    // stretch or the static world changes.
     void gather_ground(const btRaycastVehicle& car);
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
+    // A triangle of a mesh under the car, in the mesh's own space.
+    struct Triangle {
+        btVector3 corners[3];
+        btVector3 low, high;  // its bounds, a little wider than its corners
+        int part, index;      // where Bullet keeps it
+    };
+
 private:
+    // A static body within reach; of a triangle mesh, its triangles there
+    // (`first` .. `first + count` of the gathered ones).
+    struct Ground {
+        btCollisionObject* object;
+        bool mesh;
+        int first, count;
+    };
+
+    void gather_triangles(Ground& piece, const btVector3& low, const btVector3& high);
+
     PhysicsWorld& world_;
     const btRigidBody& chassis_;
-    std::vector<btCollisionObject*> ground_;
+    bool gathered_ = false;
+    btVector3 gathered_low_, gathered_high_;  // the stretch gathered
+    uint64_t gathered_revision_ = 0;          // of the static world, when gathered
+    std::vector<btCollisionObject*> bodies_;
+    std::vector<Ground> ground_;
+    std::vector<Triangle> triangles_;
 };
 
 class RaycastCar final : public btRaycastVehicle {
