@@ -4,8 +4,10 @@
 // render scale, and lost, with the results over the blurred backdrop), the
 // classic race, the two cities (the player's car held at full throttle on a
 // wide turn, so the streets go by), and the main menu over the showroom and
-// its garage. Each reports its median and 99th-percentile frame and the 3D
-// pixels drawn a frame, which the render scale must shrink.
+// its garage. Each reports its median and 99th-percentile frame, the
+// processor time a frame, the 3D pixels drawn a frame (which the render
+// scale must shrink), the passes over the whole window and the interface's
+// full-window blends a frame, and the time of each frame phase.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
