@@ -165,17 +165,54 @@ def store_panel(L, canvas, close):
     return panel
 
 
-def no_coins_panel(L, canvas, click):
-    """Too few coins: the store steps aside for this card, whose OK leads back
-    to the store (closing alone would leave the screen bare)."""
+# What a rewarded video pays from the not-enough-coins panel: a small pack's price.
+VIDEO_COINS = 100
+
+
+def no_coins_panel(L, canvas, click, video_offer, race=None):
+    """Too few coins, or the coins' "+": the ways to earn, a rewarded video
+    (`video_offer` keeps it where ads may show) and, in the menu, a race
+    (`race`, its wiring). OK goes back to the panel it came over."""
     p = f"{canvas}/No Coins Panel"
-    face = L.ui("Card", (0.5, 0.5), (580, 320), L.card(), children=[
-        L.label("Title", "NOT ENOUGH COINS", (0.5, 1), (540, 60), 44, L.ACCENT, position=(0, -45)),
-        L.icon("Coin", "coin", (0.5, 0.6), (80, 80), 64, L.ACCENT),
-        L.label("No Coins Text", "Win races to earn more coins.", (0.5, 0.4), (520, 36), 24),
-        L.button("OK", (0.5, 0), (200, 56), L.GO_GREEN, "OK", [{"target": p, "call": "nec_selection.ok_pressed"},
-                                                                L.show(f"{canvas}/Item Store", True), click],
-                 font=24, position=(0, 50)),
+    gift = f"{canvas}/Video Coins Panel"
+    video = video_offer(L.button("Watch Video", (0.28 if race else 0.5, 0.36), (250, 60), "#8a3ff0",
+                                 f"WATCH A VIDEO +{VIDEO_COINS}",
+                                 [{"target": f"{p}/Card/Watch Video", "call": "reward_video_interface.double_coins_pressed"},
+                                  click], font=22, glyph="play"))
+    video["components"].append({"reward_video_interface": {
+        "is_any_panel_to_enable": True, "how_much_coins_to_give": VIDEO_COINS, "panel_to_enable_for_reward": gift,
+        "coins_text": f"{gift}/Card/Video Coins Text"}})
+    earn = [video]
+    if race:
+        earn.append(L.button("Race For Coins", (0.72, 0.36), (250, 60), L.GO_GREEN, "RACE FOR COINS", race + [click],
+                             font=22, glyph="play"))
+    face = L.ui("Card", (0.5, 0.5), (620, 400), L.card(), children=[
+        L.label("Title", "NOT ENOUGH COINS", (0.5, 1), (580, 60), 44, L.ACCENT, position=(0, -45)),
+        L.ui("Earn Title", (0.5, 1), (580, 60), active=False, position=(0, -45), children=[
+            L.label("Earn Title Text", "GET MORE COINS", size=(580, 60), font=44, colour=L.ACCENT)]),
+        L.icon("Coin", "coin", (0.5, 0.7), (70, 70), 56, L.ACCENT),
+        L.label("No Coins Text", "Win races to earn more coins.", (0.5, 0.56), (560, 36), 24),
+        *earn,
+        L.button("OK", (0.5, 0), (200, 56), L.GO_GREEN, "OK", [{"target": p, "call": "nec_selection.ok_pressed"}, click],
+                 font=24, position=(0, 44)),
     ])
-    return L.ui("No Coins Panel", (0.5, 0.5), (1280, 720), [L.modal(), {"nec_selection": {}}], active=False,
-                children=[face], tag="nec")
+    panel = L.ui("No Coins Panel", (0.5, 0.5), (1280, 720), [L.modal(), {"nec_selection": {
+        "short_title": f"{p}/Card/Title", "earn_title": f"{p}/Card/Earn Title", "video_offer": f"{p}/Card/Watch Video"}}],
+        active=False, children=[face],
+        tag="nec")
+    return [panel, video_coins_panel(L, gift, click)]
+
+
+def video_coins_panel(L, path, click):
+    """Over the not-enough-coins panel once a video has played out: what it paid."""
+    name = path.rsplit("/", 1)[-1]
+    nec = path.rsplit("/", 1)[0] + "/No Coins Panel"
+    face = L.ui("Card", (0.5, 0.5), (460, 250), L.card(), children=[
+        L.label("Video Coins Title", "COINS ADDED!", (0.5, 1), (420, 50), 34, L.ACCENT, position=(0, -40)),
+        L.icon("Coin", "coin", (0.5, 0.55), (48, 48), 40, L.ACCENT, position=(-70, 0)),
+        L.label("Video Coins Text", "0", (0.5, 0.55), (160, 60), 52, L.ACCENT, align="Left", position=(30, 0)),
+        L.button("OK", (0.5, 0.2), (160, 56), L.GO_GREEN, "OK", [
+            {"target": path, "call": "SetActive", "arg": False},
+            {"target": nec, "call": "nec_selection.show_val"}, click], font=24),
+    ])
+    return L.ui(name, (0.5, 0.5), (1280, 720), [L.modal()], active=False, children=[face])

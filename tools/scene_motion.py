@@ -107,7 +107,7 @@ def gameplay_interface(objects, canvas="Canvas"):
     pop_in(objects, f"{canvas}/Success Panel", initial=0.7, speed=3.0)
     pop_in(objects, f"{canvas}/Fail Panel", initial=0.7, speed=3.0)
     for dialog in ("Doubled Panel", "Share Added Coins", "Rate Us Check", "Rate Us Panel", "Item Store",
-                   "No Coins Panel"):
+                   "No Coins Panel", "Video Coins Panel"):
         modal(objects, f"{canvas}/{dialog}")
     results_backdrop(objects, canvas)
     blink(objects, f"{canvas}/Success Panel/Coins Caption", [f"{canvas}/Success Panel/Coins Caption/Coins Glow"])

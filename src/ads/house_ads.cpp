@@ -1,8 +1,11 @@
 #include "ads/house_ads.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/application.hpp"
+#include "platform/banner_room.hpp"
 #include "platform/engine.hpp"
 #include "platform/services/ad_network.hpp"
 #include "platform/ui.hpp"
@@ -25,20 +28,12 @@ void stand_in_for_network_banner(const ObjectList& banners, int index) {
     else show_only(banners, index);
 }
 
-namespace {
-
-// A panel of the game over the screen, not one of the ad network's own.
-bool panel_takes_the_screen() {
-    const GameObject* ads = engine().find_with_tag(tags::ads_obj);
-    for (ModalPanel* modal : engine().find_objects_of_type<ModalPanel>())
-        if (!ads || !modal->object().is_descendant_of(ads)) return true;
-    return false;
-}
-
-}  // namespace
-
 // The strips keep the height the scene gave them; their holder moves, so
-// both the components that show them agree on the place.
+// both the components that show them agree on the place. A strip tries the
+// places in turn and takes the first where it covers no control (the rule the
+// network's banner keeps): in play where the scene hung it, then the top edge,
+// then the bottom; under a panel the bottom edge below the panel's buttons,
+// then the top. Where every place is taken it waits below the screen.
 void keep_house_banners_in_place(const ObjectList& banners) {
     const bool network_banner = ad_network().is_banner_on_screen();
     std::optional<bool> under_panel;
@@ -52,10 +47,20 @@ void keep_house_banners_in_place(const ObjectList& banners) {
         UiRect* holder_rect = holder ? holder->get_component<UiRect>() : nullptr;
         const UiRect* rect = banner->get_component<UiRect>();
         if (!holder_rect || !rect) continue;
-        if (!under_panel) under_panel = panel_takes_the_screen();
+        if (!under_panel) under_panel = game_panel_takes_the_screen(engine().find_with_tag(tags::ads_obj));
         // How high the strip's lower edge stands in its holder, wherever the scene hung it.
         const float lower_edge = rect->anchor.y * holder_rect->size.y + rect->position.y - rect->pivot.y * rect->size.y;
-        holder_rect->position.y = *under_panel ? house_banner_lift_under_panel - lower_edge : 0.f;
+        const float scene_place = 0.f;
+        const float bottom_edge = house_banner_lift_under_panel - lower_edge;
+        const float top_edge = holder_rect->size.y - rect->size.y - lower_edge;
+        const std::vector<float> places = *under_panel ? std::vector<float>{bottom_edge, top_edge}
+                                                       : std::vector<float>{scene_place, top_edge, bottom_edge};
+        const auto clear_at = [&](float place) {
+            holder_rect->position.y = place;
+            return !banner_covers_a_control(*banner, *holder, *under_panel);
+        };
+        if (std::none_of(places.begin(), places.end(), clear_at))
+            holder_rect->position.y = -lower_edge - rect->size.y - house_banner_lift_under_panel;
     }
 }
 

@@ -21,9 +21,12 @@ void show_only(const ObjectList& objects, int index);
 // banner; with a network banner up, every house banner is put away.
 void stand_in_for_network_banner(const ObjectList& banners, int index);
 // Every frame, by the component that shows them: a network banner that came
-// up puts the house banners away; under a panel that takes the screen (pause,
-// results, the store) they drop to the bottom edge, below the panel's
-// buttons, as the network's banner does, and come back up after.
+// up puts the house banners away; otherwise the strip keeps clear of every
+// control as the network's banner does (platform/banner_room.hpp): in play
+// where the scene hung it, else the top edge, else the bottom; under a panel
+// that takes the screen (pause, results, the store) the bottom edge below the
+// panel's buttons, else the top; with no room anywhere it waits below the
+// screen's edge, and comes back when room is made.
 void keep_house_banners_in_place(const ObjectList& banners);
 inline constexpr float house_banner_lift_under_panel = 2.f;
 // A uniform random index over the list (0 for an empty one).

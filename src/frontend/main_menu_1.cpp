@@ -54,6 +54,7 @@ void main_menu_1::describe(Description<main_menu_1>& d) {
         .field("rate_us_panel", &M::rate_us_panel)
         .field("want_to_rate", &M::want_to_rate)
         .field("adv_panel", &M::adv_panel)
+        .field("more_games_button", &M::more_games_button)
         .field("store_penel_play", &M::store_penel_play)
         .field("nec_panel", &M::nec_panel)
         .field("loading_panel", &M::loading_panel)
@@ -82,6 +83,7 @@ void main_menu_1::describe(Description<main_menu_1>& d) {
         .operation("store_open", &M::store_open)
         .operation("store_open_header", &M::store_open_header)
         .operation("nec_open", &M::nec_open)
+        .operation("race_for_coins", &M::race_for_coins)
         .operation("exit", &M::exit)
         .operation("exit_rate", &M::exit_rate)
         .operation("yes_or_no", &M::yes_or_no)
@@ -106,6 +108,7 @@ void main_menu_1::on_enable() {
     write_default_int(pref_keys::yes_no_rate_us, rate_yes);
     PrefsStore& store = prefs();
     store.set_string(pref_keys::like_game, "yes");
+    keep_one_more_games_button();
     levels_unlocked = Progress(store).levels_unlocked();
     if (Selection::menu_opens_on_levels()) {
         set_shown(main_menu_panel, false);
@@ -339,6 +342,18 @@ void main_menu_1::nec_open() {
         {main_menu_panel, setting_menu_panel, level_selection_panel, character_Selection, store_penel_play});
 }
 
+void main_menu_1::race_for_coins() {
+    if (nec_panel && nec_panel->active_self()) send_message(nec_panel.get(), messages::ok_pressed);
+    set_shown(store_penel_play, false);
+    set_shown(upgrade_Panel, false);
+    // The garage puts its showroom away as it goes.
+    if (vehicle_Selection && vehicle_Selection->active_self())
+        send_message(vehicle_Selection.get(), messages::back_pressed);
+    set_shown(character_Selection, false);
+    set_shown(setting_menu_panel, false);
+    play_btn_presssed();
+}
+
 void main_menu_1::exit() {
     set_shown(rate_us_panel, true);
     play_button_click();
@@ -363,8 +378,16 @@ void main_menu_1::yes_or_no(int temp) {
     } else if (temp == rate_no) {
         set_shown(want_to_rate, false);
         prefs().set_int(pref_keys::yes_no_rate_us, rate_no);
-        quit();
+        // The rate button turns into the more-games button, the only one.
+        if (Component* rate_button = first_active_component_named("rate_us_check"))
+            rate_button->call("Do_Rate_Us_Things");
+        keep_one_more_games_button();
     }
+}
+
+// Only ever hidden: the release date and the country rule hide it too.
+void main_menu_1::keep_one_more_games_button() {
+    if (prefs().get_int(pref_keys::yes_no_rate_us) == rate_no) set_shown(more_games_button, false);
 }
 
 void main_menu_1::show_pop_up() { set_shown(rate_us_panel, true); }

@@ -28,6 +28,9 @@ public:
     Ref<GameObject> rate_us_panel;
     Ref<GameObject> want_to_rate;  // "do you like the game?", on the first exit
     Ref<GameObject> adv_panel;     // shown again when backing out of the levels
+    // The menu's own more-games button: it gives way once the rate button has
+    // turned into one, so the menu never shows two.
+    Ref<GameObject> more_games_button;
     Ref<GameObject> store_penel_play;
     Ref<GameObject> nec_panel;
     Ref<GameObject> loading_panel;
@@ -62,8 +65,13 @@ public:
     void store_open();
     void store_open_header();
     void nec_open();
+    // The not-enough-coins panel's way to earn: from wherever it was opened,
+    // on to the level selection.
+    void race_for_coins();
     void exit();
     void exit_rate();
+    // The answer to "do you like the game?": YES asks for a rating, NO is
+    // stored and takes the player back to the menu.
     void yes_or_no(int temp);
     void show_pop_up();
     void quit();
@@ -88,6 +96,7 @@ private:
                            const std::vector<Ref<GameObject>>& candidates);
     void toggle_loudness(bool& muted, void (*store)(float), GameObject* button, const char* picture_message);
     void show_tick(int index);
+    void keep_one_more_games_button();
 };
 
 }  // namespace velkaro

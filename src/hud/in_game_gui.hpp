@@ -33,14 +33,16 @@ public:
     bool timer_Stopped = false;
 
     // Race texts.
+    // The lap being driven out of the race's laps, "1/3": one text, so a
+    // right-to-left layout keeps it in reading order.
     Ref<TextLabel> current_Lap;
-    Ref<TextLabel> total_Laps;
+    Ref<TextLabel> total_Laps;  // the laps alone, for a panel that shows them apart
     Ref<TextLabel> victory_Position;
     Ref<TextLabel> fail_Position;
     Ref<TextLabel> fail_coins;  // what a lost race pays
     Ref<GameObject> no_target_notice;
     std::vector<Ref<TextLabel>> player_Names;  // one standings line per place
-    std::vector<Ref<GameObject>> lap_Count;    // the lap panel's "LAP n / m"
+    std::vector<Ref<GameObject>> lap_Count;    // the lap panel's "LAP" and "n/m"
     std::vector<Ref<GameObject>> lap_Goals;    // in its place: the goal of a drag, a sprint, a stunt
 
     std::vector<Ref<GameObject>> Race_Components;  // shown only while racing
@@ -79,6 +81,14 @@ public:
     Ref<GameObject> share_added_coins;
     Ref<GameObject> rate_us_check;  // the "do you like the game?" question
     Ref<GameObject> rate_us_panel;
+    // The race clock, from the cars' release to the end of the game, shown on
+    // the results with the level's fastest won race.
+    std::vector<Ref<GameObject>> race_time_rows;  // the results' time groups: shown after a race only
+    std::vector<Ref<TextLabel>> race_time_texts;  // one per results panel
+    std::vector<Ref<GameObject>> best_time_rows;  // shown once the level has a best time
+    std::vector<Ref<TextLabel>> best_time_texts;
+    Ref<GameObject> new_best;      // "NEW BEST!" when this win beat the stored time
+    float race_started_at = -1.f;  // game-clock seconds; below 0 while no race runs
 
     // Consumable items: the interface's copy of the stock.
     int total_air_strikes = 0;
@@ -100,9 +110,14 @@ public:
     void stop_Timer();
     // "m:ss" of a number of seconds.
     static std::string clock_text(double seconds);
+    // "m:ss.cc", to the hundredth, as race times read.
+    static std::string race_clock_text(double seconds);
     void update_time_gui();
-    // The laps done out of the level's laps (never beyond), or the level's goal.
+    // The lap being driven out of the level's laps ("1/3" from the grid,
+    // never beyond the last), or the level's goal; `curr_Lap` is laps done.
     void Update_Laps(int curr_Lap);
+    // "2/3": lap 2 of 3, as every race's lap display reads.
+    static std::string lap_text(int lap, int laps);
     void Set_Position_In_Victory(int pos) override;
     void Enable_Race_Components();
     void Disable_Race_Components();
@@ -120,6 +135,8 @@ public:
     void Tip_Ok_Pressed();
     void enable_Controls_Tick();
     void set_up_by_scene_controller() override;
+    // Only a race of a level record is timed: taxi fares keep their own clock.
+    void race_started() override;
     void show_standing_name(int place, const std::string& name) override;
     void show_wrong_way(bool wrong_way) override;
 
@@ -199,8 +216,11 @@ private:
     bool tip_leaving_ = false;
     Sequence put_results_away();
     void leave_for_main_menu();
+    // This scene races levels and has a level numbered `level`.
+    static bool has_level_race(int level);
     void toggle_loudness(bool& muted, void (*store)(float), GameObject* button, const char* picture_message);
     void pay_for_win();
+    void show_race_time();
     // Opens the item store on `page` when `stock` is empty; true when there is stock.
     bool stock_or_store(int stock, int page);
 };

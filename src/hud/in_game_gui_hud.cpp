@@ -39,9 +39,13 @@ void set_active(const Ref<GameObject>& object, bool active) {
     if (object) object->set_active(active);
 }
 
-// Laps done, never beyond the race's own: a car that drives on after the
-// finish does not show "2 / 1".
-int lap_on_display(int laps_done, int laps_to_race) { return std::clamp(laps_done, 0, std::max(laps_to_race, 0)); }
+// The lap being driven, as every race of the game counts it: lap 1 from the
+// grid, and never beyond the race's own, so a car that drives on after the
+// finish still reads "1/1".
+int lap_on_display(int laps_done, int laps_to_race) {
+    const int laps = std::max(laps_to_race, 1);
+    return std::clamp(laps_done + 1, 1, laps);
+}
 
 }  // namespace
 
@@ -68,6 +72,15 @@ std::string InGameGUI::clock_text(double seconds) {
     return std::to_string(whole / 60) + ":" + (secs < 10 ? "0" : "") + std::to_string(secs);
 }
 
+std::string InGameGUI::lap_text(int lap, int laps) { return std::to_string(lap) + "/" + std::to_string(laps); }
+
+std::string InGameGUI::race_clock_text(double seconds) {
+    const long hundredths = std::max(0L, std::lround(seconds * 100.0));
+    const long whole = hundredths / 100;
+    const auto two_digits = [](long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return std::to_string(whole / 60) + ":" + two_digits(whole % 60) + "." + two_digits(hundredths % 100);
+}
+
 void InGameGUI::stop_Timer() { timer_Stopped = true; }
 
 // The mission countdown ticks this every second; the display follows the frame instead.
@@ -81,7 +94,7 @@ void InGameGUI::Update_Laps(int curr_Lap) {
     for (int i = 0; i < int(lap_Goals.size()); ++i) set_active(lap_Goals[size_t(i)], i == goal);
     set_all_active(lap_Count, goal < 0);
     if (goal >= 0 || !record) return;
-    set_text(current_Lap, std::to_string(lap_on_display(curr_Lap, record->how_Many_Laps)));
+    set_text(current_Lap, lap_text(lap_on_display(curr_Lap, record->how_Many_Laps), record->how_Many_Laps));
     set_text(total_Laps, std::to_string(record->how_Many_Laps));
 }
 

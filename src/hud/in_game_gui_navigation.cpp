@@ -12,6 +12,7 @@
 #include "platform/engine.hpp"
 #include "platform/scene_manager.hpp"
 #include "presentation/widget_switches.hpp"
+#include "scene/game_starter.hpp"
 #include "state/game_data.hpp"
 #include "state/messages.hpp"
 #include "state/selection.hpp"
@@ -65,11 +66,28 @@ void InGameGUI::home_btn_pressed() {
     send_message(loading_obj.get(), messages::start_loading, kMainMenu);
 }
 
+// A level race goes straight on to the next level's race, with the same car
+// and driver; the menu's level selection still opens after a later HOME. Past
+// the last level, and from the city, the level selection comes instead.
 void InGameGUI::next_button_pressed() {
     engine().set_time_scale(1.f);
     level_no += 1;
     Selection::choose_level(level_no);
-    leave_for_main_menu();
+    if (!has_level_race(level_no)) {
+        leave_for_main_menu();
+        return;
+    }
+    Selection::leave_game_for_menu();
+    set_shown(loading_obj, true);
+    game_data::is_game_end = false;
+    send_message(loading_obj.get(), messages::start_loading_loaded);
+}
+
+bool InGameGUI::has_level_race(int level) {
+    GameObject* holder = engine().find("game_starter");
+    const auto* starter = holder ? holder->get_component<game_starter>() : nullptr;
+    if (!starter || starter->_is_Career_Game || starter->_is_Taxi_Game) return false;
+    return level >= 1 && level < int(starter->levels.size()) && starter->levels[size_t(level)];
 }
 
 // Leaves the level as it is; the menu opens on the garage's upgrade page,

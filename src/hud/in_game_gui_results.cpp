@@ -8,6 +8,7 @@
 #include "platform/animator.hpp"
 #include "platform/application.hpp"
 #include "platform/engine.hpp"
+#include "platform/scene_manager.hpp"
 #include "platform/store/prefs.hpp"
 #include "presentation/components_by_name.hpp"
 #include "presentation/frame_rate_record.hpp"
@@ -52,6 +53,7 @@ void InGameGUI::Begin_Next_Game() {
     game_status = false;
     level_coins = 0;
     timer_Stopped = false;
+    race_started_at = -1.f;
     Mode = 0;
     for (const Ref<GameObject>& panel : {level_success_panel, level_fail_panel}) {
         set_shown(panel, false);
@@ -94,8 +96,33 @@ void InGameGUI::calculate_scores() {
         set_shown(level_fail_panel, true);
         write_text(fail_coins, "+" + std::to_string(level_coins));
     }
+    show_race_time();
     Show_Banner();
     show_ad_without_date_checker("");
+}
+
+void InGameGUI::race_started() {
+    race_started_at = Vehicle_LevelScript::of_current_level() ? float(engine().time().time) : -1.f;
+}
+
+// A won race that beats the level's best, or is its first win, becomes the best.
+void InGameGUI::show_race_time() {
+    const bool raced = race_started_at >= 0.f;
+    for (const Ref<GameObject>& row : race_time_rows) set_shown(row, raced);
+    for (const Ref<GameObject>& row : best_time_rows) set_shown(row, false);
+    set_shown(new_best, false);
+    if (!raced) return;
+    const double seconds = engine().time().time - double(race_started_at);
+    race_started_at = -1.f;
+    for (const Ref<TextLabel>& label : race_time_texts) write_text(label, race_clock_text(seconds));
+    PrefsStore& store = prefs();
+    const std::string best = pref_keys::best_race_time(engine().scenes().active_name(), Selection::level());
+    const bool beaten = game_status && (!store.has_key(best) || seconds < double(store.get_float(best)));
+    if (beaten) store.set_float(best, float(seconds));
+    set_shown(new_best, beaten);
+    if (!store.has_key(best)) return;
+    for (const Ref<GameObject>& row : best_time_rows) set_shown(row, true);
+    for (const Ref<TextLabel>& label : best_time_texts) write_text(label, race_clock_text(store.get_float(best)));
 }
 
 // The newest level opens the next one; a replay pays a little.

@@ -34,6 +34,7 @@ void register_scroll_texture_type();
 void register_sky_box_rotation_type();
 void register_SlowMotion_type();
 void register_sprite_switch_type();
+void register_stage_figure_turn_type();
 void register_Texture_changer_type();
 void register_texture_no_type();
 void register_UVScroller_C_type();
@@ -79,6 +80,7 @@ void register_presentation_types() {
     register_sky_box_rotation_type();
     register_SlowMotion_type();
     register_sprite_switch_type();
+    register_stage_figure_turn_type();
     register_Texture_changer_type();
     register_texture_no_type();
     register_UVScroller_C_type();

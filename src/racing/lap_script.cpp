@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hud/in_game_gui.hpp"
 #include "platform/engine.hpp"
 #include "presentation/language_changer_manager.hpp"
 #include "racing/computer_car_script.hpp"
@@ -50,7 +51,7 @@ void lap_script::on_update() {
         return;
     }
     if (lapDisplay) {
-        lapDisplay->text = std::to_string(lap) + "/" + std::to_string(numberOfLaps);
+        lapDisplay->text = InGameGUI::lap_text(lap, numberOfLaps);
         lapDisplay->font_size = initialFontSize;
     }
     if (hasfinished) {

@@ -5,6 +5,7 @@ namespace velkaro {
 // Each defined beside its class by VELKARO_COMPONENT.
 void register_CareerMode_Manager_type();
 void register_car_effects_type();
+void register_car_recovery_type();
 void register_carsPositionBars_type();
 void register_Classic_Race_Manager_type();
 void register_computer_car_pace_type();
@@ -24,6 +25,7 @@ void register_racing_types() {
     registered = true;
     register_CareerMode_Manager_type();
     register_car_effects_type();
+    register_car_recovery_type();
     register_carsPositionBars_type();
     register_Classic_Race_Manager_type();
     register_computer_car_pace_type();

@@ -255,7 +255,10 @@ void game_starter::start_the_game() {
 }
 
 void game_starter::start_Engine() {
-    if (gui_script) gui_script->enable_para_objs();
+    if (gui_script) {
+        gui_script->enable_para_objs();
+        gui_script->race_started();
+    }
     is_Race_Begin = true;
     set_handbrake(Player_Car, 0.f);
     if (current_level_is_stunt()) return;

@@ -14,6 +14,8 @@ public:
     virtual void set_up_by_scene_controller() = 0;
     // Shows the free-driving widgets.
     virtual void enable_para_objs() = 0;
+    // The cars are released: the race clock starts.
+    virtual void race_started() = 0;
     virtual void Set_Position_In_Victory(int pos) = 0;
     // Writes a driver's name on the standings line of `place`; a place
     // without a line is skipped.

@@ -12,4 +12,8 @@ std::string characters_unlocked(int n) { return "characters_unlocked_" + std::to
 
 std::string weapon_stability(int n) { return "weapon_" + std::to_string(n) + "stability"; }
 
+std::string best_race_time(std::string_view scene, int level) {
+    return "best_race_time_" + std::string(scene) + "_" + std::to_string(level);
+}
+
 }  // namespace velkaro::pref_keys

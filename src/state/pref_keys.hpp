@@ -52,4 +52,8 @@ std::string characters_unlocked(int n);                 // "characters_unlocked_
 // "weapon_3stability": no "_" before the stat, unlike the upgrade bars' entries.
 std::string weapon_stability(int n);
 
+// The fastest won race of a level, in seconds, by scene and level number:
+// "best_race_time_1_3" (the career's levels are other circuits).
+std::string best_race_time(std::string_view scene, int level);
+
 }  // namespace velkaro::pref_keys

@@ -257,6 +257,82 @@ TEST_F(HouseAds, UnderAPanelTheHouseBannerDropsToTheBottomEdge) {
     }
 }
 
+// Our own strip keeps the network banner's rule: never over a control a
+// player can reach. In play it stands where the scene hung it, else at the top
+// edge, else at the bottom; under a panel at the bottom edge, else the top;
+// with no room anywhere it waits below the screen. Its own buttons, and the
+// controls dimmed beneath a panel, do not count.
+TEST_F(HouseAds, TheHouseBannerKeepsClearOfEveryControl) {
+    GameObject* canvas = object("Canvas");
+    canvas->add_component<Canvas>()->reference_resolution = {1280, 720};
+    const auto widget = [&](const char* name, GameObject* parent, Vec2 anchor, Vec2 size, Vec2 position = {0, 0}) {
+        GameObject* o = object(name, false, parent);
+        UiRect* rect = o->add_component<UiRect>();
+        rect->anchor = rect->pivot = anchor;
+        rect->size = size;
+        rect->position = position;
+        return o;
+    };
+    const Vec2 top(0.5f, 1.f), bottom(0.5f, 0.f);
+    GameObject* holder = widget("House Banners", canvas, {0.5f, 0.5f}, {1280, 720});
+    holder->set_active(true);
+    // Hung under the HUD's top row, as in a race; its own buttons stand inside it.
+    GameObject* strip = widget("Strip", holder, top, {468, 56}, {0.f, -86.f});
+    GameObject* get = widget("Get", strip, {1.f, 0.5f}, {96, 44});
+    get->add_component<Button>();
+    get->set_active(true);
+    holder->add_component<custom_banner>()->banners = {strip};
+    UiRect* holder_rect = holder->get_component<UiRect>();
+
+    GameObject* under_top_row = widget("Timer Button", canvas, top, {200, 60}, {0.f, -90.f});
+    under_top_row->add_component<Button>();
+    GameObject* top_button = widget("Top Button", canvas, top, {200, 60});
+    top_button->add_component<Button>();
+    GameObject* speed_bar = widget("Speed Bar", canvas, bottom, {600, 30});
+    speed_bar->add_component<Image>()->fill_method = FillMethod::Horizontal;
+    GameObject* pause = widget("Pause Panel", canvas, {0.5f, 0.5f}, {1280, 720});
+    pause->add_component<ModalPanel>();
+    GameObject* back_button = widget("Back", pause, bottom, {200, 60});
+    back_button->add_component<Button>();
+    GameObject* close_button = widget("Close", pause, top, {200, 60});
+    close_button->add_component<Button>();
+    frames(1);
+    send_message(holder, "screen_change");
+    ASSERT_TRUE(strip->active_self());
+
+    // Where the strip's lower edge stands above the screen's bottom edge (the holder spans the screen).
+    const auto lower_edge = [&] { return holder_rect->position.y + 720.f - 86.f - 56.f; };
+    struct Case {
+        const char* what;
+        std::vector<GameObject*> shown;
+        float lower_edge;
+    };
+    for (const Case& c : {
+             Case{"in play, nothing in the way: where the scene hung it", {}, 578.f},
+             Case{"a button under the top row: the top edge", {under_top_row}, 664.f},
+             Case{"buttons there and at the top edge: the bottom edge",
+                  {under_top_row, top_button},
+                  house_banner_lift_under_panel},
+             Case{"and a bar along the bottom: it waits below the screen",
+                  {under_top_row, top_button, speed_bar},
+                  -56.f - house_banner_lift_under_panel},
+             Case{"under a panel: the bottom edge", {pause}, house_banner_lift_under_panel},
+             Case{"the panel's back button at the bottom: the top edge", {pause, back_button}, 664.f},
+             Case{"the HUD's bar is dimmed under the panel", {pause, speed_bar}, house_banner_lift_under_panel},
+             Case{"the panel's buttons at both edges: it waits",
+                  {pause, back_button, close_button},
+                  -56.f - house_banner_lift_under_panel},
+             Case{"room again: back where the scene hung it", {}, 578.f},
+         }) {
+        for (GameObject* o : {under_top_row, top_button, speed_bar, pause, back_button, close_button})
+            o->set_active(false);
+        for (GameObject* o : c.shown) o->set_active(true);
+        frames(1);
+        EXPECT_TRUE(strip->active_self()) << c.what;
+        EXPECT_FLOAT_EQ(lower_edge(), c.lower_edge) << c.what;
+    }
+}
+
 TEST_F(HouseAds, AdvertisedGamesOpenTheirPlatformsStorePage) {
     auto* opener = object("Opener")->add_component<open_adv_games>();
     opener->open_link("com.velkaro.nightdrift");

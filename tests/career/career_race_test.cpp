@@ -130,7 +130,7 @@ TEST_F(CareerRace, TheTimelineRunsGridFlagAndCountdownOnTheGameClock) {
     EXPECT_TRUE(on("Flag"));
     EXPECT_FALSE(on("Interface/City_Display"));
     EXPECT_TRUE(on("Interface/Race_Display"));
-    EXPECT_EQ(text("Interface/Lap"), "0");
+    EXPECT_EQ(text("Interface/Lap"), "1/2");  // the lap being driven
     EXPECT_EQ(text("Interface/Total_Laps"), "2");
     EXPECT_TRUE(object("Fader")->get_component<FadeManager>()->is_fade_out);
     // The view was put behind the car at once, not eased across the city.

@@ -196,7 +196,8 @@ TEST_F(MainMenu, TheAnswerToTheExitQuestion) {
         bool quits;
         int stored;
     };
-    for (const Case c : {Case{1, true, false, 1}, Case{0, false, true, 0}, Case{2, false, false, -1}}) {
+    // NO is no way out: the player is back on the menu.
+    for (const Case c : {Case{1, true, false, 1}, Case{0, false, false, 0}, Case{2, false, false, -1}}) {
         SCOPED_TRACE(c.answer);
         start_afresh();
         prefs().set_int("yes_no_rate_us", -1);

@@ -160,6 +160,26 @@ TEST_F(StoreMenu, TooFewCoinsHandOverToTheNotEnoughCoinsPanelAndWriteNothing) {
     EXPECT_EQ(clicks(), 1);
 }
 
+// The way back serves once: a later opening over a panel that stays shown
+// (the coins' "+" in the garage) brings the old one back no more.
+TEST_F(StoreMenu, TheNotEnoughCoinsPanelsWayBackServesOnce) {
+    prefs().set_int(pref_keys::total_coins, 10);
+    open_store_over("Canvas/Menu");
+    press("Canvas/Store/Medic Tab/Pack 3");
+    ASSERT_TRUE(nec_object->active_self());
+    auto* nec = nec_object->get_component<nec_selection>();
+    nec->ok_pressed();
+    ASSERT_TRUE(store_object->active_self());
+    EXPECT_EQ(nec->prev_panel.get(), nullptr);
+    store->back_pressed();
+    engine.tick(frame);
+    ASSERT_FALSE(store_object->active_self());
+    nec_object->set_active(true);
+    nec->ok_pressed();
+    EXPECT_FALSE(store_object->active_self());
+    EXPECT_TRUE(shown("Canvas/Menu"));
+}
+
 TEST_F(StoreMenu, TheCountGrowsFromTheStoredOneNotAnOldCopy) {
     set_counts(400, 2, 1);
     open_store_over("Canvas/Menu");
@@ -292,7 +312,8 @@ TEST_F(PurchaseMeta, AButtonShowsItsPriceOnceItStarts) {
 
 using NecPanel = StoreMenu;
 
-TEST_F(NecPanel, OkHidesOnlyThePanelAndTellsTheBanner) {
+// The store it came over comes back; the menu beneath the store stays away.
+TEST_F(NecPanel, OkBringsBackThePanelItCameOverAndTellsTheBanner) {
     prefs().set_int(pref_keys::total_coins, 0);
     open_store_over("Canvas/Menu");
     press("Canvas/Store/Medic Tab/Pack 3");
@@ -300,7 +321,7 @@ TEST_F(NecPanel, OkHidesOnlyThePanelAndTellsTheBanner) {
     engine.tick(frame);
     press("Canvas/Nec/OK");
     EXPECT_FALSE(nec_object->active_self());
-    EXPECT_FALSE(store_object->active_self());
+    EXPECT_TRUE(store_object->active_self());
     EXPECT_FALSE(shown("Canvas/Menu"));
     EXPECT_EQ(engine.find("Banner")->get_component<StoreListener>()->screen_changes, 1);
 }

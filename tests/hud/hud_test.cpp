@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <memory>
 
 #include "interface_world.hpp"
@@ -143,19 +145,37 @@ TEST_F(Hud, AStoppedTimerKeepsItsText) {
     EXPECT_EQ(gui->timerText->text, "0:04");
 }
 
-TEST_F(Hud, TheLapTextsShowTheLapAndTheLevelsLaps) {
+// Race times read to the hundredth, rounded, with whole minutes before them.
+TEST(RaceClock, ReadsMinutesSecondsAndHundredths) {
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "0:00.00"},  {39.05, "0:39.05"},    {59.996, "1:00.00"},
+        {61.5, "1:01.50"}, {600.004, "10:00.00"}, {-2.0, "0:00.00"},
+    };
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(InGameGUI::race_clock_text(seconds), shown) << seconds;
+}
+
+// The lap being driven, as the classic race counts it: lap 1 from the grid,
+// the last lap after the finish.
+TEST_F(Hud, TheLapTextsShowTheLapBeingDrivenAndTheLevelsLaps) {
     build();
     start();
     GameObject* level = engine.create_object("Level");
     level->set_tag("Car_Level");
     auto* record = level->add_component<Vehicle_LevelScript>();
     record->how_Many_Laps = 3;
-    gui->Update_Laps(0);
-    EXPECT_EQ(gui->current_Lap->text, "0");
-    EXPECT_EQ(gui->total_Laps->text, "3");
+    struct Case {
+        int laps_done;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{0, "1/3"}, Case{1, "2/3"}, Case{2, "3/3"}, Case{3, "3/3"}, Case{7, "3/3"}, Case{-1, "1/3"}}) {
+        gui->Update_Laps(c.laps_done);
+        EXPECT_EQ(gui->current_Lap->text, c.shown) << c.laps_done << " laps done";
+        EXPECT_EQ(gui->total_Laps->text, "3");
+    }
     record->how_Many_Laps = 5;  // looked up at every call
     gui->Update_Laps(2);
-    EXPECT_EQ(gui->current_Lap->text, "2");
+    EXPECT_EQ(gui->current_Lap->text, "3/5");
     EXPECT_EQ(gui->total_Laps->text, "5");
 }
 

@@ -24,10 +24,10 @@ TEST_F(Standings, TenWaypointsAndTwoLapsEndTheRaceForThePlayer) {
     pass_all(player, 1, 9);
     EXPECT_EQ(manager->carPositions[0], 9);
     EXPECT_EQ(manager->laps[0], 0);
-    pass(player, 0);  // across the start: lap 1
+    pass(player, 0);  // across the start: lap 1 done, the second on
     EXPECT_EQ(manager->laps[0], 1);
     EXPECT_EQ(manager->carPositions[0], 9);
-    EXPECT_EQ(gui->current_Lap->text, "1");
+    EXPECT_EQ(gui->current_Lap->text, "2/2");
     EXPECT_EQ(gui->total_Laps->text, "2");
     EXPECT_TRUE(results->heard.empty());
 
@@ -36,7 +36,7 @@ TEST_F(Standings, TenWaypointsAndTwoLapsEndTheRaceForThePlayer) {
     pass(player, 1);
     EXPECT_EQ(manager->laps[0], 2);
     EXPECT_EQ(manager->carPositions[0], 19);
-    EXPECT_EQ(gui->current_Lap->text, "2");
+    EXPECT_EQ(gui->current_Lap->text, "2/2");
     EXPECT_THAT(results->heard, ElementsAre("game_is_ended true"));  // first place
 }
 
@@ -89,7 +89,7 @@ TEST_F(Standings, AComputerCarsLapRefreshesTheDisplayWithThePlayersCount) {
     pass_all(rival, 1, 9);
     pass(rival, 0);
     EXPECT_EQ(manager->laps[1], 1);
-    EXPECT_EQ(gui->current_Lap->text, "0");
+    EXPECT_EQ(gui->current_Lap->text, "1/3");  // the player is still on the first
     EXPECT_TRUE(results->heard.empty());
 }
 
@@ -148,7 +148,7 @@ TEST_F(Standings, TheLapShownNeverPassesTheRacesLaps) {
         pass(player, 0);
     }
     EXPECT_EQ(manager->laps[0], 3);
-    EXPECT_EQ(gui->current_Lap->text, "1");
+    EXPECT_EQ(gui->current_Lap->text, "1/1");
     EXPECT_EQ(gui->total_Laps->text, "1");
 }
 

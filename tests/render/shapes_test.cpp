@@ -194,6 +194,30 @@ TEST(Shapes, DriverHelmetSitsOnTheShouldersWithItsVisorInFront) {
     EXPECT_GT(visor, 4);
 }
 
+// The driver reads as a person: a chest wider than the hips, limbs that
+// narrow towards the glove or boot, and a stripe over the helmet's crown.
+TEST(Shapes, TheDriverHasAPersonsShapeAndAStripedHelmet) {
+    const auto width_at = [](const MeshData& mesh, float y) {
+        float half = 0.f;
+        for (const Vertex& v : mesh.vertices)
+            if (std::abs(v.position.y - y) < 0.02f && std::abs(v.position.x) < 0.26f)
+                half = std::max(half, std::abs(v.position.x));
+        return half;
+    };
+    const MeshData body = driver_body_mesh();
+    EXPECT_GT(width_at(body, 1.38f), width_at(body, 0.8f) + 0.05f) << "chest wider than the hips";
+    const MeshData limb = driver_limb_mesh();
+    EXPECT_GT(width_at(limb, 0.f), width_at(limb, -0.4f));
+    EXPECT_GT(width_at(limb, -0.4f), width_at(limb, -0.68f) - 0.001f);
+    int stripe = 0;
+    for (const Vertex& v : driver_helmet_mesh().vertices)
+        if (v.color.r > 0.9f && v.color.b < 0.3f) {
+            ++stripe;
+            EXPECT_GT(v.normal.y, 0.f) << "the stripe runs over the top";
+        }
+    EXPECT_GT(stripe, 4);
+}
+
 TEST(Shapes, CarWheelsSitUnderEveryBodyOnTheGround) {
     const Extent wheel = extent_of(wheel_mesh());
     const float radius = wheel.high.y;

@@ -20,6 +20,8 @@ TEST(PrefKeysTest, ComposedNamesJoinPrefixNumberAndSuffix) {
         {pref_keys::weapons_unlocked(10), "weapons_unlocked_10"},
         {pref_keys::characters_unlocked(7), "characters_unlocked_7"},
         {pref_keys::weapon_stability(4), "weapon_4stability"},
+        {pref_keys::best_race_time("1", 3), "best_race_time_1_3"},
+        {pref_keys::best_race_time("classic_race", 0), "best_race_time_classic_race_0"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.made, c.expected);
 }

@@ -16,15 +16,18 @@ MeshData figure_body_mesh();
 // A limb hanging down from its joint at the origin (0.8 long).
 MeshData figure_limb_mesh();
 
-// The driver's torso and hips in the suit's colour, with a dark belt, collar
-// and neck; the helmet goes on top.
+// The driver's trunk in the suit's colour, rounded off into eight faces: hips,
+// a chest wider than the waist, shoulders, with a dark belt, zip, side panels,
+// collar and neck; the helmet goes on top.
 MeshData driver_body_mesh();
 
-// A driver's limb: the suit's colour with a dark glove or boot at the end.
+// A driver's limb: upper and lower part narrowing to the end, in the suit's
+// colour, with a dark glove or boot.
 MeshData driver_limb_mesh();
 
-// A round helmet with a dark visor across its front (+z), for a white
-// material: it sits where the figure's head is.
+// A round helmet with a chin guard and a dark visor across its front (+z)
+// and a gold stripe over its crown, for a white material: it sits where the
+// figure's head is.
 MeshData driver_helmet_mesh();
 
 // Where the four limbs sit in the figure's own space, in the order left arm,

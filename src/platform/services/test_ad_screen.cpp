@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "platform/banner_room.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
-#include "platform/screen.hpp"
 #include "platform/services/test_ad_mediation.hpp"
-#include "platform/widget_area.hpp"
 
 namespace velkaro {
 
@@ -133,43 +132,12 @@ void TestAdScreen::draw() {
     }
 }
 
-bool TestAdScreen::covers_a_control(const GameObject& banner, bool panel_up) const {
-    const Vec2 window(float(engine().screen().width), float(engine().screen().height));
-    const auto area = widget_area(banner, window);
-    if (!area) return false;
-    const auto overlaps = [&](const GameObject& widget) {
-        const auto other = widget_area(widget, window);
-        return other && other->min.x < area->min.x + area->size.x && area->min.x < other->min.x + other->size.x &&
-               other->min.y < area->min.y + area->size.y && area->min.y < other->min.y + other->size.y;
-    };
-    // Under a panel only the panel's own controls can be reached; the rest lie dimmed beneath it.
-    const auto on_a_panel = [](const GameObject& o) {
-        for (const GameObject* up = &o; up; up = up->parent())
-            if (up->get_component<ModalPanel>()) return true;
-        return false;
-    };
-    const auto of_the_game = [&](const Component& c) {
-        return c.enabled() && c.object().active_in_hierarchy() && !c.object().is_descendant_of(&object()) &&
-               (!panel_up || on_a_panel(c.object()));
-    };
-    for (const Button* b : engine().find_objects_of_type<Button>())
-        if (of_the_game(*b) && overlaps(b->object())) return true;
-    for (const Slider* s : engine().find_objects_of_type<Slider>())
-        if (of_the_game(*s) && overlaps(s->object())) return true;
-    // A bar that fills (loading, speed, nitro) is read as it moves.
-    for (const Image* i : engine().find_objects_of_type<Image>())
-        if (i->fill_method != FillMethod::None && of_the_game(*i) && overlaps(i->object())) return true;
-    return false;
-}
-
 bool TestAdScreen::place_banner() {
     UiRect* rect = banner_panel ? banner_panel->get_component<UiRect>() : nullptr;
     if (!rect) return banner_panel.get() != nullptr;
     if (!banner_in_play) banner_in_play = BannerPlace{rect->anchor, rect->pivot, rect->position};
     // A panel of the game that takes the screen, not one of our own ads.
-    bool panel_up = false;
-    for (ModalPanel* modal : engine().find_objects_of_type<ModalPanel>())
-        if (!modal->object().is_descendant_of(&object())) panel_up = true;
+    const bool panel_up = game_panel_takes_the_screen(&object());
     const BannerPlace bottom{{0.5f, 0.f}, {0.5f, 0.f}, {0.f, banner_lift_under_panel}};
     const BannerPlace top{{0.5f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}};
     // In play the top edge keeps the road, the start gate and the car in view;
@@ -181,7 +149,7 @@ bool TestAdScreen::place_banner() {
         rect->anchor = place.anchor;
         rect->pivot = place.pivot;
         rect->position = place.position;
-        if (!covers_a_control(*banner_panel, panel_up)) return true;
+        if (!banner_covers_a_control(*banner_panel, object(), panel_up)) return true;
     }
     return false;
 }

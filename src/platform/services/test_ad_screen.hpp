@@ -68,9 +68,9 @@ private:
 
     void draw();
     void show_creative(int serial, const Ref<Image>& picture, const Ref<TextLabel>& title) const;
-    // Where the banner keeps clear of every control and bar of the game; none found, it is not shown.
+    // Where the banner keeps clear of every control and bar of the game (banner_room.hpp);
+    // none found, it is not shown.
     bool place_banner();
-    bool covers_a_control(const GameObject& banner, bool panel_up) const;
 
     Vec2 video_picture_size{0.f, 0.f};  // as the scene laid it out
     // The banner's place as the scene laid it out, read at its first showing.
