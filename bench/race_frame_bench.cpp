@@ -4,14 +4,17 @@
 // render scale, and lost, with the results over the blurred backdrop), the
 // classic race, the two cities (the player's car held at full throttle on a
 // wide turn, so the streets go by), and the main menu over the showroom and
-// its garage. Each reports its median and 99th-percentile frame and the 3D
-// pixels drawn a frame, which the render scale must shrink.
+// its garage. Each reports its median and 99th-percentile frame, the
+// processor time a frame, the 3D pixels drawn a frame (which the render
+// scale must shrink), the passes over the whole window and the interface's
+// full-window blends a frame, and the time of each frame phase.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <sys/resource.h>
@@ -22,6 +25,7 @@
 #include "platform/collision/physics_system.hpp"
 #include "platform/depth_of_field.hpp"
 #include "platform/engine.hpp"
+#include "platform/frame_phases.hpp"
 #include "platform/render/windowed_game.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/screen.hpp"
@@ -98,7 +102,8 @@ void play_frames(benchmark::State& state, bool windowed, const Play& play) {
 
     using Clock = std::chrono::steady_clock;
     std::vector<double> ms;
-    double draw_calls = 0, triangles = 0, view_pixels = 0;
+    double draw_calls = 0, triangles = 0, view_pixels = 0, items_drawn = 0, items_culled = 0, window_passes = 0;
+    double ui_full_blends = 0, ui_blended_windows = 0;
     const double cpu_before = process_cpu_ms();
     const double main_before = main_thread_cpu_ms();
     for (auto _ : state)
@@ -107,9 +112,15 @@ void play_frames(benchmark::State& state, bool windowed, const Play& play) {
             step();
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
             if (game) {
-                draw_calls += game->renderer().stats().draw_calls;
-                triangles += game->renderer().stats().triangles;
-                view_pixels += double(game->renderer().stats().view_pixels);
+                const render::RenderStats& drawn = game->renderer().stats();
+                draw_calls += drawn.draw_calls;
+                triangles += drawn.triangles;
+                view_pixels += double(drawn.view_pixels);
+                items_drawn += drawn.items_drawn;
+                items_culled += drawn.items_culled;
+                window_passes += drawn.window_passes;
+                ui_full_blends += game->ui().stats().full_window_blends;
+                ui_blended_windows += game->ui().stats().blended_windows;
             }
         }
     state.counters["cpu_ms"] = (process_cpu_ms() - cpu_before) / double(ms.size());
@@ -118,9 +129,22 @@ void play_frames(benchmark::State& state, bool windowed, const Play& play) {
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
     if (game) {
-        state.counters["draw_calls"] = draw_calls / double(ms.size());
-        state.counters["triangles"] = triangles / double(ms.size());
-        state.counters["view_pixels"] = view_pixels / double(ms.size());
+        const double frames = double(ms.size());
+        state.counters["draw_calls"] = draw_calls / frames;
+        state.counters["triangles"] = triangles / frames;
+        state.counters["view_pixels"] = view_pixels / frames;
+        state.counters["items_drawn"] = items_drawn / frames;
+        state.counters["items_culled"] = items_culled / frames;
+        state.counters["window_passes"] = window_passes / frames;
+        state.counters["ui_full_blends"] = ui_full_blends / frames;
+        state.counters["ui_blended_windows"] = ui_blended_windows / frames;
+    }
+    // Where the last second went, phase by phase.
+    const FramePhases::Second& second = frame_phases().last_second();
+    for (int i = 0; i < frame_phase_count; ++i) {
+        std::string name = std::string("ms_") + frame_phase_name(FramePhase(i));
+        std::replace(name.begin(), name.end(), ' ', '_');
+        state.counters[name] = second.ms[std::size_t(i)];
     }
 }
 

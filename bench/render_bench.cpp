@@ -1,6 +1,7 @@
 // Frame time of a city under the software renderer: 500 buildings, a road
 // loop, grass, four cars with their wheels, sky and fog, seen by a chase
-// camera plus a minimap camera in a corner. Needs a display (xvfb-run).
+// camera plus a minimap camera in a corner, and the chase view alone with and
+// without the depth-of-field blur. Needs a display (xvfb-run).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/car_shapes.hpp"
+#include "platform/render/post_process.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/scenery_shapes.hpp"
 #include "platform/render/ui_drawing.hpp"
@@ -146,6 +148,41 @@ void BM_CityFrameEveryItemDrawn(benchmark::State& state) { draw_city_frames(stat
 
 BENCHMARK(BM_CityFrameStaticBatched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CityFrameEveryItemDrawn)->Unit(benchmark::kMillisecond);
+
+// The chase view of the city alone, then with the depth-of-field blur over
+// the window: the difference is what the effect costs a frame.
+void city_with_focus(benchmark::State& state, bool blurred) {
+    City* c = city();
+    if (!c) {
+        state.SkipWithError("no display for a window; run under xvfb-run");
+        return;
+    }
+    Renderer& r = *c->renderer;
+    const StaticBatchId batch = r.add_static_batch(c->scenery);
+    const std::vector<DrawItem> items = cars_at(*c, 0.f);
+    const View view = chase_view(*c, items[0]);
+    DepthOfFieldSettings focus;
+    focus.focal_distance = 8.f;
+    focus.focal_size = 4.f;
+    focus.aperture = 0.08f;
+    focus.near_plane = view.near_plane;
+    focus.far_plane = view.far_plane;
+    for (auto _ : state) {
+        r.begin_frame();
+        r.draw_view(view, items);
+        if (blurred && !r.apply_depth_of_field_in_window(focus)) {
+            state.SkipWithError("the window's depth cannot be read back");
+            break;
+        }
+        glFinish();
+    }
+    r.remove_static_batch(batch);
+}
+
+void BM_CityViewSharp(benchmark::State& state) { city_with_focus(state, false); }
+void BM_CityViewWithDepthOfField(benchmark::State& state) { city_with_focus(state, true); }
+BENCHMARK(BM_CityViewSharp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CityViewWithDepthOfField)->Unit(benchmark::kMillisecond);
 
 // What one window of pixels costs: four layers of a kind, each over the
 // whole 1280x720 window, in nanoseconds per pixel.

@@ -73,8 +73,8 @@ void add_cars_behind(Engine& engine, const LoopPath& path, std::vector<GameObjec
         const Vec3 right(ahead.z, 0, -ahead.x);
         const float side = k % 2 ? -extra_side_metres : extra_side_metres;
         const Vec3 at = path.position_at(along) + right * side + Vec3(0, 1, 0);
-        const float heading = glm::degrees(std::atan2(ahead.x, ahead.z));
-        GameObject* copy = engine.scenes().instantiate(*model, at, quat_from_euler_degrees({0, heading, 0}));
+        GameObject* copy =
+            engine.scenes().instantiate(*model, at, quat_from_euler_degrees({0, heading_degrees(ahead), 0}));
         copy->set_name(model->name() + " copy " + std::to_string(k));
         if (auto* ai = copy->get_component<AiDriverComponent>())
             ai->first_path_point = path.nearest(at, 0, path.size()).segment;

@@ -39,4 +39,8 @@ Vec3 euler_degrees(const Quat& q) {
     return {wrap_degrees(glm::degrees(pitch)), wrap_degrees(glm::degrees(yaw)), wrap_degrees(glm::degrees(roll))};
 }
 
+float heading_degrees(const Vec3& direction) {
+    return wrap_degrees(glm::degrees(std::atan2(direction.x, direction.z)));
+}
+
 }  // namespace velkaro

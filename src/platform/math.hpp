@@ -15,5 +15,7 @@ using Mat4 = glm::mat4;
 Quat quat_from_euler_degrees(const Vec3& degrees);
 // The inverse: angles in degrees, each in [0, 360).
 Vec3 euler_degrees(const Quat& q);
+// The compass heading of a direction, in degrees in [0, 360): 0 along +z, 90 along +x.
+float heading_degrees(const Vec3& direction);
 
 }  // namespace velkaro

@@ -32,11 +32,6 @@ constexpr float lift_metres = 1.f;
 // On its wheels the car's roof points this much upwards at least.
 constexpr float upright_share = 0.6f;
 
-float heading_of(const Vec3& direction) {
-    const float degrees = glm::degrees(std::atan2(direction.x, direction.z));
-    return degrees < 0.f ? degrees + 360.f : degrees;
-}
-
 }  // namespace
 
 // The route: the circuit's path while one is laid (it comes and goes with the
@@ -111,7 +106,7 @@ void car_recovery::recover(VehicleController& controller) {
         const float along = route_->nearest(place.position, 0, route_->size()).along;
         const Vec3 on_line = route_->position_at(along);
         place.position = {on_line.x, place.position.y, on_line.z};
-        place.heading = heading_of(route_->direction_at(along));
+        place.heading = heading_degrees(route_->direction_at(along));
     }
     controller.model()->reset_at(place.position + Vec3(0.f, lift_metres, 0.f), place.heading);
     controller.clear_reset_timer();

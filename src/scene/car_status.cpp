@@ -99,11 +99,8 @@ float CarStatus::CalculateOurCustomEularAngle(float our_y) { return our_y > 180.
 // from a turned body, -170 against 170) for a wrong way, and a car driving
 // square against the circuit (90 against 270) for a right one.
 void CarStatus::warn_if_wrong_way(const GameObject& way_point) {
-    const auto heading = [](const GameObject& o) {
-        const Vec3 ahead = o.forward();
-        return glm::degrees(std::atan2(ahead.x, ahead.z));
-    };
-    const float apart = std::abs(std::remainder(heading(way_point) - heading(object()), 360.f));
+    const float apart =
+        std::abs(std::remainder(heading_degrees(way_point.forward()) - heading_degrees(object().forward()), 360.f));
     if (gui_script) gui_script->show_wrong_way(apart > 90.f);
 }
 

@@ -32,7 +32,7 @@ void Stay_Inside_Minimap::on_late_update() {
     object().set_position(TempV3);
     // Looking straight down, the camera's up is the map's top on the ground.
     const Vec3 top = camera->up();
-    object().set_euler_angles({0.f, glm::degrees(std::atan2(top.x, top.z)), 0.f});
+    object().set_euler_angles({0.f, heading_degrees(top), 0.f});
 }
 
 }  // namespace velkaro

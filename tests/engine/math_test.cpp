@@ -47,5 +47,23 @@ TEST(Angles, StraightUpOrDownStillRotatesTheSame) {
     }
 }
 
+// A car turned to a heading faces the direction the heading was read from.
+TEST(Angles, HeadingOfADirectionIsTheYawThatFacesIt) {
+    struct Case {
+        Vec3 direction;
+        float heading;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, 0}, {{1, 0, 0}, 90}, {{0, 0, -1}, 180}, {{-1, 0, 0}, 270}, {{-1, 0, 1}, 315}, {{3, 5, 3}, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.direction.x << "," << c.direction.z);
+        const float heading = heading_degrees(c.direction);
+        EXPECT_NEAR(heading, c.heading, 1e-3f);
+        const Vec3 flat = glm::normalize(Vec3(c.direction.x, 0, c.direction.z));
+        expect_near(quat_from_euler_degrees({0, heading, 0}) * Vec3(0, 0, 1), flat);
+    }
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -177,6 +177,92 @@ TEST(Frame, StaticCellsOutOfViewAreCulled) {
     h->renderer->remove_static_batch(batch);
 }
 
+// A street of many static shapes in several materials over several ground
+// cells, drawn one by one and then merged: what a view sees of it is the same.
+struct Street {
+    explicit Street(Renderer& renderer) {
+        checker.texture = renderer.procedural_texture(ProceduralTexture::checker);
+        two_sided.double_sided = true;
+        const Material* paints[] = {&sand, &slate, &brick, &checker, &two_sided};
+        const BuiltinMesh shapes[] = {BuiltinMesh::box, BuiltinMesh::sphere, BuiltinMesh::cylinder};
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 9; ++col) {
+                const int n = row * 9 + col;
+                const glm::vec3 at(float(col - 4) * 6.f, float(n % 3) - 1.f, 12.f + float(row) * 6.f);
+                items.push_back({renderer.builtin_mesh(shapes[n % 3]), paints[n % 5], placed(at, glm::vec3(2.5f))});
+            }
+    }
+    Material sand = colored({0.8f, 0.7f, 0.5f, 1});
+    Material slate = colored({0.3f, 0.35f, 0.4f, 1});
+    Material brick = colored({0.6f, 0.2f, 0.15f, 1});
+    Material checker = colored({1, 1, 1, 1});
+    Material two_sided = colored({0.2f, 0.6f, 0.3f, 1});
+    std::vector<DrawItem> items;
+};
+
+int largest_difference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
+        largest = std::max(largest, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+    return a.rgba.size() == b.rgba.size() ? largest : 255;
+}
+
+TEST(Frame, MergedStreetDrawsWhatTheItemsDrawn) {
+    VELKARO_NEED_RENDERER(h);
+    const Street street(*h->renderer);
+    View view = flat_view();
+    view.lighting.sun_color = glm::vec3(0.6f);
+    view.lighting.ambient_color = glm::vec3(0.4f);
+    view.position = {0, 14, -18};
+    view.rotation = glm::quat(glm::radians(glm::vec3(25.f, 0.f, 0.f)));  // the whole street in sight
+
+    const Image one_by_one = draw_one_view(*h->renderer, view, street.items);
+    const RenderStats items = h->renderer->stats();
+    ASSERT_EQ(items.items_drawn, int(street.items.size())) << "every shape is in sight";
+
+    const StaticBatchId batch = h->renderer->add_static_batch(street.items, 25.f);
+    const Image merged = draw_one_view(*h->renderer, view, {});
+    const RenderStats chunks = h->renderer->stats();
+    EXPECT_EQ(chunks.triangles, items.triangles) << "the same faces";
+    // Six cells, each with its plain colours together, the checker and the two-sided paint.
+    EXPECT_LE(chunks.draw_calls, 6 * 3) << "in far fewer calls";
+    EXPECT_LE(largest_difference(one_by_one, merged), 3) << "and the same picture";
+
+    // Turned away, nothing of it is drawn.
+    view.rotation = glm::quat(glm::radians(glm::vec3(0.f, 180.f, 0.f)));
+    draw_one_view(*h->renderer, view, {});
+    EXPECT_EQ(h->renderer->stats().triangles, 0);
+    EXPECT_EQ(h->renderer->stats().items_drawn, 0);
+    EXPECT_GT(h->renderer->stats().items_culled, 0);
+    h->renderer->remove_static_batch(batch);
+}
+
+// Seeing part of the street, the merged cells draw at least the faces of the
+// shapes in sight, the same picture, and leave out the cells out of sight.
+TEST(Frame, MergedStreetCullsTheCellsOutOfSight) {
+    VELKARO_NEED_RENDERER(h);
+    const Street street(*h->renderer);
+    View view = flat_view();
+    view.position = {-40, 2, 10};
+    view.rotation = glm::quat(glm::radians(glm::vec3(0.f, 90.f, 0.f)));  // along its front, the far rows out of sight
+    view.field_of_view_degrees = 20.f;
+    const Image one_by_one = draw_one_view(*h->renderer, view, street.items);
+    const RenderStats items = h->renderer->stats();
+    const StaticBatchId everything = h->renderer->add_static_batch(street.items, 1000.f);
+    draw_one_view(*h->renderer, view, {});
+    const int all_faces = h->renderer->stats().triangles;
+    h->renderer->remove_static_batch(everything);
+
+    const StaticBatchId batch = h->renderer->add_static_batch(street.items, 25.f);
+    const Image merged = draw_one_view(*h->renderer, view, {});
+    const RenderStats chunks = h->renderer->stats();
+    EXPECT_LE(largest_difference(one_by_one, merged), 3);
+    EXPECT_GE(chunks.triangles, items.triangles);
+    EXPECT_LT(chunks.triangles, all_faces) << "the cells out of sight are left out";
+    EXPECT_GT(chunks.items_culled, 0);
+    h->renderer->remove_static_batch(batch);
+}
+
 // Round scenery far off is drawn with fewer faces, and still drawn where it stands.
 TEST(Frame, FarStaticScenerySwapsToCoarserShapes) {
     VELKARO_NEED_RENDERER(h);

@@ -91,9 +91,10 @@ TEST(DepthOfField, NoBlurAllowedLeavesThePictureAsDrawn) {
     EXPECT_EQ(same.rgba, sharp.rgba);
 }
 
-// A picture of the window's size is blurred on its way into the window in
-// one pass: the same picture as blurring it in place and copying it over.
-TEST(DepthOfField, BlurredOnTheWayIntoTheWindowAsWhenBlurredInPlace) {
+// A camera with the effect draws straight into the window, and the window is
+// blurred where it stands: the same picture as drawing off screen, blurring
+// there and copying it over.
+TEST(DepthOfField, BlurredInTheWindowAsWhenBlurredOffScreen) {
     VELKARO_NEED_RENDERER(h);
     const TwoCheckers scene(*h->renderer);
     DepthOfFieldSettings focus;
@@ -105,27 +106,32 @@ TEST(DepthOfField, BlurredOnTheWayIntoTheWindowAsWhenBlurredInPlace) {
     focus.far_plane = flat_view().far_plane;
     auto target = RenderTarget::create(1280, 720);
     ASSERT_TRUE(target);
-    auto draw = [&] {
-        h->renderer->begin_frame();
-        h->renderer->clear(*target);
-        h->renderer->draw_view(flat_view(), scene.items, target.get());
-    };
-    draw();
-    h->renderer->present_scaled(*target);
-    const int far_sharp = contrast_near(h->renderer->read_pixels(), 0.65f, 0.5f);
-    draw();
+    h->renderer->begin_frame();
+    h->renderer->draw_view(flat_view(), scene.items);
+    const Image sharp = h->renderer->read_pixels();
+    const int near_sharp = contrast_near(sharp, 0.35f, 0.5f), far_sharp = contrast_near(sharp, 0.65f, 0.5f);
+
+    h->renderer->begin_frame();
+    h->renderer->clear(*target);
+    h->renderer->draw_view(flat_view(), scene.items, target.get());
     h->renderer->apply_depth_of_field(*target, focus);
     h->renderer->present_scaled(*target);
-    const Image in_place = h->renderer->read_pixels();
-    draw();
-    h->renderer->present_with_depth_of_field(*target, focus);
-    const Image on_the_way = h->renderer->read_pixels();
-    ASSERT_EQ(on_the_way.rgba.size(), in_place.rgba.size());
-    int largest = 0;
-    for (size_t i = 0; i < in_place.rgba.size(); ++i)
-        largest = std::max(largest, std::abs(int(in_place.rgba[i]) - int(on_the_way.rgba[i])));
-    EXPECT_LE(largest, 2) << "only the rounding of the blend differs";
-    EXPECT_LT(contrast_near(on_the_way, 0.65f, 0.5f), far_sharp / 2) << "and the far checker is blurred";
+    const Image off_screen = h->renderer->read_pixels();
+
+    h->renderer->begin_frame();
+    h->renderer->draw_view(flat_view(), scene.items);
+    ASSERT_TRUE(h->renderer->can_blur_window());
+    ASSERT_TRUE(h->renderer->apply_depth_of_field_in_window(focus));
+    const Image in_window = h->renderer->read_pixels();
+    ASSERT_EQ(in_window.rgba.size(), off_screen.rgba.size());
+    // The window may be stored upside down: the small copies then pick their
+    // pixels a step apart, which moves an edge of the blur by a pixel or two.
+    double difference = 0;
+    for (size_t i = 0; i < off_screen.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c) difference += std::abs(int(off_screen.rgba[i + c]) - int(in_window.rgba[i + c]));
+    EXPECT_LT(difference / double(off_screen.rgba.size() / 4 * 3), 0.5) << "on average under half a step of 255";
+    EXPECT_GE(contrast_near(in_window, 0.35f, 0.5f), near_sharp * 9 / 10) << "the near checker stays sharp";
+    EXPECT_LT(contrast_near(in_window, 0.65f, 0.5f), far_sharp / 2) << "and the far checker is blurred";
 }
 
 TEST(RenderScale, ASmallerPictureFillsTheWholeWindow) {

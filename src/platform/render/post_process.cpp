@@ -48,34 +48,43 @@ float focus_weight(vec2 uv) {
 }
 )";
 
-// The blurred copy with alpha = the focus weight.
-const std::string composite_fragment = std::string(R"(#version 330 core
+// The second blur, down, that also works out how far out of focus each small
+// pixel is and keeps it as alpha. A pixel takes the sharpest of itself and its
+// four neighbours, so what is in focus keeps a crisp edge when the small
+// picture is laid over the sharp one.
+const std::string blur_down_with_focus_fragment = std::string(R"(#version 330 core
 in vec2 v_uv;
-uniform sampler2D u_blurred;
+uniform sampler2D u_source;
+uniform vec2 u_step;
+uniform vec2 u_texel;
 out vec4 o_color;
 )") + focus_weight + R"(
 void main() {
-    o_color = vec4(texture(u_blurred, v_uv).rgb, focus_weight(v_uv));
+    vec3 c = texture(u_source, v_uv).rgb * 0.2270270270;
+    c += texture(u_source, v_uv + u_step * 1.3846153846).rgb * 0.3162162162;
+    c += texture(u_source, v_uv - u_step * 1.3846153846).rgb * 0.3162162162;
+    c += texture(u_source, v_uv + u_step * 3.2307692308).rgb * 0.0702702703;
+    c += texture(u_source, v_uv - u_step * 3.2307692308).rgb * 0.0702702703;
+    float w = focus_weight(v_uv);
+    w = min(w, focus_weight(v_uv + vec2(u_texel.x, 0.0)));
+    w = min(w, focus_weight(v_uv - vec2(u_texel.x, 0.0)));
+    w = min(w, focus_weight(v_uv + vec2(0.0, u_texel.y)));
+    w = min(w, focus_weight(v_uv - vec2(0.0, u_texel.y)));
+    o_color = vec4(c, w);
 }
 )";
 
-// The sharp and blurred pictures mixed by the same weight into the window in
-// one pass: what blending the blurred copy over the sharp one and then
-// copying the picture across would give, without the second full-screen pass.
-const std::string present_blurred_fragment = std::string(R"(#version 330 core
+// The small blurred picture, laid over the sharp one by its alpha.
+const char* const composite_fragment = R"(#version 330 core
 in vec2 v_uv;
-uniform sampler2D u_sharp;
 uniform sampler2D u_blurred;
 out vec4 o_color;
-)") + focus_weight + R"(
-void main() {
-    o_color = vec4(mix(texture(u_sharp, v_uv).rgb, texture(u_blurred, v_uv).rgb, focus_weight(v_uv)), 1.0);
-}
+void main() { o_color = texture(u_blurred, v_uv); }
 )";
 
-// The blur is worked out at a quarter of the width and height; its texel
-// steps are wider than one texel so it reaches about a fiftieth of the
-// picture's width each way.
+// The blur is worked out at a quarter of the width and height, from a small
+// copy of the picture and its depth; its texel steps are wider than one
+// texel so it reaches about a fiftieth of the picture's width each way.
 constexpr int reduction = 4;
 constexpr float spread = 1.5f;
 
@@ -83,56 +92,35 @@ constexpr float spread = 1.5f;
 
 std::unique_ptr<PostProcess> PostProcess::create() {
     auto blur = ShaderProgram::build("blur", full_screen_vertex, blur_fragment);
+    auto blur_down = ShaderProgram::build("depth of field", full_screen_vertex, blur_down_with_focus_fragment);
     auto composite = ShaderProgram::build("depth of field", full_screen_vertex, composite_fragment);
-    auto present_blurred = ShaderProgram::build("depth of field", full_screen_vertex, present_blurred_fragment);
-    if (!blur || !composite || !present_blurred) return nullptr;
-    return std::unique_ptr<PostProcess>(
-        new PostProcess(std::move(blur), std::move(composite), std::move(present_blurred)));
+    if (!blur || !blur_down || !composite) return nullptr;
+    return std::unique_ptr<PostProcess>(new PostProcess(std::move(blur), std::move(blur_down), std::move(composite)));
 }
 
-PostProcess::PostProcess(std::unique_ptr<ShaderProgram> blur, std::unique_ptr<ShaderProgram> composite,
-                         std::unique_ptr<ShaderProgram> present_blurred)
-    : blur_(std::move(blur)), composite_(std::move(composite)), present_blurred_(std::move(present_blurred)) {
+PostProcess::PostProcess(std::unique_ptr<ShaderProgram> blur, std::unique_ptr<ShaderProgram> blur_down,
+                         std::unique_ptr<ShaderProgram> composite)
+    : blur_(std::move(blur)), blur_down_(std::move(blur_down)), composite_(std::move(composite)) {
     glGenVertexArrays(1, &empty_vao_);
 }
 
 PostProcess::~PostProcess() { glDeleteVertexArrays(1, &empty_vao_); }
 
-RenderTarget* PostProcess::half_size(int which, glm::ivec2 size) {
-    std::unique_ptr<RenderTarget>& slot = half_[which];
-    if (!slot || slot->width() != size.x || slot->height() != size.y) slot = RenderTarget::create(size.x, size.y);
+RenderTarget* PostProcess::small_target(std::unique_ptr<RenderTarget>& slot, glm::ivec2 size, GLenum depth_format) {
+    if (!slot || slot->width() != size.x || slot->height() != size.y || slot->depth_format() != depth_format)
+        slot = RenderTarget::create(size.x, size.y, depth_format);
     return slot.get();
 }
 
-void PostProcess::blur_pass(GLuint source, glm::vec2 source_texel, glm::vec2 direction, RenderTarget& into) {
+void PostProcess::blur_pass(ShaderProgram& program, GLuint source, glm::vec2 step, RenderTarget& into) {
     glBindFramebuffer(GL_FRAMEBUFFER, into.color_framebuffer());
     glViewport(0, 0, into.width(), into.height());
-    glBindTexture(GL_TEXTURE_2D, source);
-    blur_->use();
-    blur_->set("u_source", 0);
-    blur_->set("u_step", source_texel * direction * spread);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-}
-
-RenderTarget* PostProcess::blurred_copy(const RenderTarget& target) {
-    const glm::ivec2 half{std::max(1, target.width() / reduction), std::max(1, target.height() / reduction)};
-    RenderTarget* across = half_size(0, half);
-    RenderTarget* down = half_size(1, half);
-    if (!across || !down) return nullptr;
-
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    glBindVertexArray(empty_vao_);
     glActiveTexture(GL_TEXTURE0);
-    const glm::vec2 full_texel{1.f / float(target.width()), 1.f / float(target.height())};
-    const glm::vec2 half_texel{1.f / float(half.x), 1.f / float(half.y)};
-    // Across from the whole picture, in steps as wide as the smaller picture's texels.
-    blur_pass(GLuint(target.texture()), full_texel * float(reduction / 2), {1.f, 0.f}, *across);
-    blur_pass(GLuint(across->texture()), half_texel, {0.f, 1.f}, *down);
-    return down;
+    glBindTexture(GL_TEXTURE_2D, source);
+    program.use();
+    program.set("u_source", 0);
+    program.set("u_step", step * spread);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void PostProcess::set_focus(ShaderProgram& program, const DepthOfFieldSettings& s) {
@@ -145,50 +133,64 @@ void PostProcess::set_focus(ShaderProgram& program, const DepthOfFieldSettings& 
 void PostProcess::finish_pass() {
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void PostProcess::depth_of_field(RenderTarget& target, const DepthOfFieldSettings& s) {
-    RenderTarget* blurred = blurred_copy(target);
-    if (!blurred) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.color_framebuffer());
-    glViewport(0, 0, target.width(), target.height());
+bool PostProcess::depth_of_field(const PictureToBlur& picture, const DepthOfFieldSettings& s) {
+    // No blur allowed, or none gained with distance: the picture stays as drawn.
+    if (!(s.max_blur > 0.f) || !(s.aperture > 0.f)) return true;
+    const glm::ivec2 size = picture.size;
+    const glm::ivec2 small{std::max(1, size.x / reduction), std::max(1, size.y / reduction)};
+    RenderTarget* copy = small_target(small_copy_, small, picture.depth_format);
+    RenderTarget* across = small_target(across_, small, GL_DEPTH_COMPONENT24);
+    RenderTarget* down = small_target(down_, small, GL_DEPTH_COMPONENT24);
+    if (!copy || !across || !down) return false;
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy->framebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, small.x, small.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (glGetError() != GL_NO_ERROR) {
+        finish_pass();
+        return false;  // the depth is not of a format that copies
+    }
+
+    glBindVertexArray(empty_vao_);
+    // Steps as wide as the whole picture's pixels times half the reduction, then as the small picture's.
+    const glm::vec2 texel{1.f / float(small.x), 1.f / float(small.y)};
+    blur_pass(*blur_, GLuint(copy->texture()), glm::vec2(texel.x * 0.5f, 0.f), *across);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, copy->depth_texture());
+    blur_down_->use();
+    blur_down_->set("u_depth", 1);
+    blur_down_->set("u_texel", texel);
+    set_focus(*blur_down_, s);
+    blur_pass(*blur_down_, GLuint(across->texture()), glm::vec2(0.f, texel.y), *down);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    glViewport(0, 0, size.x, size.y);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     composite_->use();
     composite_->set("u_blurred", 0);
-    composite_->set("u_depth", 1);
-    set_focus(*composite_, s);
-    glBindTexture(GL_TEXTURE_2D, GLuint(blurred->texture()));
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, target.depth_texture());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, GLuint(down->texture()));
     glDrawArrays(GL_TRIANGLES, 0, 3);
     finish_pass();
-}
-
-void PostProcess::present_with_depth_of_field(const RenderTarget& picture, const DepthOfFieldSettings& s,
-                                              glm::ivec2 window_size) {
-    RenderTarget* blurred = blurred_copy(picture);
-    if (!blurred) return present(picture, window_size);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, window_size.x, window_size.y);
-    present_blurred_->use();
-    present_blurred_->set("u_sharp", 0);
-    present_blurred_->set("u_blurred", 1);
-    present_blurred_->set("u_depth", 2);
-    set_focus(*present_blurred_, s);
-    glBindTexture(GL_TEXTURE_2D, GLuint(picture.texture()));
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, GLuint(blurred->texture()));
-    glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, picture.depth_texture());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE1);
-    finish_pass();
+    return true;
 }
 
 void PostProcess::present(const RenderTarget& picture, glm::ivec2 window_size) {

@@ -1,9 +1,11 @@
 // Passes over a finished 3D picture: the depth-of-field blur (a blur by depth
 // around a focal distance) and the scaled-up copy of a smaller 3D picture
-// into the window. The blur works at a quarter of the size: the picture is
-// blurred across and then down into two small targets, and the blurred copy
-// is laid over the sharp one with a weight that grows with each pixel's
-// distance from focus.
+// into the window. The blur works at a quarter of the width and height, so
+// that only one pass touches every pixel: the picture and its depth are
+// copied small, blurred across and then down (which also weighs each small
+// pixel by its distance from focus), and the small blurred copy is blended
+// over the sharp picture by that weight. The sharp picture can be the window
+// itself, so a camera with the effect still draws straight into it.
 #pragma once
 #include <memory>
 
@@ -24,6 +26,14 @@ struct DepthOfFieldSettings {
     bool orthographic = false;
 };
 
+// A picture the blur reads and then blends over: a framebuffer with colour
+// and depth (0 for the window).
+struct PictureToBlur {
+    GLuint framebuffer = 0;
+    glm::ivec2 size{0, 0};
+    GLenum depth_format = GL_DEPTH_COMPONENT24;  // as the framebuffer holds it
+};
+
 class PostProcess {
 public:
     // Null, with one log line, when the shaders do not build.
@@ -32,29 +42,25 @@ public:
     PostProcess(const PostProcess&) = delete;
     PostProcess& operator=(const PostProcess&) = delete;
 
-    // Blurs `target` in place by the depth it holds.
-    void depth_of_field(RenderTarget& target, const DepthOfFieldSettings& settings);
+    // Blurs the picture in place by the depth it holds. False when its depth
+    // cannot be copied (a format the card will not copy) or the small
+    // targets cannot be made: the picture is left as drawn.
+    bool depth_of_field(const PictureToBlur& picture, const DepthOfFieldSettings& settings);
     // Copies `picture` over the whole window, scaled with linear filtering.
     static void present(const RenderTarget& picture, glm::ivec2 window_size);
-    // The same for a picture of the window's size, blurred by its depth on
-    // the way: one full-screen pass where blurring in place and copying take two.
-    void present_with_depth_of_field(const RenderTarget& picture, const DepthOfFieldSettings& settings,
-                                     glm::ivec2 window_size);
 
 private:
-    PostProcess(std::unique_ptr<ShaderProgram> blur, std::unique_ptr<ShaderProgram> composite,
-                std::unique_ptr<ShaderProgram> present_blurred);
-    RenderTarget* half_size(int which, glm::ivec2 size);
-    void blur_pass(GLuint source, glm::vec2 source_texel, glm::vec2 direction, RenderTarget& into);
-    // The small blurred copy of the picture, or null when its targets cannot be made.
-    RenderTarget* blurred_copy(const RenderTarget& picture);
+    PostProcess(std::unique_ptr<ShaderProgram> blur, std::unique_ptr<ShaderProgram> blur_down,
+                std::unique_ptr<ShaderProgram> composite);
+    static RenderTarget* small_target(std::unique_ptr<RenderTarget>& slot, glm::ivec2 size, GLenum depth_format);
+    static void blur_pass(ShaderProgram& program, GLuint source, glm::vec2 step, RenderTarget& into);
     static void set_focus(ShaderProgram& program, const DepthOfFieldSettings& settings);
     static void finish_pass();
 
     std::unique_ptr<ShaderProgram> blur_;
+    std::unique_ptr<ShaderProgram> blur_down_;
     std::unique_ptr<ShaderProgram> composite_;
-    std::unique_ptr<ShaderProgram> present_blurred_;
-    std::unique_ptr<RenderTarget> half_[2];
+    std::unique_ptr<RenderTarget> small_copy_, across_, down_;
     GLuint empty_vao_ = 0;  // the full-screen triangle comes from the vertex number
 };
 

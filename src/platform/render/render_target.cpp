@@ -7,7 +7,25 @@
 
 namespace velkaro::render {
 
-std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height) {
+namespace {
+
+struct DepthLayout {
+    GLenum pixel_format, pixel_type, attachment;
+};
+
+DepthLayout layout_of(GLenum depth_format) {
+    switch (depth_format) {
+        case GL_DEPTH24_STENCIL8: return {GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, GL_DEPTH_STENCIL_ATTACHMENT};
+        case GL_DEPTH_COMPONENT16: return {GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, GL_DEPTH_ATTACHMENT};
+        case GL_DEPTH_COMPONENT32: return {GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_DEPTH_ATTACHMENT};
+        case GL_DEPTH_COMPONENT32F: return {GL_DEPTH_COMPONENT, GL_FLOAT, GL_DEPTH_ATTACHMENT};
+        default: return {GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_DEPTH_ATTACHMENT};
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height, GLenum depth_format) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
     if (width <= 0 || height <= 0 || width > largest || height > largest) {
@@ -15,7 +33,8 @@ std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height) {
                  " is not possible (1 to " + std::to_string(largest) + " per side)");
         return nullptr;
     }
-    std::unique_ptr<RenderTarget> target(new RenderTarget(width, height));
+    const DepthLayout depth = layout_of(depth_format);
+    std::unique_ptr<RenderTarget> target(new RenderTarget(width, height, depth_format));
     glGenTextures(1, &target->color_);
     glBindTexture(GL_TEXTURE_2D, target->color_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -26,7 +45,7 @@ std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height) {
 
     glGenTextures(1, &target->depth_);
     glBindTexture(GL_TEXTURE_2D, target->depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(depth_format), width, height, 0, depth.pixel_format, depth.pixel_type,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -36,7 +55,7 @@ std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height) {
     glGenFramebuffers(1, &target->framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->color_, 0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target->depth_, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, depth.attachment, GL_TEXTURE_2D, target->depth_, 0);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glGenFramebuffers(1, &target->color_only_framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, target->color_only_framebuffer_);

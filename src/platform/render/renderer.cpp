@@ -26,6 +26,22 @@ const Material plain_white;
 // Static scenery wholly beyond this distance is drawn with its coarser stand-ins.
 constexpr float far_detail_distance = 80.f;
 
+// The format a copy of the window's depth must have; 0 when it has none we can copy.
+GLenum window_depth_format() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depth_bits = 0, stencil_bits = 0, type = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth_bits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &type);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &stencil_bits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    if (depth_bits == 32) return type == GL_FLOAT ? GL_DEPTH_COMPONENT32F : GL_DEPTH_COMPONENT32;
+    if (depth_bits == 24) return stencil_bits == 8 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT24;
+    if (depth_bits == 16) return GL_DEPTH_COMPONENT16;
+    return 0;
+}
+
 std::string number(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", double(value));
@@ -68,6 +84,7 @@ Renderer::Renderer(Window& window, std::unique_ptr<LitShaders> lit, std::unique_
         {BuiltinMesh::flag, flag_mesh()},
     };
     for (const auto& [shape, data] : shapes) builtin_[shape] = add_mesh(data);
+    window_depth_format_ = window_depth_format();
     // Round shapes far off in the scenery need far fewer faces.
     far_stand_ins_[builtin_.at(BuiltinMesh::sphere)] = add_mesh(sphere_mesh(8, 5));
     far_stand_ins_[builtin_.at(BuiltinMesh::cylinder)] = add_mesh(cylinder_mesh(6));
@@ -162,15 +179,26 @@ void Renderer::clear(RenderTarget& target) {
 }
 
 void Renderer::apply_depth_of_field(RenderTarget& target, const DepthOfFieldSettings& settings) {
-    post_->depth_of_field(target, settings);
+    post_->depth_of_field({target.framebuffer(), {target.width(), target.height()}, target.depth_format()}, settings);
     stats_.draw_calls += 3;
+    ++stats_.window_passes;
 }
 
-void Renderer::present_scaled(const RenderTarget& scene) { PostProcess::present(scene, window_.drawable_size()); }
-
-void Renderer::present_with_depth_of_field(const RenderTarget& scene, const DepthOfFieldSettings& settings) {
-    post_->present_with_depth_of_field(scene, settings, window_.drawable_size());
+bool Renderer::apply_depth_of_field_in_window(const DepthOfFieldSettings& settings) {
+    if (!can_blur_window()) return false;
+    if (!post_->depth_of_field({0, window_.drawable_size(), window_depth_format_}, settings)) {
+        log_line("renderer: the window's depth cannot be read back; depth of field draws off screen");
+        window_depth_format_ = 0;
+        return false;
+    }
     stats_.draw_calls += 3;
+    ++stats_.window_passes;
+    return true;
+}
+
+void Renderer::present_scaled(const RenderTarget& scene) {
+    PostProcess::present(scene, window_.drawable_size());
+    ++stats_.window_passes;
 }
 
 void Renderer::draw_view(const View& asked, std::span<const DrawItem> items, RenderTarget* target) {

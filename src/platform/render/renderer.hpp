@@ -52,7 +52,8 @@ struct RenderStats {
     int items_drawn = 0;   // draw items and static chunks that passed culling
     int items_culled = 0;  // outside the frustum or the culling mask
     int triangles = 0;
-    long view_pixels = 0;  // the 3D views' viewports, pixel by pixel: what the render scale shrinks
+    long view_pixels = 0;   // the 3D views' viewports, pixel by pixel: what the render scale shrinks
+    int window_passes = 0;  // passes over the whole window after the views: scaling up, depth of field
 };
 
 class Renderer {
@@ -90,10 +91,13 @@ public:
     void clear(RenderTarget& target);
     // Blurs what `target` holds by its depth (after its camera has drawn).
     void apply_depth_of_field(RenderTarget& target, const DepthOfFieldSettings& settings);
+    // The same for what the window holds. False, and the window left as
+    // drawn, when its depth cannot be read (then the views must draw off
+    // screen for the effect); can_blur_window() says so from then on.
+    bool apply_depth_of_field_in_window(const DepthOfFieldSettings& settings);
+    bool can_blur_window() const { return window_depth_format_ != 0; }
     // Lays a smaller 3D picture over the whole window (before the interface).
     void present_scaled(const RenderTarget& scene);
-    // Lays a 3D picture of the window's size over it, blurred by its depth.
-    void present_with_depth_of_field(const RenderTarget& scene, const DepthOfFieldSettings& settings);
 
     // The window's picture as drawn so far this frame, top row first.
     Image read_pixels() const;
@@ -139,6 +143,7 @@ private:
     std::map<std::uint32_t, std::vector<StaticChunk>> static_batches_;
     std::set<std::string> logged_;
     RenderStats stats_;
+    GLenum window_depth_format_ = 0;  // 0: the window's depth cannot be read back
 };
 
 }  // namespace velkaro::render

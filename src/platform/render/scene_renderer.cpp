@@ -83,8 +83,10 @@ void SceneRenderer::begin_frame() {
         if (camera->active_and_enabled() && paints_whole_window(*camera))
             hidden_below_depth_ = std::max(hidden_below_depth_, camera->depth);
     const Screen& screen = engine_.screen();
-    draws_off_screen_ = screen.render_width_scale < 1.f || screen.render_height_scale < 1.f ||
-                        (DepthOfField::enabled_count() > 0 && !accessibility().reduced_motion);
+    // The window's own depth serves the blur where it can be read back.
+    draws_off_screen_ =
+        screen.render_width_scale < 1.f || screen.render_height_scale < 1.f ||
+        (DepthOfField::enabled_count() > 0 && !accessibility().reduced_motion && !renderer_.can_blur_window());
     if (draws_off_screen_) {
         if (RenderTarget* picture = scene_picture()) renderer_.clear(*picture);
         else draws_off_screen_ = false;
@@ -125,11 +127,11 @@ void SceneRenderer::render_camera(Camera& camera) {
     } else if (draws_off_screen_) {
         target = scene_picture_.get();
     }
-    if (target == scene_picture_.get()) apply_waiting_blur();
+    if (target == window_picture()) apply_waiting_blur();
     const View view = view_of(camera);
     renderer_.draw_view(view, items_, target);
     const DepthOfField* dof = camera.object().get_component<DepthOfField>();
-    if (target && dof && dof->enabled() && !accessibility().reduced_motion) {
+    if (dof && dof->enabled() && !accessibility().reduced_motion) {
         DepthOfFieldSettings settings;
         settings.focal_distance = dof->focalLength;
         settings.focal_size = dof->focalSize;
@@ -138,27 +140,22 @@ void SceneRenderer::render_camera(Camera& camera) {
         settings.near_plane = std::max(view.near_plane, 0.01f);
         settings.far_plane = std::max(view.far_plane, settings.near_plane + 1.f);
         settings.orthographic = view.orthographic;
-        if (target == scene_picture_.get()) waiting_blur_ = settings;
+        if (target == window_picture()) waiting_blur_ = settings;
         else renderer_.apply_depth_of_field(*target, settings);
     }
 }
 
-// A picture of the window's size is blurred on its way into the window; a
-// smaller one is blurred where it is, then scaled up.
+RenderTarget* SceneRenderer::window_picture() const { return draws_off_screen_ ? scene_picture_.get() : nullptr; }
+
 void SceneRenderer::present_scene_picture() {
-    if (!draws_off_screen_ || !scene_picture_) return;
-    const glm::ivec2 window = window_.drawable_size();
-    if (waiting_blur_ && scene_picture_->width() == window.x && scene_picture_->height() == window.y) {
-        renderer_.present_with_depth_of_field(*scene_picture_, *waiting_blur_);
-        waiting_blur_.reset();
-        return;
-    }
     apply_waiting_blur();
-    renderer_.present_scaled(*scene_picture_);
+    if (draws_off_screen_ && scene_picture_) renderer_.present_scaled(*scene_picture_);
 }
 
 void SceneRenderer::apply_waiting_blur() {
-    if (waiting_blur_ && scene_picture_) renderer_.apply_depth_of_field(*scene_picture_, *waiting_blur_);
+    if (!waiting_blur_) return;
+    if (RenderTarget* picture = window_picture()) renderer_.apply_depth_of_field(*picture, *waiting_blur_);
+    else renderer_.apply_depth_of_field_in_window(*waiting_blur_);
     waiting_blur_.reset();
 }
 

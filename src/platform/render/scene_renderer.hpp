@@ -3,11 +3,12 @@
 // that the render settings hold at that moment (so a camera's pre-render
 // hook can change them for itself), into the window or into the camera's
 // named target texture; static mesh renderers are drawn from one merged
-// batch. When the screen's render scale is below 1, or a camera has a
-// depth-of-field effect on, the window's cameras draw into an off-screen
-// scene picture (smaller with the scale), blurred by depth after each such
-// camera and laid over the window before the interface, which stays at full
-// size. After the cameras it draws the interface widgets, presents the
+// batch. A camera with a depth-of-field effect on is blurred by depth after
+// it draws (the window's last such blur waits until the interface is laid
+// out). When the screen's render scale is below 1 (or the window's depth
+// cannot be read back for the blur), the window's cameras draw into an
+// off-screen scene picture, smaller with the scale, laid over the window
+// before the interface, which stays at full size. After the cameras it draws the interface widgets, presents the
 // frame, keeps a copy of it for screenshots and notes the frame's timings.
 // It takes part in the engine's frame while it lives.
 #pragma once
@@ -69,6 +70,8 @@ private:
     RenderTarget* scene_picture();
     void note_frame_timing();
     void apply_waiting_blur();
+    // Where the window's cameras draw this frame: the scene picture, or null for the window itself.
+    RenderTarget* window_picture() const;
     void present_scene_picture();
     static bool paints_whole_window(const Camera& camera);
     void note_target_sizes(const std::vector<LaidOutWidget>& widgets);
@@ -92,7 +95,7 @@ private:
     bool keeps_frames_ = true;
     std::unique_ptr<RenderTarget> scene_picture_;  // the window's 3D picture when drawn off screen
     bool draws_off_screen_ = false;                // this frame
-    // The window picture's blur waits until the interface is laid out, so the
+    // The window's blur waits until the interface is laid out, so the
     // rasteriser's threads draw the 3D meanwhile instead of the blur waiting
     // for them; a later camera into the same picture takes it first.
     std::optional<DepthOfFieldSettings> waiting_blur_;

@@ -173,7 +173,7 @@ void UiLayer::end_ui_frame() {
     if (!frame_open) return;
     frame_open = false;
     ImGui::Render();
-    renderer_->render(*ImGui::GetDrawData(), window_.drawable_size());
+    stats_ = renderer_->render(*ImGui::GetDrawData(), window_.drawable_size());
 }
 
 }  // namespace velkaro::render

@@ -24,6 +24,8 @@ public:
     void begin_ui_frame();
     // Draws the interface over whatever the views drew, into the window.
     void end_ui_frame();
+    // The last drawn frame's.
+    const UiDrawStats& stats() const { return stats_; }
 
     // Whether faces for Latin and Arabic were found (otherwise ImGui's own
     // font, Latin only).
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<UiRenderer> renderer_;
     bool full_font_;
     bool arabic_loaded_;
+    UiDrawStats stats_;
 };
 
 // Whether an interface frame is open for drawing.

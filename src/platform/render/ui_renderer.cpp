@@ -1,5 +1,6 @@
 #include "platform/render/ui_renderer.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -61,6 +62,22 @@ GLuint make_font_texture(ImFontAtlas& atlas) {
     return texture;
 }
 
+// The box a draw's triangles cover inside its clip rectangle, in the display's units.
+float covered_area(const ImDrawList& list, const ImDrawCmd& cmd) {
+    ImVec2 low(cmd.ClipRect.z, cmd.ClipRect.w), high(cmd.ClipRect.x, cmd.ClipRect.y);
+    for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+        const ImVec2 p = list.VtxBuffer[int(cmd.VtxOffset + list.IdxBuffer[int(cmd.IdxOffset + i)])].pos;
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const float width = std::min(high.x, cmd.ClipRect.z) - std::max(low.x, cmd.ClipRect.x);
+    const float height = std::min(high.y, cmd.ClipRect.w) - std::max(low.y, cmd.ClipRect.y);
+    return width > 0.f && height > 0.f ? width * height : 0.f;
+}
+
+// A blend over this much of the window is as dear as a full-window one.
+constexpr float most_of_the_window = 0.9f;
+
 }  // namespace
 
 ImTextureID UiRenderer::plain_opaque() { return reinterpret_cast<ImTextureID>(opaque_id); }
@@ -105,9 +122,11 @@ UiRenderer::~UiRenderer() {
     ImGui::GetIO().Fonts->SetTexID(nullptr);
 }
 
-void UiRenderer::render(const ImDrawData& data, glm::ivec2 framebuffer_size) {
+UiDrawStats UiRenderer::render(const ImDrawData& data, glm::ivec2 framebuffer_size) {
+    UiDrawStats stats;
     if (framebuffer_size.x <= 0 || framebuffer_size.y <= 0 || data.DisplaySize.x <= 0.f || data.DisplaySize.y <= 0.f)
-        return;
+        return stats;
+    const float window_area = data.DisplaySize.x * data.DisplaySize.y;
     const ImVec2 origin = data.DisplayPos;
     const glm::vec2 scale(float(framebuffer_size.x) / data.DisplaySize.x,
                           float(framebuffer_size.y) / data.DisplaySize.y);
@@ -154,11 +173,18 @@ void UiRenderer::render(const ImDrawData& data, glm::ivec2 framebuffer_size) {
             glDrawElementsBaseVertex(
                 GL_TRIANGLES, GLsizei(cmd.ElemCount), sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                 reinterpret_cast<const void*>(std::uintptr_t(cmd.IdxOffset) * sizeof(ImDrawIdx)), GLint(cmd.VtxOffset));
+            ++stats.draw_calls;
+            if (id != opaque_id) {
+                const float share = covered_area(list, cmd) / window_area;
+                stats.blended_windows += share;
+                if (share >= most_of_the_window) ++stats.full_window_blends;
+            }
         }
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    return stats;
 }
 
 }  // namespace velkaro::render

@@ -13,6 +13,14 @@
 
 namespace velkaro::render {
 
+// What the interface cost the last frame, in the pixels the software
+// rasteriser feels most: those it blends.
+struct UiDrawStats {
+    int draw_calls = 0;
+    int full_window_blends = 0;  // blended draws whose triangles cover most of the window
+    double blended_windows = 0;  // all blended draws' areas, in windows
+};
+
 class UiRenderer {
 public:
     // Null, with one log line, when its shaders do not build. Makes the font
@@ -22,7 +30,7 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    void render(const ImDrawData& data, glm::ivec2 framebuffer_size);
+    UiDrawStats render(const ImDrawData& data, glm::ivec2 framebuffer_size);
     // After the atlas was built anew (other glyphs): its texture follows.
     void reload_font_texture();
 

@@ -76,6 +76,7 @@ public:
     Window& window() { return *window_; }
     SceneRenderer& scene_renderer() { return *scene_renderer_; }
     Renderer& renderer() { return *renderer_; }
+    UiLayer& ui() { return *ui_; }
 
 private:
     static std::unique_ptr<WindowedGame> around(Engine& engine, std::unique_ptr<Window> window);

@@ -192,8 +192,7 @@ void PathDriver::watch_for_trouble(float dt, float speed) {
 
 void PathDriver::reset_onto_path() {
     const Vec3 direction = path_->direction_at(along_);
-    const float heading = std::atan2(direction.x, direction.z) * degrees_per_radian;
-    car_.reset_at(path_->position_at(along_) + Vec3(0, reset_lift, 0), heading < 0 ? heading + 360 : heading);
+    car_.reset_at(path_->position_at(along_) + Vec3(0, reset_lift, 0), heading_degrees(direction));
     mode_ = Mode::driving;
     stuck_seconds_ = 0;
     tries_ = 0;
