@@ -13,12 +13,17 @@
 
 namespace velkaro {
 
-// Decoded samples of one clip, shared by every voice that plays it.
+// Decoded samples of one clip, shared by every voice that plays it. They are
+// kept in 16 bits, half what floats take: a music track runs for minutes.
 struct AudioClipData {
     std::string name;  // file stem, e.g. "three"
     int channels = 1;
     int sample_rate = 44100;
-    std::vector<float> samples;  // interleaved, -1..1
+    std::vector<std::int16_t> samples;  // interleaved, full scale at ±32767
+
+    // A sample of -1..1 in 16 bits (clamped), and back.
+    static std::int16_t from_float(float value);
+    float sample(std::size_t i) const { return float(samples[i]) / 32767.f; }
     float length_seconds() const {
         return samples.empty() ? 0.f : float(samples.size() / size_t(channels)) / float(sample_rate);
     }

@@ -60,7 +60,7 @@ TEST_P(ReadableClip, KeepsLengthChannelsRateAndSamples) {
     EXPECT_FLOAT_EQ(clip->length_seconds(), float(c.frames) / float(c.rate));
     for (int f = 0; f < c.frames; f += 97) {
         for (int ch = 0; ch < c.channels; ++ch) {
-            ASSERT_NEAR(clip->samples[size_t(f * c.channels + ch)], tone(f, ch, c.rate), 1e-3f)
+            ASSERT_NEAR(clip->sample(size_t(f * c.channels + ch)), tone(f, ch, c.rate), 1e-3f)
                 << "frame " << f << " channel " << ch;
         }
     }
@@ -83,7 +83,7 @@ TEST(CutShortClip, KeepsTheFramesThatAreThere) {
 
     ASSERT_NE(clip, nullptr);
     ASSERT_EQ(clip->samples.size(), 900u);
-    EXPECT_NEAR(clip->samples[899], tone(899, 0, 44100), 1e-3f);
+    EXPECT_NEAR(clip->sample(899), tone(899, 0, 44100), 1e-3f);
 }
 
 struct BrokenFileCase {

@@ -352,7 +352,7 @@ std::shared_ptr<AudioClipData> with_channels(std::shared_ptr<AudioClipData> clip
 }
 
 std::shared_ptr<AudioClipData> with_extra_sample(std::shared_ptr<AudioClipData> clip) {
-    clip->samples.push_back(0.f);
+    clip->samples.push_back(0);
     return clip;
 }
 

@@ -150,7 +150,7 @@ Recording read_recording(const std::filesystem::path& file, int& channels) {
     r.rate = clip->sample_rate;
     for (size_t i = 0; i + size_t(clip->channels) <= clip->samples.size(); i += size_t(clip->channels)) {
         float sum = 0.f;
-        for (int c = 0; c < clip->channels; ++c) sum += clip->samples[i + size_t(c)];
+        for (int c = 0; c < clip->channels; ++c) sum += clip->sample(i + size_t(c));
         r.mono.push_back(sum);
     }
     return r;

@@ -20,9 +20,9 @@ AudioBackend::Voice looping_voice(OpenAlOutput& output, float frequency = 440.f)
     return voice;
 }
 
-float rms(const std::vector<float>& samples, size_t from, size_t to) {
+float rms(const AudioClipData& clip, size_t from, size_t to) {
     double sum = 0.0;
-    for (size_t i = from; i < to && i < samples.size(); ++i) sum += double(samples[i]) * samples[i];
+    for (size_t i = from; i < to && i < clip.samples.size(); ++i) sum += double(clip.sample(i)) * clip.sample(i);
     return float(std::sqrt(sum / double(std::max<size_t>(to - from, 1))));
 }
 
@@ -45,7 +45,7 @@ TEST(MixRecording, WritesTheMixHeardForTheAskedLengthThenStops) {
     auto heard = loopback();
     looping_voice(*heard);
     const float mixed = test::settled_level(*heard).rms;
-    EXPECT_NEAR(rms(recorded->samples, 4410, recorded->samples.size()), mixed, 0.1f * mixed);
+    EXPECT_NEAR(rms(*recorded, 4410, recorded->samples.size()), mixed, 0.1f * mixed);
 }
 
 TEST(MixRecording, RefusesWhatItCannotWriteAndGoesOnPlaying) {

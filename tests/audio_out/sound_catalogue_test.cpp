@@ -23,7 +23,7 @@ nlohmann::json read_list(const std::string& name) {
 
 float rms_dbfs(const AudioClipData& clip) {
     double sum = 0.0;
-    for (float s : clip.samples) sum += double(s) * s;
+    for (size_t i = 0; i < clip.samples.size(); ++i) sum += double(clip.sample(i)) * clip.sample(i);
     return float(10.0 * std::log10(sum / double(std::max<size_t>(clip.samples.size(), 1)) + 1e-20));
 }
 
@@ -63,9 +63,8 @@ TEST(SoundCatalogue, MusicIsLongStereoAndEvenlyLoud) {
         } else {
             EXPECT_LT(clip->length_seconds(), 20.f);  // a sting, not a track
         }
-        const float peak = std::transform_reduce(
-            clip->samples.begin(), clip->samples.end(), 0.f, [](float a, float b) { return std::max(a, b); },
-            [](float s) { return std::abs(s); });
+        float peak = 0.f;
+        for (size_t i = 0; i < clip->samples.size(); ++i) peak = std::max(peak, std::abs(clip->sample(i)));
         EXPECT_LT(peak, 1.f);
         loudness.push_back(rms_dbfs(*clip));
     }

@@ -42,7 +42,8 @@ std::shared_ptr<AudioClipData> sine_clip(float seconds, float frequency, int cha
     for (size_t frame = 0; frame < frames; ++frame) {
         float wave = std::sin(2.f * std::numbers::pi_v<float> * frequency * float(frame) / float(sample_rate));
         for (int c = 0; c < channels; ++c) {
-            clip->samples[frame * size_t(channels) + size_t(c)] = amplitude * float(c + 1) * wave;
+            clip->samples[frame * size_t(channels) + size_t(c)] =
+                AudioClipData::from_float(amplitude * float(c + 1) * wave);
         }
     }
     return clip;

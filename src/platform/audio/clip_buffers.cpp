@@ -10,12 +10,12 @@
 namespace velkaro {
 namespace {
 
-std::vector<float> mixed_to_mono(const std::vector<float>& samples, int channels) {
-    std::vector<float> mono(samples.size() / size_t(channels));
+std::vector<std::int16_t> mixed_to_mono(const std::vector<std::int16_t>& samples, int channels) {
+    std::vector<std::int16_t> mono(samples.size() / size_t(channels));
     for (size_t frame = 0; frame < mono.size(); ++frame) {
-        float sum = 0.f;
+        int sum = 0;
         for (int c = 0; c < channels; ++c) sum += samples[frame * size_t(channels) + size_t(c)];
-        mono[frame] = sum / float(channels);
+        mono[frame] = std::int16_t(sum / channels);
     }
     return mono;
 }
@@ -27,17 +27,17 @@ ALuint upload(const AudioClipData& clip) {
         return 0;
     }
     const bool stereo = clip.channels == 2;
-    std::vector<float> mono;
+    std::vector<std::int16_t> mono;
     if (clip.channels > 2) mono = mixed_to_mono(clip.samples, clip.channels);
-    const std::vector<float>& samples = clip.channels > 2 ? mono : clip.samples;
+    const std::vector<std::int16_t>& samples = clip.channels > 2 ? mono : clip.samples;
     // A trailing partial frame would make OpenAL refuse the whole clip.
     const size_t channels = stereo ? 2 : 1;
-    const size_t bytes = samples.size() / channels * channels * sizeof(float);
+    const size_t bytes = samples.size() / channels * channels * sizeof(std::int16_t);
 
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(), ALsizei(bytes),
+    alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(), ALsizei(bytes),
                  clip.sample_rate);
     if (ALenum error = alGetError(); error != AL_NO_ERROR) {
         log_line("sound: clip " + clip.name + " cannot be uploaded (OpenAL error " + std::to_string(error) + ")");
