@@ -1,10 +1,12 @@
 """What the data generators share: where the repository is, loading one
 generator into another (their file names have no .py ending, so a plain
-import cannot find them), and how a data file is written."""
+import cannot find them), and how a data file or picture is written."""
 import importlib.machinery
 import json
 import importlib.util
 import os
+import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -63,3 +65,14 @@ def write_json(path, document):
     with open(path, "w", encoding="utf-8") as f:
         f.write(_dumps(document, 0, False))
         f.write("\n")
+
+
+def png(width, height, rows):
+    """An RGBA PNG file's bytes from its rows (the top row first), each of width * 4 bytes."""
+    raw = b"".join(b"\x00" + bytes(row) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")

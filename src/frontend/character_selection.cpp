@@ -159,19 +159,16 @@ void character_selection::enter_from(const GameObject* point, float yaw) {
     Move_Mid = true;
 }
 
+// The one who ran out is gone; the card's driver runs in from the other side.
 void character_selection::arrive_right() {
     Move_Right = false;
-    set_shown(model(current_character), false);
     disable_all();
-    current_character = next_number(current_character);
     enter_from(Left_Point.get(), run_out_right_yaw);
 }
 
 void character_selection::arrive_left() {
     Move_Left = false;
-    set_shown(model(current_character), false);
     disable_all();
-    current_character = previous_number(current_character);
     enter_from(Right_Point.get(), run_out_left_yaw);
 }
 
@@ -181,23 +178,33 @@ void character_selection::arrive_mid() {
     trigger(Character_Selected.get(), "PlayAnim");
 }
 
-void character_selection::start_run_out(float yaw, bool& direction) {
+// The card turns to the driver `coming` at once, so its RACE (or its price)
+// answers a press while the stage still runs; the one on the stage runs out
+// first. Pressed again mid-run, the same runner keeps going.
+void character_selection::start_run_out(float yaw, bool& direction, int coming) {
+    const bool running_out = Move_Right || Move_Left;
     Move_Right = Move_Left = Move_Mid = false;
     Cancel_Updates = true;
     show_entry(current_character, false);
     find_showroom();
-    Character_Selected = model(current_character);
+    if (!running_out) Character_Selected = model(current_character);
     face(Character_Selected.get(), yaw);
     face(first_child(Character_Selected.get()), 0.f);
     trigger(Character_Selected.get(), "Run");
+    current_character = coming;
+    show_entry(current_character, true);
     Cancel_Updates = false;
     direction = true;
     play_button_click();
 }
 
-void character_selection::Next_CharacterBtn_Clicked() { start_run_out(run_out_right_yaw, Move_Right); }
+void character_selection::Next_CharacterBtn_Clicked() {
+    start_run_out(run_out_right_yaw, Move_Right, next_number(current_character));
+}
 
-void character_selection::Prev_CharacterBtn_Clicked() { start_run_out(run_out_left_yaw, Move_Left); }
+void character_selection::Prev_CharacterBtn_Clicked() {
+    start_run_out(run_out_left_yaw, Move_Left, previous_number(current_character));
+}
 
 void character_selection::immediate_change(int n) {
     disable_all();

@@ -1,6 +1,7 @@
 // The character selection: numbered characters one at a time on a small
 // stage. The one shown runs off to one side, the next runs in from the
-// other to the centre and plays its "PlayAnim" clip. A character is bought
+// other to the centre and plays its "PlayAnim" clip; the card below shows
+// the coming one from the press on. A character is bought
 // with coins and started with; its number is the selected vehicle number.
 #pragma once
 #include <memory>
@@ -86,7 +87,7 @@ private:
     void arrive_left();
     void arrive_mid();
     void enter_from(const GameObject* point, float yaw);
-    void start_run_out(float yaw, bool& direction);
+    void start_run_out(float yaw, bool& direction, int coming);
     void immediate_change(int n);
     void leave_stage();
 };

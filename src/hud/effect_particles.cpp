@@ -12,7 +12,7 @@ VELKARO_COMPONENT(effect_particles);
 
 namespace particles {
 // material, mesh, seconds, sizes, gravity, drag, stretch
-const particle_kind spark{"spark", "box", 0.45f, 0.18f, 0.06f, 9.f, 1.5f, 7.f};
+const particle_kind spark{"spark", "box", 0.4f, 0.26f, 0.09f, 9.f, 1.5f, 6.f};
 const particle_kind tyre_smoke{"tyre_smoke", "sphere", 0.6f, 0.3f, 1.4f, -0.4f, 1.f, 1.f};
 const particle_kind nitro_ember{"nitro_flame", "sphere", 0.3f, 0.7f, 0.15f, 0.f, 1.f, 1.f};
 const particle_kind sand_dust{"dust_sand", "sphere", 0.45f, 0.3f, 1.4f, -0.2f, 0.3f, 1.f};

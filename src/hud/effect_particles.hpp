@@ -27,7 +27,7 @@ struct particle_kind {
 };
 
 namespace particles {
-extern const particle_kind spark;        // a hot fleck off metal on a wall
+extern const particle_kind spark;        // a hot fleck off metal on a wall or a car
 extern const particle_kind tyre_smoke;   // white, off a sliding tyre
 extern const particle_kind nitro_ember;  // blue, streaming from a burning exhaust
 extern const particle_kind sand_dust;    // thrown by wheels on sand

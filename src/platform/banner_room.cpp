@@ -38,6 +38,9 @@ bool banner_covers_a_control(const GameObject& banner, const GameObject& own, bo
         if (of_the_game(*s) && overlaps(s->object())) return true;
     for (const Image* i : engine().find_objects_of_type<Image>())
         if (i->fill_method != FillMethod::None && of_the_game(*i) && overlaps(i->object())) return true;
+    if (panel_up) return false;
+    for (const TextLabel* t : engine().find_objects_of_type<TextLabel>())
+        if (!t->text.empty() && t->color.a > 0.f && of_the_game(*t) && overlaps(t->object())) return true;
     return false;
 }
 

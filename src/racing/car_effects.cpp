@@ -23,9 +23,10 @@ constexpr float mark_width = 0.42f;
 constexpr float longest_mark = 2.5f;  // metres: a wheel that jumped further starts a new trail
 constexpr float flame_length = 4.2f;
 constexpr float exhaust_side = 0.42f, exhaust_height = -0.25f;
-constexpr float spark_every = 0.02f, dust_every = 0.055f, ember_every = 0.03f;
+constexpr float spark_every = 0.03f, dust_every = 0.055f, ember_every = 0.03f;
 constexpr float ground_every = 0.1f;  // seconds between two looks at the ground
 constexpr int rear_left = 2, rear_right = 3;
+constexpr float scrape_trail = 1.6f;  // metres behind the touch a scrape's sparks are strewn
 
 GameObject* make_piece(const char* name, const char* mesh, const char* material, GameObject* parent = nullptr) {
     GameObject* piece = engine().create_object(name, parent);
@@ -46,10 +47,12 @@ void car_effects::describe(Description<car_effects>& d) {
         .field("mark_every", &E::mark_every)
         .field("marks_kept", &E::marks_kept)
         .field("scrape_from_kmh", &E::scrape_from_kmh)
+        .field("car_hit_from_kmh", &E::car_hit_from_kmh)
         .field("dust_from_kmh", &E::dust_from_kmh)
         .field("shake_from_hit", &E::shake_from_hit)
         .field("effects_range", &E::effects_range)
         .field("sparks_thrown", &E::sparks_thrown)
+        .field("car_sparks_thrown", &E::car_sparks_thrown)
         .field("dust_thrown", &E::dust_thrown);
 }
 
@@ -178,25 +181,50 @@ void car_effects::lay_marks() {
     }
 }
 
-// Where the body rubs a wall at speed, hot flecks fly off the contact,
-// thrown along the way the car goes and out of the wall.
+// Where the body rubs a wall at speed, or meets another car hard, hot flecks
+// fly off the contact.
 void car_effects::throw_sparks(VehicleController& controller) {
     since_spark_ += delta_time();
-    const float kmh = std::abs(controller.speed_kmh());
-    if (since_spark_ < spark_every || kmh < scrape_from_kmh) return;
+    if (since_spark_ < spark_every) return;
     const auto* body = object().get_component<Rigidbody>();
-    const auto contact = body ? wall_contact(*body) : std::nullopt;
-    if (!contact) return;
-    since_spark_ = 0.f;
-    Random& random = particles_->random();
+    if (!body) return;
     const Vec3 velocity = body->velocity();
-    const int count = 3 + int(4.f * fraction(kmh, scrape_from_kmh, 120.f));
-    for (int i = 0; i < count; ++i) {
-        const Vec3 fling = velocity * random.range(0.25f, 0.7f) + contact->normal * random.range(1.f, 4.f) +
-                           Vec3(random.range(-1.5f, 1.5f), random.range(0.5f, 3.5f), random.range(-1.5f, 1.5f));
-        particles_->emit(particles::spark, contact->point + Vec3(0.f, random.range(-0.1f, 0.2f), 0.f), fling);
-    }
+    const float kmh = std::abs(controller.speed_kmh());
+    if (kmh >= scrape_from_kmh)
+        if (const auto wall = wall_contact(*body)) {
+            since_spark_ = 0.f;
+            sparks_thrown +=
+                shower(wall->point, wall->normal, velocity, 3 + int(4.f * fraction(kmh, scrape_from_kmh, 120.f)));
+            return;
+        }
+    const auto car = moving_body_contact(*body);
+    if (!car) return;
+    const float closing_kmh = glm::length(velocity - car->other_velocity) * 3.6f;
+    if (closing_kmh < car_hit_from_kmh) return;
+    since_spark_ = 0.f;
+    // Both cars throw from the same touch: half the flecks each.
+    const int count = shower(car->point, car->normal, (velocity + car->other_velocity) * 0.5f,
+                             2 + int(3.f * fraction(closing_kmh, car_hit_from_kmh, 80.f)));
     sparks_thrown += count;
+    car_sparks_thrown += count;
+}
+
+// Strewn back along the way the rub runs, so a scrape reads as a line of fire
+// rather than a point; flung out of the surface and up, across the view of a
+// camera behind the car, where their streaks show their length.
+int car_effects::shower(const Vec3& point, const Vec3& normal, const Vec3& velocity, int count) {
+    Random& random = particles_->random();
+    Vec3 along = velocity - normal * glm::dot(velocity, normal);
+    along.y = 0.f;
+    const float run = glm::length(along);
+    along = run > 0.1f ? along / run : Vec3(0.f);
+    for (int i = 0; i < count; ++i) {
+        const Vec3 at = point + along * random.range(-scrape_trail, 0.3f) + Vec3(0.f, random.range(-0.05f, 0.35f), 0.f);
+        const Vec3 fling = velocity * random.range(0.3f, 0.6f) + normal * random.range(2.f, 6.f) +
+                           Vec3(random.range(-1.f, 1.f), random.range(1.5f, 4.5f), random.range(-1.f, 1.f));
+        particles_->emit(particles::spark, at, fling);
+    }
+    return count;
 }
 
 // Rear wheels on sand or snow kick up a plume of the ground's own colour,

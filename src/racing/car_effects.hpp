@@ -27,13 +27,15 @@ public:
     float slide_threshold = 0.35f;     // the car's skid (0..1) from which it marks the road
     float mark_every = 0.07f;          // seconds between two strips of a wheel
     int marks_kept = 240;
-    float scrape_from_kmh = 20.f;  // slower, a rub on a wall throws no sparks
+    float scrape_from_kmh = 20.f;   // slower, a rub on a wall throws no sparks
+    float car_hit_from_kmh = 15.f;  // the two cars' difference of speed from which a touch sparks
     float dust_from_kmh = 15.f;
     float shake_from_hit = 3.f;   // metres a second of sudden change that knock the view
     float effects_range = 120.f;  // metres from the view: further off, a car throws nothing
 
     // Counted since the start, for tests and the console.
     int sparks_thrown = 0;
+    int car_sparks_thrown = 0;  // of those, off other cars
     int dust_thrown = 0;
 
     void on_start() override;
@@ -52,6 +54,7 @@ private:
     void burn(bool on);
     void widen_view(bool on);
     void throw_sparks(VehicleController& controller);
+    int shower(const Vec3& point, const Vec3& normal, const Vec3& velocity, int count);
     void throw_dust(VehicleController& controller);
     void feel_hits(const VehicleController& controller);
     bool in_view_range() const;

@@ -19,12 +19,25 @@ std::string distance_text(float metres) {
     const int step = metres < 300.f ? 10 : 50;
     return std::to_string(std::max(step, int(std::lround(metres / float(step))) * step)) + " m";
 }
+
+// How wide a line reads, from its letters: the display face is condensed, the
+// text face wider. On the generous side, so the words never touch the rim.
+float estimated_width(const TextLabel& label) {
+    const float share = label.face == TextFace::Display ? 0.33f : 0.55f;
+    const auto letters = std::count_if(label.text.begin(), label.text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return float(letters) * float(label.font_size) * share;
+}
+
+// Between the plate's left edge and its words (the flag), and after them.
+constexpr float right_margin = 18.f;
 }  // namespace
 
 void career_goal::describe(Description<career_goal>& d) {
     using G = career_goal;
     d.field("race_points", &G::race_points)
         .field("goal_text", &G::goal_text)
+        .field("goal_caption", &G::goal_caption)
+        .field("widest", &G::widest)
         .field("goal_arrow", &G::goal_arrow)
         .field("route_dots", &G::route_dots);
 }
@@ -58,6 +71,7 @@ void career_goal::on_update() {
         const std::string word = languages ? languages->GetText("LEVEL") : "LEVEL";
         goal_text->text = word + " " + std::to_string(level) + "  \u00b7  " + distance_text(metres);
     }
+    fit_plate();
     if (auto* arrow = goal_arrow ? goal_arrow->get_component<Target_Arrow>() : nullptr) arrow->target = goal;
     show_guides(true);
     // Evenly along the way, the first a little ahead of the car.
@@ -72,6 +86,20 @@ void career_goal::on_update() {
 }
 
 void career_goal::on_disable() { show_guides(false); }
+
+void career_goal::fit_plate() {
+    auto* plate = object().get_component<UiRect>();
+    if (!plate) return;
+    float width = 0.f;
+    for (const Ref<TextLabel>& line : {goal_text, goal_caption}) {
+        auto* box = line ? line->object().get_component<UiRect>() : nullptr;
+        if (!box) continue;
+        // Words that would not fit shrink in their box rather than push the plate into the banner.
+        box->size.x = std::min(estimated_width(*line), widest - box->position.x - right_margin);
+        width = std::max(width, box->position.x + box->size.x + right_margin);
+    }
+    plate->size.x = std::min(width, widest);
+}
 
 // A race in the city takes the points away and its lap panel stands where
 // the plate was: the plate goes with the goal, its words with it.

@@ -3,7 +3,8 @@
 // towards it and a dotted route to it on the minimap. The next race is the
 // newest level whose point is offered; the goal shows only while its panel
 // does (the city's free drive) and there is a point to name, and takes the
-// arrow and route away with it.
+// arrow and route away with it. The plate hugs its words, and never grows
+// past `widest` (it keeps clear of the banner at the top centre).
 #pragma once
 #include <vector>
 
@@ -18,6 +19,8 @@ class career_goal final : public Component {
 public:
     std::vector<Ref<GameObject>> race_points;  // by level number; 0 unused
     Ref<TextLabel> goal_text;                  // "LEVEL 3  ·  240 m"
+    Ref<TextLabel> goal_caption;               // "NEXT RACE", over the text
+    float widest = 340.f;                      // reference pixels
     Ref<GameObject> goal_arrow;                // holds a Target_Arrow
     std::vector<Ref<GameObject>> route_dots;   // map-only markers from the car to the goal
 
@@ -32,6 +35,7 @@ public:
 private:
     void show_guides(bool shown);
     void show_plate(bool shown);
+    void fit_plate();
 };
 
 }  // namespace velkaro

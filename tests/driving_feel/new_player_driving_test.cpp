@@ -285,6 +285,26 @@ TEST_F(NewPlayerDriving, SparksFlyWhereTheCarScrapesTheBarrierAndNotInCleanDrivi
     EXPECT_GT(effects->sparks_thrown, 0);
 }
 
+// Running into the back of a rival at speed throws sparks off the touch; the
+// scrape count takes them in too.
+TEST_F(NewPlayerDriving, AHardHitOnAnotherCarThrowsSparks) {
+    race(1);
+    auto* effects = car->get_component<car_effects>();
+    ASSERT_NE(effects, nullptr);
+    speed_up_to(60.f);
+    EXPECT_EQ(effects->car_sparks_thrown, 0) << "no car touched yet";
+    GameObject* rival = engine.find("Computer Car 1");
+    ASSERT_NE(rival, nullptr);
+    rival->set_position(car->position() + car->forward() * 7.f);
+    rival->set_rotation(car->rotation());
+    rival->get_component<Rigidbody>()->set_velocity(Vec3(0.f));
+    for (float t = 0.f; t < 2.f && effects->car_sparks_thrown == 0; t += kFrame) engine.tick(kFrame);
+    EXPECT_GT(effects->car_sparks_thrown, 0)
+        << "the rival stands " << glm::distance(rival->position(), car->position()) << " m away";
+    EXPECT_GE(effects->sparks_thrown, effects->car_sparks_thrown);
+    EXPECT_GT(particles().flying(particles::spark), 0);
+}
+
 // Each computer car carries the same effects, so a rival scraping a wall sparks too.
 TEST_F(NewPlayerDriving, EveryCarOnTheGridCarriesTheEffects) {
     race(1);

@@ -112,6 +112,9 @@ TEST_F(CharacterStage, NextWhileTwoIsShownSendsTwoRightAndBringsOneInFromTheLeft
     EXPECT_TRUE(stages->Move_Right);
     EXPECT_EQ(yaw_of(*model(2)), -90.f);
     EXPECT_FALSE(stages->guns[2]->active_self());
+    EXPECT_EQ(stages->current_character, 1) << "the card turns at the press, while two still runs";
+    EXPECT_TRUE(stages->guns[1]->active_self());
+    EXPECT_EQ(stages->Character_Selected.get(), model(2)) << "the runner is the one leaving";
     run(0.3f);
     EXPECT_LT(x_of(2), -2.f) << "on its way to the right point";
     run(0.4f);
@@ -155,6 +158,10 @@ TEST_F(CharacterStage, NextPressedMidRunRestartsFromTheRunner) {
     EXPECT_TRUE(stages->Move_Right);
     EXPECT_EQ(stages->Character_Selected.get(), model(1));
     EXPECT_FLOAT_EQ(x_of(1), reached) << "no jump back to a point";
+    stages->Next_CharacterBtn_Clicked();  // once more while one runs out: the same runner, the card on
+    EXPECT_EQ(stages->Character_Selected.get(), model(1));
+    EXPECT_EQ(stages->current_character, 1);
+    stages->Next_CharacterBtn_Clicked();
     engine.tick(frame);
     EXPECT_LT(x_of(1), reached);
     run(2.f);

@@ -48,7 +48,7 @@ TEST(Shapes, EveryBuiltInShapeIsSoundAndFacesOutwards) {
         {"plane", [] { return plane_mesh(); }, false},
         {"wheel", [] { return wheel_mesh(); }, true},
         {"flag", [] { return flag_mesh(); }, false},
-        {"figure limb", [] { return figure_limb_mesh(); }, true},
+        {"figure limb", [] { return figure_limb_mesh(); }, false},
         {"hatch body", [] { return car_body_mesh(CarBody::hatch); }, false},
         {"muscle body", [] { return car_body_mesh(CarBody::muscle); }, false},
         {"sports body", [] { return car_body_mesh(CarBody::sports); }, false},
@@ -263,6 +263,34 @@ TEST(Shapes, FigureLimbsHangStillWhenStandingAndSwingOppositeWhenWalking) {
     EXPECT_NE(left_leg, 0.f);
     EXPECT_LT(left_leg * right_leg, 0.f) << "legs swing opposite";
     EXPECT_LT(left_leg * left_arm, 0.f) << "an arm swings against its leg";
+}
+
+// A passenger is dressed by its palette picture: every corner sits in the
+// middle of one of the four cells (clothes, shirt, skin, hair), the crown in
+// the hair's, the face in the skin's, the chest's front in the shirt's.
+TEST(Shapes, APassengersPartsTakeTheirColoursFromThePaletteCells) {
+    const float clothes = 0.125f, shirt = 0.375f, skin = 0.625f, hair = 0.875f;
+    const MeshData body = figure_body_mesh();
+    const Vertex* crown = &body.vertices.front();
+    const Vertex* face = nullptr;
+    const Vertex* chest = nullptr;
+    for (const MeshData& mesh : {body, figure_limb_mesh()})
+        for (const Vertex& v : mesh.vertices) {
+            EXPECT_FLOAT_EQ(v.uv.y, 0.5f);
+            EXPECT_TRUE(v.uv.x == clothes || v.uv.x == shirt || v.uv.x == skin || v.uv.x == hair) << v.uv.x;
+        }
+    for (const Vertex& v : body.vertices) {
+        if (v.position.y > crown->position.y) crown = &v;
+        if (std::abs(v.position.y - 1.77f) < 0.08f && (!face || v.position.z > face->position.z)) face = &v;
+        if (std::abs(v.position.y - 1.22f) < 0.22f && (!chest || v.position.z > chest->position.z)) chest = &v;
+    }
+    ASSERT_TRUE(face && chest);
+    EXPECT_FLOAT_EQ(crown->uv.x, hair);
+    EXPECT_FLOAT_EQ(face->uv.x, skin);
+    EXPECT_FLOAT_EQ(chest->uv.x, shirt);
+    int clothed_limb = 0;
+    for (const Vertex& v : figure_limb_mesh().vertices) clothed_limb += v.uv.x == clothes;
+    EXPECT_EQ(clothed_limb, int(figure_limb_mesh().vertices.size())) << "sleeves, trouser legs and shoes";
 }
 
 }  // namespace

@@ -29,7 +29,17 @@ protected:
             point->set_active(n <= 2);  // levels 1 and 2 are open
             goal->race_points.emplace_back(point);
         }
-        goal->goal_text = engine.create_object("Goal Text", panel)->add_component<TextLabel>();
+        panel->add_component<UiRect>()->size = {360, 64};
+        GameObject* text = engine.create_object("Goal Text", panel);
+        text->add_component<UiRect>()->position = {70, 4};
+        goal->goal_text = text->add_component<TextLabel>();
+        goal->goal_text->font_size = 30;
+        goal->goal_text->face = TextFace::Display;
+        GameObject* caption = engine.create_object("Goal Caption", panel);
+        caption->add_component<UiRect>()->position = {70, -6};
+        goal->goal_caption = caption->add_component<TextLabel>();
+        goal->goal_caption->font_size = 18;
+        goal->goal_caption->text = "NEXT RACE";
         arrow = engine.create_object("Goal Arrow");
         arrow->add_component<Target_Arrow>();
         arrow->set_active(false);
@@ -42,6 +52,7 @@ protected:
         }
     }
     std::string text() const { return goal->goal_text->text; }
+    float plate_width() const { return panel->get_component<UiRect>()->size.x; }
 
     GameObject* car = nullptr;
     GameObject* panel = nullptr;
@@ -120,6 +131,30 @@ TEST_F(CareerGoal, WithNoPointToNameThePlateIsPutAwayAndComesBackWithOne) {
     EXPECT_TRUE(plate->enabled());
     EXPECT_TRUE(goal->goal_text->object().active_self());
     EXPECT_EQ(text(), "LEVEL 1  \u00b7  100 m");
+}
+
+// The plate is as wide as its longest line and grows or shrinks with it, but
+// never past its widest (the banner stands beyond); a line too long shrinks
+// in its box instead.
+TEST_F(CareerGoal, ThePlateHugsItsWordsAndStopsAtItsWidest) {
+    panel->set_active(true);
+    frames(1);
+    const float level_two_far = plate_width();  // "LEVEL 2  ·  200 m"
+    EXPECT_LT(level_two_far, 300.f);
+    EXPECT_GT(level_two_far, 70.f + 150.f) << "the words fit";
+    car->set_position({196, 0, 0});  // "LEVEL 2  ·  10 m": a letter fewer
+    frames(1);
+    EXPECT_LT(plate_width(), level_two_far);
+
+    goal->goal_caption->text = "THE NEXT RACE OF THE CAREER";
+    frames(1);
+    EXPECT_GT(plate_width(), level_two_far) << "the longer line sets the width";
+    goal->goal_caption->text = "THE NEXT RACE OF THE WHOLE CAREER IN THE CITY";
+    goal->widest = 300.f;
+    frames(1);
+    EXPECT_FLOAT_EQ(plate_width(), 300.f);
+    const UiRect& caption_box = *goal->goal_caption->object().get_component<UiRect>();
+    EXPECT_LE(caption_box.position.x + caption_box.size.x, 300.f);
 }
 
 }  // namespace

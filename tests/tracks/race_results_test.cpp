@@ -25,8 +25,10 @@ struct Measured {
 };
 
 const Measured grids[] = {
-    // The scene's own grid: the player's car, two quick ones and a gentler one.
-    {4, 3, {138.80, 139.02, 190.22, 168.68}},
+    // The scene's own grid: the player's car, two quick ones and a gentler one. (The third car's
+    // time moved from 190.22 when the ground's collider shrank from tens of kilometres to the
+    // drawn ground: its contact there is computed on a triangle of sane size.)
+    {4, 3, {138.80, 139.02, 195.66, 168.68}},
     // The same with copies of the last car racing in a pack behind.
     {12, 2, {93.74, 93.96, 133.26, 114.50, 114.48, 114.48, 114.46, 114.44, 114.44, 114.44, 114.40, 114.38}},
 };

@@ -12,22 +12,6 @@
 
 namespace velkaro::render {
 
-MeshData figure_body_mesh() {
-    MeshBuilder b;
-    const glm::vec4 skin(0.92f, 0.76f, 0.62f, 1.f);
-    b.add_box({0.f, 1.2f, 0.f}, {0.46f, 0.62f, 0.26f});           // torso
-    b.add_box({0.f, 0.88f, 0.f}, {0.4f, 0.1f, 0.24f});            // hips
-    b.add_box({0.f, 1.62f, 0.f}, {0.1f, 0.1f, 0.1f}, skin);       // neck
-    b.add_box({0.f, 1.78f, 0.02f}, {0.24f, 0.26f, 0.24f}, skin);  // head
-    return b.take();
-}
-
-MeshData figure_limb_mesh() {
-    MeshBuilder b;
-    b.add_box({0.f, -0.4f, 0.f}, {0.14f, 0.8f, 0.14f});
-    return b.take();
-}
-
 namespace {
 // Darker than the suit, whatever its colour: vertex colours multiply the material's.
 const glm::vec4 trim(0.22f, 0.22f, 0.24f, 1.f);
@@ -64,7 +48,68 @@ void add_tapered(MeshBuilder& b, glm::vec3 foot, glm::vec2 foot_half, glm::vec3 
     }
 }
 
+// A passenger's colours come from its material's palette picture, four cells
+// across: every corner of a part sits in the middle of its cell, so one mesh
+// dresses each passenger in its own clothes, skin and hair.
+enum class Cell { clothes, shirt, skin, hair };
+
+template <class Build>
+void add_part(MeshBuilder& b, Cell cell, Build build) {
+    MeshBuilder part;
+    build(part);
+    MeshData data = part.take();
+    for (Vertex& v : data.vertices) v.uv = {(float(cell) + 0.5f) / 4.f, 0.5f};
+    b.append(data);
+}
+
+// Shoes and hands: the clothes' cell darkened.
+const glm::vec4 shoe(0.2f, 0.2f, 0.22f, 1.f);
+
+MeshData ellipsoid(glm::vec3 centre, glm::vec3 half) {
+    MeshData shape = sphere_mesh(10, 7);
+    for (Vertex& v : shape.vertices) v.position = v.position * (half * 2.f) + centre;
+    return shape;
+}
+
 }  // namespace
+
+MeshData figure_body_mesh() {
+    MeshBuilder b;
+    add_part(b, Cell::clothes, [](MeshBuilder& p) {
+        // Trousers at the hips, a jacket widening to the chest and rounding off at the shoulders.
+        add_tapered(p, {0.f, 0.8f, 0.f}, {0.19f, 0.12f}, {0.f, 0.98f, 0.f}, {0.2f, 0.125f}, glm::vec4(1.f));
+        add_tapered(p, {0.f, 0.96f, 0.f}, {0.205f, 0.13f}, {0.f, 1.38f, 0.f}, {0.26f, 0.15f}, glm::vec4(1.f));
+        add_tapered(p, {0.f, 1.38f, 0.f}, {0.26f, 0.15f}, {0.f, 1.52f, 0.f}, {0.17f, 0.11f}, glm::vec4(1.f));
+        for (float side : {-1.f, 1.f})  // the shoulders the arms hang from
+            add_tapered(p, {side * 0.29f, 1.32f, 0.f}, {0.09f, 0.09f}, {side * 0.28f, 1.52f, 0.f}, {0.075f, 0.08f},
+                        glm::vec4(1.f));
+    });
+    // The shirt where the jacket stands open, and its collar.
+    add_part(b, Cell::shirt, [](MeshBuilder& p) {
+        p.add_box({0.f, 1.24f, 0.135f}, {0.12f, 0.44f, 0.03f});
+        add_tapered(p, {0.f, 1.48f, 0.f}, {0.1f, 0.095f}, {0.f, 1.56f, 0.f}, {0.085f, 0.08f}, glm::vec4(1.f));
+    });
+    add_part(b, Cell::skin, [](MeshBuilder& p) {
+        add_tapered(p, {0.f, 1.54f, 0.f}, {0.065f, 0.065f}, {0.f, 1.68f, 0.f}, {0.06f, 0.06f}, glm::vec4(1.f));
+        p.append(ellipsoid({0.f, 1.79f, 0.01f}, {0.115f, 0.14f, 0.13f}));
+    });
+    // Hair over the crown and down the back of the head; the face stays clear.
+    add_part(b, Cell::hair, [](MeshBuilder& p) {
+        p.append(ellipsoid({0.f, 1.86f, -0.02f}, {0.125f, 0.095f, 0.135f}));
+    });
+    return b.take();
+}
+
+MeshData figure_limb_mesh() {
+    MeshBuilder b;
+    add_part(b, Cell::clothes, [](MeshBuilder& p) {
+        // Sleeve or trouser leg narrowing to the wrist or ankle, then a shoe (or a hand).
+        add_tapered(p, {0.f, -0.42f, 0.f}, {0.072f, 0.076f}, {0.f, 0.f, 0.f}, {0.088f, 0.09f}, glm::vec4(1.f));
+        add_tapered(p, {0.f, -0.68f, 0.f}, {0.062f, 0.065f}, {0.f, -0.4f, 0.f}, {0.072f, 0.076f}, glm::vec4(1.f));
+        add_tapered(p, {0.f, -0.8f, 0.035f}, {0.07f, 0.12f}, {0.f, -0.66f, 0.01f}, {0.064f, 0.07f}, shoe);
+    });
+    return b.take();
+}
 
 MeshData driver_body_mesh() {
     MeshBuilder b;

@@ -11,9 +11,13 @@
 
 namespace velkaro::render {
 
+// A passenger in everyday clothes: trousers, a jacket open over a shirt,
+// neck, head and hair, rounded off like the driver. Its colours are its
+// material's palette picture of four cells across: clothes, shirt, skin, hair.
 MeshData figure_body_mesh();
 
-// A limb hanging down from its joint at the origin (0.8 long).
+// A limb hanging down from its joint at the origin (0.8 long): a sleeve or
+// trouser leg in the clothes' cell, ending in a dark shoe or hand.
 MeshData figure_limb_mesh();
 
 // The driver's trunk in the suit's colour, rounded off into eight faces: hips,
