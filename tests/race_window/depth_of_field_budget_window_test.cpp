@@ -70,6 +70,7 @@ TEST_F(DepthOfFieldBudgetWindow, HeldOnItStaysAndReducedMotionStillTurnsItOff) {
     engine.settings().set("depth_of_field", "on");
     auto game = render::WindowedGame::open(engine);
     if (!game) GTEST_SKIP() << "no display to open a window on; run under xvfb-run";
+    game->scene_renderer().set_keeps_frames(false);
     ASSERT_TRUE(engine.scenes().load("main_menu"));
     EXPECT_EQ(window_passes_after(*game, 100, 25), 1);
 

@@ -220,7 +220,9 @@ void SceneRenderer::note_frame_timing() {
     Screen& screen = engine_.screen();
     screen.frame_timings[1] = screen.frame_timings[0];
     screen.frame_timings[0] = timing;
-    if (blurred_this_frame_) {
+    // A run that keeps every frame (for pictures) pays a read-back plain play does not, and its
+    // pictures show the effect as designed: it is not judged.
+    if (blurred_this_frame_ && !keeps_frames_) {
         const int rate = screen.target_frame_rate > 0 ? screen.target_frame_rate : 60;
         depth_of_field_budget_.note_frame(std::chrono::duration<double>(now - frame_began_).count(), 1.0 / rate);
     }
