@@ -4,7 +4,8 @@
 // render scale, and lost, with the results over the blurred backdrop), the
 // classic race, the two cities (the player's car held at full throttle on a
 // wide turn, so the streets go by), and the main menu over the showroom and
-// its garage. Each reports its median and 99th-percentile frame, the
+// its garage (the depth-of-field scenes also with the effect held on
+// whatever it costs). Each reports its median and 99th-percentile frame, the
 // processor time a frame, the 3D pixels drawn a frame (which the render
 // scale must shrink), the passes over the whole window and the interface's
 // full-window blends a frame, and the time of each frame phase.
@@ -59,6 +60,7 @@ struct Play {
     std::function<void(Engine&)> start;       // three frames in
     std::function<void(Engine&)> underway;    // six seconds later, as the clock starts
     std::function<void(Engine&)> each_frame;  // at every frame, after the input is read
+    std::vector<std::string> settings = {};   // "key=value", before the scene loads
 };
 
 void play_frames(benchmark::State& state, bool windowed, const Play& play) {
@@ -66,6 +68,7 @@ void play_frames(benchmark::State& state, bool windowed, const Play& play) {
     Engine engine(std::filesystem::path(VELKARO_SOURCE_DIR) / "data");
     PhysicsSystem physics(engine);
     engine.scenes().scan(engine.assets().data_dir() / "scenes");
+    for (const std::string& assignment : play.settings) engine.settings().apply_override(assignment);
     std::unique_ptr<render::WindowedGame> game;
     if (windowed) {
         game = render::WindowedGame::open(engine);
@@ -153,15 +156,18 @@ void press(Engine& engine, const char* path) {
         if (auto* b = button->get_component<Button>()) b->click();
 }
 
+// Depth of field held on whatever the frames cost, to show what it costs.
+const std::vector<std::string> depth_of_field_held_on = {"depth_of_field=on"};
+
 void race_with_bot(benchmark::State& state, bool windowed, std::function<void(Engine&)> look = nullptr,
-                   const char* scene = "1") {
+                   const char* scene = "1", std::vector<std::string> settings = {}) {
     GameManager::level_no = 20;
     const Play play{scene, [](Engine& engine) { press(engine, "Canvas/Start Panel/Start Button"); },
                     [look](Engine& engine) {
                         if (GameObject* car = find_player_car()) car->add_component<AutoDriver>();
                         if (look) look(engine);
                     },
-                    nullptr};
+                    nullptr, std::move(settings)};
     play_frames(state, windowed, play);
 }
 
@@ -176,14 +182,25 @@ void city_drive(benchmark::State& state, const char* scene) {
 void BM_LevelRaceFrameInWindow(benchmark::State& state) { race_with_bot(state, true); }
 BENCHMARK(BM_LevelRaceFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The same race through the depth-of-field pass, focused on the car ahead.
-void BM_LevelRaceFrameWithDepthOfField(benchmark::State& state) {
-    race_with_bot(state, true, [](Engine& engine) {
-        if (GameObject* camera = engine.find("Vehicle Camera/Main Camera"))
-            camera->add_component<DepthOfField>()->focalLength = 8.f;
-    });
+// The same race through the depth-of-field pass, focused on the car ahead:
+// as played (off once the frames cannot afford it) and held on.
+void race_with_depth_of_field(benchmark::State& state, std::vector<std::string> settings) {
+    race_with_bot(
+        state, true,
+        [](Engine& engine) {
+            if (GameObject* camera = engine.find("Vehicle Camera/Main Camera"))
+                camera->add_component<DepthOfField>()->focalLength = 8.f;
+        },
+        "1", std::move(settings));
 }
+
+void BM_LevelRaceFrameWithDepthOfField(benchmark::State& state) { race_with_depth_of_field(state, {}); }
 BENCHMARK(BM_LevelRaceFrameWithDepthOfField)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LevelRaceFrameWithDepthOfFieldHeldOn(benchmark::State& state) {
+    race_with_depth_of_field(state, depth_of_field_held_on);
+}
+BENCHMARK(BM_LevelRaceFrameWithDepthOfFieldHeldOn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same race with the 3D scene drawn at half the width and height.
 void BM_LevelRaceFrameAtHalfRenderScale(benchmark::State& state) {
@@ -195,26 +212,36 @@ void BM_LevelRaceFrameAtHalfRenderScale(benchmark::State& state) {
 BENCHMARK(BM_LevelRaceFrameAtHalfRenderScale)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The race lost: the results panel over the backdrop camera's blurred view.
-void BM_ResultsBackdropFrameInWindow(benchmark::State& state) {
-    race_with_bot(state, true, [](Engine& engine) {
-        if (GameObject* gui = engine.find_with_tag("ingamegui")) engine.send_message(*gui, "game_lost_called");
-    });
+void results_backdrop(benchmark::State& state, std::vector<std::string> settings) {
+    race_with_bot(
+        state, true,
+        [](Engine& engine) {
+            if (GameObject* gui = engine.find_with_tag("ingamegui")) engine.send_message(*gui, "game_lost_called");
+        },
+        "1", std::move(settings));
 }
+
+void BM_ResultsBackdropFrameInWindow(benchmark::State& state) { results_backdrop(state, {}); }
 BENCHMARK(BM_ResultsBackdropFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ResultsBackdropFrameDepthOfFieldHeldOn(benchmark::State& state) {
+    results_backdrop(state, depth_of_field_held_on);
+}
+BENCHMARK(BM_ResultsBackdropFrameDepthOfFieldHeldOn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ClassicRaceFrameInWindow(benchmark::State& state) { race_with_bot(state, true, nullptr, "classic_race"); }
 BENCHMARK(BM_ClassicRaceFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A returning player's main menu, the showroom lit behind it; the garage is
 // the same stage under its orbit camera.
-void menu(benchmark::State& state, const char* open) {
+void menu(benchmark::State& state, const char* open, std::vector<std::string> settings = {}) {
     const Play play{"main_menu",
                     [open](Engine& engine) {
                         prefs().set_int("levels_unlocked", 6);
                         prefs().set_int("total_coins", 1240);
                         if (open) press(engine, open);
                     },
-                    nullptr, nullptr};
+                    nullptr, nullptr, std::move(settings)};
     play_frames(state, true, play);
 }
 
@@ -223,6 +250,14 @@ BENCHMARK(BM_MainMenuFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond
 
 void BM_GarageFrameInWindow(benchmark::State& state) { menu(state, "Canvas/Main Panel/City"); }
 BENCHMARK(BM_GarageFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MainMenuFrameDepthOfFieldHeldOn(benchmark::State& state) { menu(state, nullptr, depth_of_field_held_on); }
+BENCHMARK(BM_MainMenuFrameDepthOfFieldHeldOn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_GarageFrameDepthOfFieldHeldOn(benchmark::State& state) {
+    menu(state, "Canvas/Main Panel/City", depth_of_field_held_on);
+}
+BENCHMARK(BM_GarageFrameDepthOfFieldHeldOn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LevelRaceFrameHeadless(benchmark::State& state) { race_with_bot(state, false); }
 BENCHMARK(BM_LevelRaceFrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);

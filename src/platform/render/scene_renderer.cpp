@@ -82,11 +82,16 @@ void SceneRenderer::begin_frame() {
     for (const Camera* camera : engine_.find_objects_of_type<Camera>())
         if (camera->active_and_enabled() && paints_whole_window(*camera))
             hidden_below_depth_ = std::max(hidden_below_depth_, camera->depth);
+    depth_of_field_budget_.set_choice(depth_of_field_choice(engine_.settings().get("depth_of_field")));
+    if (engine_.scenes().active_name() != budgeted_scene_) {
+        budgeted_scene_ = engine_.scenes().active_name();
+        depth_of_field_budget_.restart();
+    }
+    blurred_this_frame_ = false;
     const Screen& screen = engine_.screen();
     // The window's own depth serves the blur where it can be read back.
-    draws_off_screen_ =
-        screen.render_width_scale < 1.f || screen.render_height_scale < 1.f ||
-        (DepthOfField::enabled_count() > 0 && !accessibility().reduced_motion && !renderer_.can_blur_window());
+    draws_off_screen_ = screen.render_width_scale < 1.f || screen.render_height_scale < 1.f ||
+                        (DepthOfField::enabled_count() > 0 && blurs_by_depth() && !renderer_.can_blur_window());
     if (draws_off_screen_) {
         if (RenderTarget* picture = scene_picture()) renderer_.clear(*picture);
         else draws_off_screen_ = false;
@@ -131,7 +136,8 @@ void SceneRenderer::render_camera(Camera& camera) {
     const View view = view_of(camera);
     renderer_.draw_view(view, items_, target);
     const DepthOfField* dof = camera.object().get_component<DepthOfField>();
-    if (dof && dof->enabled() && !accessibility().reduced_motion) {
+    if (dof && dof->enabled() && blurs_by_depth()) {
+        blurred_this_frame_ = true;
         DepthOfFieldSettings settings;
         settings.focal_distance = dof->focalLength;
         settings.focal_size = dof->focalSize;
@@ -143,6 +149,10 @@ void SceneRenderer::render_camera(Camera& camera) {
         if (target == window_picture()) waiting_blur_ = settings;
         else renderer_.apply_depth_of_field(*target, settings);
     }
+}
+
+bool SceneRenderer::blurs_by_depth() const {
+    return !accessibility().reduced_motion && depth_of_field_budget_.allows();
 }
 
 RenderTarget* SceneRenderer::window_picture() const { return draws_off_screen_ ? scene_picture_.get() : nullptr; }
@@ -210,6 +220,12 @@ void SceneRenderer::note_frame_timing() {
     Screen& screen = engine_.screen();
     screen.frame_timings[1] = screen.frame_timings[0];
     screen.frame_timings[0] = timing;
+    // A run that keeps every frame (for pictures) pays a read-back plain play does not, and its
+    // pictures show the effect as designed: it is not judged.
+    if (blurred_this_frame_ && !keeps_frames_) {
+        const int rate = screen.target_frame_rate > 0 ? screen.target_frame_rate : 60;
+        depth_of_field_budget_.note_frame(std::chrono::duration<double>(now - frame_began_).count(), 1.0 / rate);
+    }
 }
 
 bool SceneRenderer::save_shown_frame(const std::filesystem::path& file) const {

@@ -5,7 +5,7 @@
 // named target texture; static mesh renderers are drawn from one merged
 // batch. A camera with a depth-of-field effect on is blurred by depth after
 // it draws (the window's last such blur waits until the interface is laid
-// out). When the screen's render scale is below 1 (or the window's depth
+// out), while the frames can afford it. When the screen's render scale is below 1 (or the window's depth
 // cannot be read back for the blur), the window's cameras draw into an
 // off-screen scene picture, smaller with the scale, laid over the window
 // before the interface, which stays at full size. After the cameras it draws the interface widgets, presents the
@@ -23,6 +23,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/engine.hpp"
+#include "platform/render/depth_of_field_budget.hpp"
 #include "platform/render/frame_keeper.hpp"
 #include "platform/render/material_bank.hpp"
 #include "platform/render/mesh_renderer_shapes.hpp"
@@ -69,6 +70,8 @@ private:
     glm::ivec2 target_size(const std::string& name) const;
     RenderTarget* scene_picture();
     void note_frame_timing();
+    // Depth of field is drawn this frame: not under reduced motion, nor once it cannot pay.
+    bool blurs_by_depth() const;
     void apply_waiting_blur();
     // Where the window's cameras draw this frame: the scene picture, or null for the window itself.
     RenderTarget* window_picture() const;
@@ -99,6 +102,9 @@ private:
     // rasteriser's threads draw the 3D meanwhile instead of the blur waiting
     // for them; a later camera into the same picture takes it first.
     std::optional<DepthOfFieldSettings> waiting_blur_;
+    DepthOfFieldBudget depth_of_field_budget_;
+    std::string budgeted_scene_;  // the scene the budget judges
+    bool blurred_this_frame_ = false;
     // Cameras into the window below this depth are painted over whole by a later one: not drawn.
     float hidden_below_depth_ = 0;
     using Clock = std::chrono::steady_clock;
