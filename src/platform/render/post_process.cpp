@@ -17,20 +17,25 @@ void main() {
 }
 )";
 
-// Nine texels of a Gaussian in five fetches: linear filtering weighs each pair.
-const char* const blur_fragment = R"(#version 330 core
-in vec2 v_uv;
+// Nine texels of a Gaussian along `u_step` in five fetches: linear filtering weighs each pair.
+const char* const gaussian = R"(
 uniform sampler2D u_source;
 uniform vec2 u_step;
-out vec4 o_color;
-void main() {
-    vec3 c = texture(u_source, v_uv).rgb * 0.2270270270;
-    c += texture(u_source, v_uv + u_step * 1.3846153846).rgb * 0.3162162162;
-    c += texture(u_source, v_uv - u_step * 1.3846153846).rgb * 0.3162162162;
-    c += texture(u_source, v_uv + u_step * 3.2307692308).rgb * 0.0702702703;
-    c += texture(u_source, v_uv - u_step * 3.2307692308).rgb * 0.0702702703;
-    o_color = vec4(c, 1.0);
+vec3 blurred(vec2 uv) {
+    vec3 c = texture(u_source, uv).rgb * 0.2270270270;
+    c += texture(u_source, uv + u_step * 1.3846153846).rgb * 0.3162162162;
+    c += texture(u_source, uv - u_step * 1.3846153846).rgb * 0.3162162162;
+    c += texture(u_source, uv + u_step * 3.2307692308).rgb * 0.0702702703;
+    c += texture(u_source, uv - u_step * 3.2307692308).rgb * 0.0702702703;
+    return c;
 }
+)";
+
+const std::string blur_fragment = std::string(R"(#version 330 core
+in vec2 v_uv;
+out vec4 o_color;
+)") + gaussian + R"(
+void main() { o_color = vec4(blurred(v_uv), 1.0); }
 )";
 
 // How far out of focus a pixel is, as the weight of its blurred copy.
@@ -54,17 +59,11 @@ float focus_weight(vec2 uv) {
 // picture is laid over the sharp one.
 const std::string blur_down_with_focus_fragment = std::string(R"(#version 330 core
 in vec2 v_uv;
-uniform sampler2D u_source;
-uniform vec2 u_step;
 uniform vec2 u_texel;
 out vec4 o_color;
-)") + focus_weight + R"(
+)") + gaussian + focus_weight + R"(
 void main() {
-    vec3 c = texture(u_source, v_uv).rgb * 0.2270270270;
-    c += texture(u_source, v_uv + u_step * 1.3846153846).rgb * 0.3162162162;
-    c += texture(u_source, v_uv - u_step * 1.3846153846).rgb * 0.3162162162;
-    c += texture(u_source, v_uv + u_step * 3.2307692308).rgb * 0.0702702703;
-    c += texture(u_source, v_uv - u_step * 3.2307692308).rgb * 0.0702702703;
+    vec3 c = blurred(v_uv);
     float w = focus_weight(v_uv);
     w = min(w, focus_weight(v_uv + vec2(u_texel.x, 0.0)));
     w = min(w, focus_weight(v_uv - vec2(u_texel.x, 0.0)));
