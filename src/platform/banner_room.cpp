@@ -20,8 +20,7 @@ bool banner_covers_a_control(const GameObject& banner, const GameObject& own, bo
     if (!area) return false;
     const auto overlaps = [&](const GameObject& widget) {
         const auto other = widget_area(widget, window);
-        return other && other->min.x < area->min.x + area->size.x && area->min.x < other->min.x + other->size.x &&
-               other->min.y < area->min.y + area->size.y && area->min.y < other->min.y + other->size.y;
+        return other && other->overlaps(*area);
     };
     const auto on_a_panel = [](const GameObject& o) {
         for (const GameObject* up = &o; up; up = up->parent())

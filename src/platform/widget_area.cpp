@@ -12,6 +12,11 @@ bool WidgetArea::contains(Vec2 point) const {
     return point.x >= min.x && point.y >= min.y && point.x <= min.x + size.x && point.y <= min.y + size.y;
 }
 
+bool WidgetArea::overlaps(const WidgetArea& other) const {
+    return other.min.x < min.x + size.x && min.x < other.min.x + other.size.x && other.min.y < min.y + size.y &&
+           min.y < other.min.y + other.size.y;
+}
+
 Vec2 WidgetArea::offset_from_centre(Vec2 point) const {
     const Vec2 half = size * 0.5f;
     const Vec2 centre = min + half;

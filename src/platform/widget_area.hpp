@@ -17,6 +17,8 @@ struct WidgetArea {
     Vec2 min{0};
     Vec2 size{0};
     bool contains(Vec2 point) const;
+    // Whether the two share more than an edge.
+    bool overlaps(const WidgetArea& other) const;
     // The point relative to the centre, -1..1 across each half (unclamped).
     Vec2 offset_from_centre(Vec2 point) const;
 };

@@ -12,11 +12,6 @@
 namespace velkaro::test {
 namespace {
 
-bool overlap(const WidgetArea& a, const WidgetArea& b) {
-    return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x && a.min.y < b.min.y + b.size.y &&
-           b.min.y < a.min.y + a.size.y;
-}
-
 class ReadoutsClearOfBanner : public GameScenes, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(ReadoutsClearOfBanner, TheClockIsNeverUnderTheBanner) {
@@ -34,7 +29,7 @@ TEST_P(ReadoutsClearOfBanner, TheClockIsNeverUnderTheBanner) {
         const auto clock_area = widget_area(*clock, window);
         const auto banner_area = widget_area(*banner, window);
         ASSERT_TRUE(clock_area && banner_area);
-        EXPECT_FALSE(overlap(*clock_area, *banner_area));
+        EXPECT_FALSE(clock_area->overlaps(*banner_area));
     }
 }
 
